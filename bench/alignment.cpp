@@ -22,7 +22,6 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
-#include <QtCore/QThreadPool>
 
 #include <dirent.h>
 #include <sched.h>
@@ -140,7 +139,7 @@ class Engine {
     const int cores = std::max(1, QThread::idealThreadCount());
     const int n = threads > 0 ? std::min(threads, cores) : cores;
     RestrictProcessors(threads > 0 ? n : 0);
-    QThreadPool::globalInstance()->setMaxThreadCount(n);
+    MP_SetTaskPoolThreads(n);
     MP_UI_Init((m_dir.path() + "/").toUtf8().constData(), n, 1920, 1080);
     MP_UI_SetLogOutput(0);
     MP_UI_SetAlignQuality(1);
@@ -149,7 +148,7 @@ class Engine {
   ~Engine() {
     MP_UI_Exit();
     RestrictProcessors(0);
-    QThreadPool::globalInstance()->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    MP_SetTaskPoolThreads(0);
   }
 
  private:

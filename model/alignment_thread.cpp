@@ -9,6 +9,7 @@
 
 #include "engine/align/exposure_match.h"
 #include "engine/core/settings.h"
+#include "engine/core/thread_start.h"
 #include "engine/core/types.h"
 #include "engine/merge/fusion.h"
 #include "engine/merge/fusion_postpass.h"
@@ -114,7 +115,9 @@ CAlignmentThread::CAlignmentThread() = default;
 
 CAlignmentThread::~CAlignmentThread() = default;
 
-void CAlignmentThread::run() {
+void CAlignmentThread::run() { RunObserved(); }
+
+void CAlignmentThread::RunObserved() {
   AlignmentRunObserver observer = s_Observer.load();
   if (observer) observer(this, true);
   RunTask();
@@ -267,16 +270,23 @@ CAlignmentThread *CAlignmentThreadGroup::AddTask(int task) {
 
 void CAlignmentThreadGroup::RunAll() {
   const int limit = qMax(1, m_iLimit);
-  for (;;) {
-    int started = 0;
-    for (CAlignmentThread *t : m_Threads) {
-      if (t->isRunning() || t->isFinished()) continue;
-      t->start(QThread::InheritPriority);
-      if (++started >= limit) break;
+  // Waves of at most `limit` threads. Once a thread cannot be started (no
+  // memory for its stack) the tasks left of this run are done here, on the
+  // calling thread, without asking the system again: every task of the
+  // group runs once whatever the system grants.
+  bool startsRefused = false;
+  while (m_iRunCount < m_Threads.size()) {
+    QList<CAlignmentThread *> wave;
+    while (m_iRunCount < m_Threads.size() && wave.size() < limit) {
+      CAlignmentThread *t = m_Threads[m_iRunCount++];
+      if (!startsRefused && MP_StartQThread(*t)) {
+        wave.append(t);
+      } else {
+        startsRefused = true;
+        t->RunObserved();
+      }
     }
-    if (started == 0) return;
-    for (CAlignmentThread *t : m_Threads)
-      if (t->isRunning()) t->wait();
+    for (CAlignmentThread *t : wave) t->wait();
   }
 }
 
@@ -287,4 +297,5 @@ void CAlignmentThreadGroup::Clear() {
     delete t;
   }
   m_Threads.clear();
+  m_iRunCount = 0;
 }

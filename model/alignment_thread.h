@@ -169,6 +169,8 @@ class CAlignmentThread : public QThread {
 
   // Performs the task on the calling thread (what run does on the worker).
   void RunTask();
+  // The same, seen by the run observer as run is.
+  void RunObserved();
 
  protected:
   void run() override;
@@ -190,4 +192,8 @@ class CAlignmentThreadGroup {
 
   int m_iLimit = 1;
   QList<CAlignmentThread *> m_Threads;
+
+ private:
+  // Threads of m_Threads already run (by RunAll, in order).
+  qsizetype m_iRunCount = 0;
 };

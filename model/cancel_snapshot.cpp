@@ -9,6 +9,7 @@
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/taskpool.h"
+#include "engine/core/thread_start.h"
 
 namespace {
 
@@ -32,13 +33,15 @@ void copyInParts(void *to, const void *from, size_t bytes) {
   for (unsigned k = 1; k < parts; ++k) {
     const size_t begin = std::min(bytes, k * share), end = std::min(bytes, begin + share);
     if (begin >= end) break;
-    try {
-      helpers.emplace_back(
-          [=] { std::memcpy(static_cast<char *>(to) + begin, static_cast<const char *>(from) + begin, end - begin); });
-    } catch (...) {
-      // No thread to be had: this part is copied here.
+    const auto copyPart = [=] {
       std::memcpy(static_cast<char *>(to) + begin, static_cast<const char *>(from) + begin, end - begin);
-    }
+    };
+    std::thread helper;
+    if (MP_StartStdThread(helper, copyPart))
+      helpers.push_back(std::move(helper));
+    else
+      copyPart();  // no thread to be had: this part is copied here
+
   }
   std::memcpy(to, from, std::min(bytes, share));
   for (std::thread &helper : helpers) helper.join();

@@ -20,6 +20,7 @@
 #include "engine/core/regular_file.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/thread_start.h"
 #include "model/alignment_thread.h"
 #include "model/hosts/panel_hosts.h"
 
@@ -344,11 +345,9 @@ int readDataFile(unsigned char *out, const TDataFileSink &sink, std::uint64_t by
     const size_t wanted = std::min<size_t>(parts.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> threads;
     for (size_t k = 1; k < wanted; ++k) {
-      try {
-        threads.emplace_back(reader);
-      } catch (const std::system_error &) {
-        break;  // no more threads to be had: the others and this one read the rest
-      }
+      std::thread thread;
+      if (!MP_StartStdThread(thread, reader)) break;  // no more threads to be had: the others and this one read the rest
+      threads.push_back(std::move(thread));
     }
     reader();
     for (std::thread &thread : threads) thread.join();

@@ -17,6 +17,7 @@
 #include <fcntl.h>
 
 #include "engine/core/checked_save_file.h"
+#include "engine/core/thread_start.h"
 #include "model/exif_block.h"
 #include "model/image_file_guard.h"
 #include "model/loading_options.h"
@@ -55,11 +56,8 @@ class WriteBehind {
       m_wake.notify_one();
       return;
     }
-    try {
-      m_thread = std::thread([this] { run(false); });
-    } catch (const std::system_error &) {
+    if (!MP_StartStdThread(m_thread, [this] { run(false); }))
       run(true);  // no thread to be had: pass this part on here
-    }
   }
 
   // Waits for the thread; parts not yet passed on are left to the flush.

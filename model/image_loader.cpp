@@ -15,6 +15,7 @@
 #include "engine/measure/luminance_stats.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/thread_start.h"
 #include "model/image_file_guard.h"
 #include "model/image_io.h"
 #include "model/rgb48_conversion.h"
@@ -56,7 +57,9 @@ CLoadThread::CLoadThread(const QString &path, bool loadImage, bool matchRawPrevi
 
 CLoadThread::~CLoadThread() { wait(); }
 
-void CLoadThread::run() {
+void CLoadThread::run() { LoadHere(); }
+
+void CLoadThread::LoadHere() {
   // An allocation that fails here (the decode itself, the EXIF rotation,
   // the preview measurement) costs this file only, never the program.
   try {
@@ -150,19 +153,27 @@ void CImageLoader::Run() {
   ProgressBeginStep(1, false);
   ProgressText(1, loaderText("Ladevorgang"), 0);
   ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
-  while (!Threads.isEmpty()) {
-    if (!HasUnstartedThreads()) break;
-    int started = 0;
-    for (CLoadThread *t : Threads) {
-      if (t->isRunning() || t->isFinished()) continue;
+  // Waves of at most MaxThreads threads. Once a thread cannot be started
+  // (no memory for its stack) the files left are loaded here, on the
+  // calling thread, without asking the system again.
+  bool startsRefused = false;
+  qsizetype next = 0;
+  while (next < Threads.size()) {
+    QList<CLoadThread *> wave;
+    while (next < Threads.size() && (MaxThreads <= 0 || wave.size() < MaxThreads)) {
+      CLoadThread *t = Threads[next++];
       const char *step = t->LoadImage ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
                                       : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
       ProgressText(1, loaderText(step) + QStringLiteral(": ") + GetFileNameFromPath(t->FilePath), 0);
-      t->start(QThread::InheritPriority);
-      if (MaxThreads > 0 && ++started >= MaxThreads) break;
+      if (!startsRefused && MP_StartQThread(*t)) {
+        wave.append(t);
+      } else {
+        startsRefused = true;
+        t->LoadHere();
+        postFailure(t);
+      }
     }
-    for (CLoadThread *t : Threads) {
-      if (!t->isRunning() && !t->isFinished()) continue;
+    for (CLoadThread *t : wave) {
       t->wait();
       postFailure(t);
       UpdateProgress();

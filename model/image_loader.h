@@ -43,6 +43,9 @@ class CLoadThread : public QThread {
   // the loader on the calling thread (step key 1, error).
   QString FailureText;
 
+  // Loads the file on the calling thread (what run does on the thread).
+  void LoadHere();
+
  protected:
   void run() override;
 

@@ -60,121 +60,147 @@ constexpr unsigned kMakerNoteTag = 0x927C;
 constexpr unsigned kMakeTag = 0x010F;
 constexpr unsigned kThumbnailOffsetTag = 0x0201;
 constexpr unsigned kThumbnailLengthTag = 0x0202;
+// FreeImage compares up to this many bytes of a maker note with the
+// signatures it knows, whatever the note's length.
+constexpr std::uint64_t kNoteSignatureBytes = 22;
 
+// What FreeImage makes of the entries of an IFD.
+enum class IfdKind {
+  Main,       // IFD0
+  Thumbnail,  // IFD1 and further ones of the chain
+  Sub,        // the EXIF, GPS and interoperability IFDs and other maker notes
+  Canon,      // a Canon maker note: some of its values are read as 16-bit arrays
+};
+
+// Canon maker note tags FreeImage splits into one 16-bit value per element,
+// each read as two bytes whatever the tag's type, and the first element it reads.
+int canonArrayStart(unsigned tag) {
+  switch (tag) {
+    case 0x0002: case 0x0012: return 0;
+    case 0x0001: case 0x0004: case 0x00A0: case 0x00E0: return 1;
+    default: return -1;
+  }
+}
+
+// The walk goes where FreeImage's EXIF reader goes (IFD0, the sub-IFDs and
+// maker notes it follows, in its order; IFD1 for the thumbnail) with the
+// block's byte order throughout and values at their offset from the TIFF
+// header, and refuses whatever that reader would read outside the block.
 struct Walk {
   const Block &tiff;
   QSet<std::uint64_t> seen{};
   int ifds = 0;
   int entries = 0;
-  QString make{};
-  // The maker note as found in the EXIF IFD (offset in the block).
-  bool hasNote = false;
-  std::uint64_t noteAt = 0, noteSize = 0;
+  // The Make tag of IFD0 as far as read: FreeImage picks a maker note's
+  // layout by it (letter case ignored).
+  QByteArray make{};
   QString damage{};
-  // The thumbnail of IFD1 (JPEGInterchangeFormat and its length).
-  std::uint64_t thumbnailAt = 0, thumbnailSize = 0;
-  int depth = 0;
 
   bool fail(const QString &why) {
     if (damage.isEmpty()) damage = why;
     return false;
   }
+  bool makeIs(const char *name) const {
+    return make.size() >= static_cast<qsizetype>(std::strlen(name)) &&
+           qstrnicmp(make.constData(), name, static_cast<qsizetype>(std::strlen(name))) == 0;
+  }
 
-  // Checks the IFD at `at` of `block`; values outside the entries lie at
-  // `base` + their offset. Sub-IFDs are checked too when `follow`.
-  bool ifd(const Block &block, std::uint64_t at, std::uint64_t base, bool follow, bool chain) {
-    if (seen.contains(base + at)) return fail(checkText("ein IFD wird zweimal erreicht"));
-    seen.insert(base + at);
+  bool ifd(std::uint64_t at, IfdKind kind) {
+    if (seen.contains(at)) return fail(checkText("ein IFD wird zweimal erreicht"));
+    seen.insert(at);
     if (++ifds > kMaxIfds) return fail(checkText("zu viele IFDs"));
-    if (at < 2 || !block.has(at, 2)) return fail(checkText("ein IFD-Versatz liegt außerhalb des Blocks"));
-    const unsigned count = block.u16(at);
+    if (at < 2 || !tiff.has(at, 2)) return fail(checkText("ein IFD-Versatz liegt außerhalb des Blocks"));
+    const unsigned count = tiff.u16(at);
     entries += static_cast<int>(count);
     if (entries > kMaxEntries) return fail(checkText("zu viele IFD-Einträge"));
-    if (!block.has(at + 2, std::uint64_t(count) * 12 + 4))
+    if (!tiff.has(at + 2, std::uint64_t(count) * 12 + 4))
       return fail(checkText("die %1 Einträge eines IFD reichen über den Block hinaus").arg(count));
     for (unsigned i = 0; i < count; ++i) {
       const std::uint64_t e = at + 2 + std::uint64_t(i) * 12;
-      const unsigned tag = block.u16(e), type = block.u16(e + 2);
-      const std::uint64_t n = block.u32(e + 4);
-      const std::uint64_t bytes = n * typeWidth(type);
-      std::uint64_t valueAt = e + 8;
-      if (bytes > 4) {
-        valueAt = base + block.u32(e + 8);
-        if (!tiff.has(valueAt, bytes))
-          return fail(checkText("der Wert des Tags 0x%1 (%2 Bytes) liegt außerhalb des Blocks")
+      const unsigned tag = tiff.u16(e), type = tiff.u16(e + 2);
+      const std::uint64_t n = tiff.u32(e + 4);
+      const unsigned width = typeWidth(type);
+      const std::uint64_t bytes = n * width;  // below 2^35: no overflow
+      const std::uint64_t valueAt = bytes > 4 ? std::uint64_t(tiff.u32(e + 8)) : e + 8;
+      if (!tiff.has(valueAt, bytes))
+        return fail(checkText("der Wert des Tags 0x%1 (%2 Bytes) liegt außerhalb des Blocks")
+                        .arg(tag, 4, 16, QLatin1Char('0'))
+                        .arg(bytes));
+      if (kind == IfdKind::Main && tag == kMakeTag) {
+        // FreeImage compares the value as text: only a text value ends
+        // inside its copy.
+        if (type != 2) return fail(checkText("der Hersteller-Tag ist kein Text (Typ %1)").arg(type));
+        make = QByteArray(reinterpret_cast<const char *>(tiff.data() + valueAt),
+                          static_cast<qsizetype>(qMin<std::uint64_t>(bytes, 64)));
+      }
+      if (kind == IfdKind::Canon && width < 2 && n > 0) {
+        const int start = canonArrayStart(tag);
+        if (start >= 0 && n > std::uint64_t(start))
+          return fail(checkText("die Canon-Herstellernotiz: der Tag 0x%1 hat %2 Werte von je %3 Byte, "
+                                "gelesen werden sie als 16-Bit-Werte")
                           .arg(tag, 4, 16, QLatin1Char('0'))
-                          .arg(bytes));
-      } else {
-        valueAt += base;
+                          .arg(n)
+                          .arg(width));
       }
-      if (!follow) continue;
-      if (tag == kThumbnailOffsetTag && n == 1 && (type == 4 || type == 3))
-        thumbnailAt = type == 4 ? block.u32(e + 8) : block.u16(e + 8);
-      if (tag == kThumbnailLengthTag && n == 1 && (type == 4 || type == 3))
-        thumbnailSize = type == 4 ? block.u32(e + 8) : block.u16(e + 8);
-      if (tag == kMakeTag && type == 2 && bytes > 0)
-        make = QString::fromLatin1(reinterpret_cast<const char *>(tiff.data() + valueAt),
-                                   static_cast<int>(qMin<std::uint64_t>(bytes, 64)));
-      if ((tag == kExifIfdTag || tag == kGpsIfdTag || tag == kInteropIfdTag) && n >= 1) {
+      if (width == 0) continue;  // FreeImage stops reading this IFD here
+      if (tag == kExifIfdTag || tag == kGpsIfdTag || tag == kInteropIfdTag) {
         if (type != 4 && type != 13) return fail(checkText("ein Verweis auf ein Unter-IFD vom Typ %1").arg(type));
-        if (!ifd(tiff, block.u32(e + 8), 0, true, false)) return false;
+        // FreeImage reads the offset from the value, whatever the count;
+        // one outside the block (which FreeImage passes by) is damage too.
+        if (!ifd(tiff.u32(valueAt), IfdKind::Sub)) return false;
       }
-      if (tag == kMakerNoteTag && bytes > 4) {
-        hasNote = true;
-        noteAt = valueAt;
-        noteSize = bytes;
-      }
+      if (tag == kMakerNoteTag && !makerNote(valueAt)) return false;
     }
-    if (chain) {
-      const std::uint32_t next = block.u32(at + 2 + std::uint64_t(count) * 12);
-      if (next != 0 && !ifd(tiff, next, 0, true, true)) return false;
+    if (kind == IfdKind::Main || kind == IfdKind::Thumbnail) {
+      const std::uint32_t next = tiff.u32(at + 2 + std::uint64_t(count) * 12);
+      if (next != 0 && !ifd(next, IfdKind::Thumbnail)) return false;
     }
     return true;
   }
 
-  // The maker note's IFD in the layouts FreeImage reads: a signature and the
-  // IFD's place behind it, offsets from the note or from the TIFF header.
-  bool makerNote() {
-    if (!hasNote) return true;
-    const Block note(tiff.data() + noteAt, noteSize, true);
-    const auto starts = [&](const char *signature) {
-      const std::uint64_t length = std::strlen(signature);
-      return noteSize >= length && std::memcmp(note.data(), signature, length) == 0;
+  // The maker note's IFD where FreeImage finds it: by the note's signature
+  // or the camera make, at an offset from the note's start.
+  bool makerNote(std::uint64_t at) {
+    if (!tiff.has(at, kNoteSignatureBytes))
+      return fail(checkText("die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks"));
+    const unsigned char *note = tiff.data() + at;
+    const auto starts = [&](const char *signature, std::size_t length) {
+      return std::memcmp(note, signature, length) == 0;
     };
-    const auto inNote = [&](std::uint64_t at, bool little, std::uint64_t base) {
-      const Block view(tiff.data() + noteAt, noteSize, little);
-      return ifd(view, at, base, false, false);
-    };
-    const auto inTiff = [&](std::uint64_t at) { return ifd(tiff, noteAt + at, 0, false, false); };
-    // Nikon type 3: a TIFF header of its own at 10.
-    if (starts("Nikon\0\x02")) {
-      if (noteSize < 18) return fail(checkText("eine Nikon-Herstellernotiz, zu kurz für ihren Kopf"));
-      const bool little = note.data()[10] == 'I';
-      const Block inner(tiff.data() + noteAt + 10, noteSize - 10, little);
-      const std::uint32_t first = inner.u32(4);
-      Walk nested{.tiff = inner};
-      if (!nested.ifd(inner, first, 0, false, false))
-        return fail(checkText("die Nikon-Herstellernotiz: %1").arg(nested.damage));
-      return true;
+    std::int64_t offset = -1;  // -1: a layout FreeImage does not read
+    IfdKind kind = IfdKind::Sub;
+    if (starts("OLYMP\0\x01", 7) || starts("OLYMP\0\x02", 7) || starts("EPSON", 5) || starts("AGFA", 4)) {
+      offset = 8;
+    } else if (starts("OLYMPUS\0II\x03\0", 12)) {
+      offset = -1;
+    } else if (starts("Nikon", 5)) {
+      offset = note[6] == 1 ? 8 : note[6] == 2 ? 18 : -1;
+    } else if (makeIs("NIKON")) {
+      offset = 0;
+    } else if (makeIs("Canon")) {
+      offset = 0;
+      kind = IfdKind::Canon;
+    } else if (makeIs("Casio")) {
+      offset = starts("QVC\0\0\0", 6) ? 6 : 0;
+    } else if (starts("FUJIFILM", 8) || makeIs("Fujifilm")) {
+      offset = tiff.u32(at + 8);
+    } else if (starts("KYOCERA" "            " "\0\0\0", 22)) {  // twelve spaces
+      offset = 22;
+    } else if (makeIs("Minolta")) {
+      offset = 0;
+    } else if (starts("Panasonic\0\0\0", 12)) {
+      offset = 12;
+    } else if (makeIs("LEICA")) {
+      offset = -1;
+    } else if (makeIs("Pentax") || makeIs("Asahi")) {
+      offset = starts("AOC\0", 4) ? 6 : 0;
+    } else if (starts("SONY CAM \0\0\0", 12) || starts("SONY DSC \0\0\0", 12)) {
+      offset = 12;
+    } else if (starts("SIGMA\0\0\0", 8) || starts("FOVEON\0\0", 8)) {
+      offset = 10;
     }
-    if (starts("Nikon")) return inTiff(8);
-    if (starts("OLYMPUS\0II")) return inNote(12, true, noteAt);
-    if (starts("OLYMPUS\0MM")) return inNote(12, false, noteAt);
-    if (starts("OLYMP") || starts("EPSON") || starts("AGFA") || starts("Minolta")) return inTiff(8);
-    if (starts("SONY CAM") || starts("SONY DSC") || starts("Panasonic")) return inTiff(12);
-    if (starts("SIGMA") || starts("FOVEON")) return inTiff(10);
-    if (starts("KYOCERA")) return inTiff(22);
-    if (starts("AOC\0") || starts("QVC\0")) return inTiff(6);
-    if (starts("FUJIFILM")) {
-      if (noteSize < 12) return fail(checkText("eine FUJIFILM-Herstellernotiz, zu kurz für ihren Kopf"));
-      return inNote(note.u32(8), true, noteAt);
-    }
-    if (make.startsWith(QLatin1String("Canon")) || make.startsWith(QLatin1String("CASIO")) ||
-        make.startsWith(QLatin1String("Casio")) || make.startsWith(QLatin1String("Asahi")) ||
-        make.startsWith(QLatin1String("PENTAX")) || make.startsWith(QLatin1String("Minolta")) ||
-        make.startsWith(QLatin1String("KONICA")))
-      return inTiff(0);
-    return true;  // a layout FreeImage does not read
+    if (offset < 0) return true;
+    return ifd(at + std::uint64_t(offset), kind);
   }
 };
 
@@ -186,13 +212,27 @@ QString exifDamage(const unsigned char *data, std::uint64_t size, int depth) {
   if (!little && !(data[0] == 'M' && data[1] == 'M')) return checkText("der EXIF-Block nennt keine Byte-Reihenfolge");
   const Block tiff(data, size, little);
   if (tiff.u16(2) != 42) return checkText("dem EXIF-Block fehlt die TIFF-Kennung");
-  Walk walk{.tiff = tiff, .depth = depth};
-  if (!walk.ifd(tiff, tiff.u32(4), 0, true, true) || !walk.makerNote()) return walk.damage;
-  // The thumbnail is a JPEG of its own that FreeImage decodes too.
-  if (walk.thumbnailSize > 0) {
-    if (!tiff.has(walk.thumbnailAt, walk.thumbnailSize)) return checkText("das Vorschaubild liegt außerhalb des Blocks");
+  Walk walk{.tiff = tiff};
+  const std::uint64_t ifd0 = tiff.u32(4);
+  if (!walk.ifd(ifd0, IfdKind::Main)) return walk.damage;
+  // The thumbnail is a JPEG of its own that FreeImage decodes too. It reads
+  // place and length from IFD1 alone, as the raw 32-bit value fields, and
+  // adds them in 32 bits: a sum past the block is refused here whether it
+  // wraps there or not.
+  std::uint64_t thumbnailAt = 0, thumbnailSize = 0;
+  const std::uint64_t ifd1 = tiff.u32(ifd0 + 2 + std::uint64_t(tiff.u16(ifd0)) * 12);
+  if (ifd1 != 0) {
+    const unsigned count = tiff.u16(ifd1);  // inside the block: the walk went there
+    for (unsigned i = 0; i < count; ++i) {
+      const std::uint64_t e = ifd1 + 2 + std::uint64_t(i) * 12;
+      if (tiff.u16(e) == kThumbnailOffsetTag) thumbnailAt = tiff.u32(e + 8);
+      if (tiff.u16(e) == kThumbnailLengthTag) thumbnailSize = tiff.u32(e + 8);
+    }
+  }
+  if (thumbnailAt != 0 && thumbnailSize != 0) {
+    if (!tiff.has(thumbnailAt, thumbnailSize)) return checkText("das Vorschaubild liegt außerhalb des Blocks");
     if (depth >= 2) return checkText("Vorschaubilder zu tief verschachtelt");
-    const QString inner = jpegDamage(data + walk.thumbnailAt, walk.thumbnailSize, depth + 1);
+    const QString inner = jpegDamage(data + thumbnailAt, thumbnailSize, depth + 1);
     if (!inner.isEmpty()) return checkText("das Vorschaubild: %1").arg(inner);
   }
   return QString();

@@ -5,10 +5,14 @@
 // can take the program down while a file is only being looked at.
 //
 // Checked, from the start of the file up to the first scan:
-// - the APP1 EXIF block: byte order, every IFD (IFD0, the next IFD, the
-//   EXIF, GPS and interoperability IFDs, a maker note's IFD in the layouts
-//   FreeImage reads) with its entry table and every value outside the entry
-//   inside the block, no IFD reached twice;
+// - the APP1 EXIF block, walked as FreeImage's EXIF reader walks it (its
+//   byte order, values at their offset from the TIFF header): every IFD
+//   (IFD0, the next IFD, the EXIF, GPS and interoperability IFDs wherever
+//   their tags stand, each maker note's IFD where FreeImage finds it by
+//   signature or camera make) with its entry table and every value (count
+//   x type size) inside the block, the Canon maker note's values that
+//   FreeImage reads as 16-bit arrays at least that long, the thumbnail of
+//   IFD1 inside the block, no IFD reached twice;
 // - the APP13 Photoshop block: every image resource and, in the IPTC
 //   resource, every IIM dataset inside the segment.
 // Segments that merely end early are left to the decoder, which reports

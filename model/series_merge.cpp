@@ -345,7 +345,7 @@ bool CExposureSeries::CreateHDR(bool force) {
       snapshot.add(e->WeightMapPrev, static_cast<size_t>(e->WidthPrev) * e->HeightPrev * 2);
   }
   std::vector<unsigned short *> sums;
-  const auto abandon = [&]() {
+  const auto restore = [&]() {
     for (unsigned short *b : sums) std::free(b);
     sums.clear();
     snapshot.restore();
@@ -353,11 +353,24 @@ bool CExposureSeries::CreateHDR(bool force) {
     MP_UI_SetKernelExponent(savedKernelExponent);
     MP_UI_SetUnitKernelMultiplier(savedUnitMultiplier);
     MP_UI_SetHDRBlurMode(savedBlurMode);
+  };
+  const auto abandon = [&]() {
+    restore();
     TakeKernelCancel();
     m_bMergeCancelled = true;
     ProgressText(kStep, text("HDR-Berechnung abgebrochen: das HDR-Bild bleibt unverändert."), 1);
     return false;
   };
+  // A step that could not run (no memory for its working buffers) leaves
+  // the result unfinished: it is never shown. Everything comes back as it
+  // was, and the log names the cause.
+  const auto failed = [&]() {
+    restore();
+    ProgressText(kStep, text("Nicht genug Arbeitsspeicher für die HDR-Berechnung: das HDR-Bild bleibt unverändert."), 2);
+    return false;
+  };
+  // A cancelled step is taken up by the cancel checks after it.
+  const auto ran = [](int code) { return code == MP_SUCCESS || code == MP_CANCELLED; };
   // Esc cancels the merge: the main window watches for it while the merge
   // runs and delivers it at each check.
   struct SCancelWatch {
@@ -494,9 +507,10 @@ bool CExposureSeries::CreateHDR(bool force) {
         for (int j = 0; j < n; ++j) {
           record->p[2][0] = 0.75f * context.globalWeights[j] + 0.25f;
           record->p[5][0] = std::max(0.1f, master / ((context.avgLuminances[j] + 1.0f) * 0.5f));
-          runKernel(name, width, height, context.images[j], context.weightMaps[j], 6, 2, record.get(), kStep,
-                    progress, 0.5f / static_cast<float>(n));
+          const int code = runKernel(name, width, height, context.images[j], context.weightMaps[j], 6, 2,
+                                     record.get(), kStep, progress, 0.5f / static_cast<float>(n));
           if (cancelled()) return abandon();
+          if (!ran(code)) return failed();
           progress += (0.5f - s) / (ff * static_cast<float>(n));
           if (post) ProgressValue(kStep, progress);
         }
@@ -506,13 +520,15 @@ bool CExposureSeries::CreateHDR(bool force) {
         const int b = static_cast<int>(9.0f * record->p[0][0]);
         const float g = std::pow(record->p[3][0], 0.62f);
         const float scale = preview ? 0.0f : 0.5f;
+        int code = MP_SUCCESS;
         for (const SDetailMethod &method : kDetailMethods) {
           if (MergeKernel != QLatin1String(method.name)) continue;
           if (method.byClasses)
-            method.byClasses(&context, a, b, n, g, kStep, progress, scale);
+            code = method.byClasses(&context, a, b, n, g, kStep, progress, scale);
           else
-            method.byStrength(&context, record->p[1][0], b, n, g, kStep, progress, scale);
+            code = method.byStrength(&context, record->p[1][0], b, n, g, kStep, progress, scale);
         }
+        if (!cancelled() && !ran(code)) return failed();
         if (log) std::printf("%11.4f ms %s\n", MP_GetElapsedMs(stamp), kernelName.constData());
       }
       if (cancelled()) return abandon();
@@ -547,8 +563,11 @@ bool CExposureSeries::CreateHDR(bool force) {
         group.RunAll();
       } else {
         for (int j = 0; j < n; ++j)
-          MP_MT_BlurUnsignedShortBufferPingPong(static_cast<int>(record->p[0][0]), static_cast<int>(record->p[1][0]),
-                                                width, height, context.weightMaps[j], context.weightMaps[j], 2, 2);
+          if (!ran(MP_MT_BlurUnsignedShortBufferPingPong(static_cast<int>(record->p[0][0]),
+                                                         static_cast<int>(record->p[1][0]), width, height,
+                                                         context.weightMaps[j], context.weightMaps[j], 2, 2)) &&
+              !cancelled())
+            return failed();
       }
       if (log) std::printf("%11.4f ms HDR Glättung\n", MP_StopTimer());
       if (cancelled()) return abandon();
@@ -587,9 +606,13 @@ bool CExposureSeries::CreateHDR(bool force) {
         record->p[2][0] = 0.0f;
         record->p[2][1] = 100.0f;
         clearRow(*record, 3);
-        runKernel("MP_calcPixelDeNoiseMinMax", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f);
+        int code = runKernel("MP_calcPixelDeNoiseMinMax", width, height, result, result, 6, 6, record.get(), -1, 0.0f,
+                             0.0f);
         clearRow(*record, 3);
-        runKernel("MP_calcPixelDeNoiseMinMax", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f);
+        if (ran(code))
+          code = runKernel("MP_calcPixelDeNoiseMinMax", width, height, result, result, 6, 6, record.get(), -1, 0.0f,
+                           0.0f);
+        if (!cancelled() && !ran(code)) return failed();
       }
       if (cancelled()) return abandon();
 
@@ -599,11 +622,14 @@ bool CExposureSeries::CreateHDR(bool force) {
       if (settings.WeighedBW) {
         clearRows(*record);
         record->p[1][1] = 100.0f;
-        runKernel("MP_calcPixelWeighedBW", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f);
+        int code = runKernel("MP_calcPixelWeighedBW", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f);
         clearRows(*record);
         record->p[0][0] = 0.05f;
         record->p[1][1] = 100.0f;
-        runKernel("MP_calcPixelHalfWeighedBW", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f);
+        if (ran(code))
+          code = runKernel("MP_calcPixelHalfWeighedBW", width, height, result, result, 6, 6, record.get(), -1, 0.0f,
+                           0.0f);
+        if (!cancelled() && !ran(code)) return failed();
       }
       if (cancelled()) return abandon();
 
@@ -616,14 +642,17 @@ bool CExposureSeries::CreateHDR(bool force) {
         record->p[6][0] = 0.6f;
         record->p[7][1] = 100.0f;
         const double stamp = MP_GetTimeStamp();
-        MP_calcDeblurForHDR(width, height, result, result, 6, 6, record.get());
+        const int deblurred = MP_calcDeblurForHDR(width, height, result, result, 6, 6, record.get());
+        if (!cancelled() && !ran(deblurred)) return failed();
         if (log) std::printf("%11.4f ms MP_calcPixelKernelRGBSharpen_SR_maskblend \r\n", MP_GetElapsedMs(stamp));
         if (preview) {
           clearRows(*record);
           record->p[0][0] = 0.4f;
           flatCurve(*record);
           record->p[2][1] = 100.0f;
-          runKernel("MP_calcPixelSharpen", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f);
+          if (!ran(runKernel("MP_calcPixelSharpen", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f)) &&
+              !cancelled())
+            return failed();
         }
       }
       if (cancelled()) return abandon();

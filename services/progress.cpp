@@ -12,6 +12,7 @@
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
+#include "engine/core/thread_start.h"
 
 std::atomic<HDRProgressThread *> g_ProgressThread{nullptr};
 
@@ -118,7 +119,12 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int showDelayMs)
     emit repaintWindow();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
-  start(QThread::InheritPriority);
+  // Without a thread for the show delay the window shows at once; an error
+  // prompt at the end waits on the GUI thread all the same.
+  if (!MP_StartQThread(*this) && m_iShowDelayMs > 0) {
+    emit showWindow();
+    emit repaintWindow();
+  }
 }
 
 HDRProgressThread::~HDRProgressThread() {
@@ -282,9 +288,12 @@ void ProgressFinish(HDRProgressThread *object) {
   if (waiting) {
     // Keeps the window responsive until the user pressed continue; the
     // thread ends once the flag is cleared.
-    while (object->isRunning()) {
+    for (;;) {
       {
         QMutexLocker guard(&object->m_Mutex);
+        // A show-delay thread that could not be started never runs: the
+        // flag alone tells when the user pressed continue.
+        if (!object->m_bWaitingForContinue && !object->isRunning()) break;
         if (object->m_bWaitingForContinue) object->m_Condition.wait(&object->m_Mutex, 50);
       }
       QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -1,18 +1,17 @@
 #include "engine/align/image_packing.h"
 
-#include <QtConcurrent/QtConcurrentMap>
-
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <numeric>
 #include <vector>
 
 #include "engine/core/alloc.h"
 #include "engine/core/params.h"
+#include "engine/core/taskpool.h"
+#include "engine/core/work_threads.h"
 #include "engine/core/types.h"
 
 namespace {
@@ -198,17 +197,22 @@ void MP_StorageSimulateOutOfMemory(int on) { g_simulateOom.store(on ? 1 : 0); }
 namespace {
 
 // Runs `rowOfBlocks(by)` for every block row. Block rows touch disjoint
-// values, so they run on the global thread pool directly (not through the
-// engine's task groups: a project save may run beside an engine kernel).
+// values, so they run in bands on the engine's thread pool, every band also
+// while an engine kernel is cancelled: a project save may run beside one.
 template <class F>
-void forEachBlockRow(int blockRows, F &&rowOfBlocks) {
+void forEachBlockRow(int blockRows, const F &rowOfBlocks) {
   if (blockRows < 4) {
     for (int by = 0; by < blockRows; ++by) rowOfBlocks(by);
     return;
   }
-  std::vector<int> rows(static_cast<size_t>(blockRows));
-  std::iota(rows.begin(), rows.end(), 0);
-  QtConcurrent::blockingMap(rows, [&](int by) { rowOfBlocks(by); });
+  TaskFuncParams base{};
+  base.context = const_cast<void *>(static_cast<const void *>(&rowOfBlocks));
+  MP_RunBandsAlways(
+      [](TaskFuncParams t) {
+        const F &rows = *static_cast<const F *>(t.context);
+        for (int by = t.firstRow; by < t.endRow; ++by) rows(by);
+      },
+      base, blockRows, MP_WorkThreadCount());
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 #include "engine/core/taskpool.h"
 
-#include <QtCore/QRunnable>
-#include <QtCore/QThreadPool>
+#include <QtCore/QThread>
 
+#include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/thread_start.h"
 #include "engine/core/tsan_handover.h"
 
 namespace {
@@ -19,12 +22,10 @@ struct TaskGroup;
 
 // One started task. The group owns it until its wait: the pool never
 // deletes it, so it may be released as soon as the wait has seen it finish.
-class PoolTask final : public QRunnable {
+class PoolTask final {
  public:
-  PoolTask(TaskFunc func, TaskFuncParams params, TaskGroup *group) : m_Func(func), m_Params(params), m_pGroup(group) {
-    setAutoDelete(false);
-  }
-  void run() override;
+  PoolTask(TaskFunc func, TaskFuncParams params, TaskGroup *group) : m_Func(func), m_Params(params), m_pGroup(group) {}
+  void run();
 
  private:
   TaskFunc m_Func;
@@ -56,12 +57,96 @@ void PoolTask::run() {
   m_pGroup->Finish();
 }
 
+// The worker threads. They are started as tasks wait for a free one, up to
+// the limit, and live until the program ends. A thread that cannot be
+// started (no address space left for its stack, the thread limit of the
+// process) is no error: its tasks stay in the queue, the threads there are
+// take them, and the wait of their group runs whatever is left on the
+// waiting thread itself.
+class WorkerPool {
+ public:
+  ~WorkerPool() {
+    {
+      std::lock_guard<std::mutex> hold(m_lock);
+      m_stopping = true;
+    }
+    m_wake.notify_all();
+    for (std::thread &thread : m_threads) thread.join();
+  }
+
+  void start(PoolTask *task) {
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_queue.push_back(task);
+    if (m_queue.size() > static_cast<size_t>(m_idle) && static_cast<int>(m_threads.size()) < limitLocked()) {
+      std::thread thread;
+      if (MP_StartStdThread(thread, [this] { work(); })) m_threads.push_back(std::move(thread));
+    }
+    if (m_idle > 0) m_wake.notify_one();
+  }
+
+  // Takes the task out of the queue when no thread has taken it yet.
+  bool tryTake(PoolTask *task) {
+    std::lock_guard<std::mutex> hold(m_lock);
+    const auto it = std::find(m_queue.begin(), m_queue.end(), task);
+    if (it == m_queue.end()) return false;
+    m_queue.erase(it);
+    return true;
+  }
+
+  void setLimit(int threads) {
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_limit = threads;
+  }
+  int limit() {
+    std::lock_guard<std::mutex> hold(m_lock);
+    return limitLocked();
+  }
+  int threadCount() {
+    std::lock_guard<std::mutex> hold(m_lock);
+    return static_cast<int>(m_threads.size());
+  }
+
+ private:
+  int limitLocked() const { return std::clamp(m_limit > 0 ? m_limit : QThread::idealThreadCount(), 1, 64); }
+
+  void work() {
+    std::unique_lock<std::mutex> hold(m_lock);
+    for (;;) {
+      while (!m_stopping && (m_queue.empty() || m_busy >= limitLocked())) {
+        ++m_idle;
+        m_wake.wait(hold);
+        --m_idle;
+      }
+      if (m_stopping) return;
+      PoolTask *task = m_queue.front();
+      m_queue.pop_front();
+      ++m_busy;
+      hold.unlock();
+      task->run();
+      hold.lock();
+      --m_busy;
+      if (!m_queue.empty() && m_idle > 0) m_wake.notify_one();
+    }
+  }
+
+  std::mutex m_lock;
+  std::condition_variable m_wake;
+  std::deque<PoolTask *> m_queue;
+  std::vector<std::thread> m_threads;
+  int m_idle = 0;
+  int m_busy = 0;
+  int m_limit = 0;  // 0: one thread per core
+  bool m_stopping = false;
+};
+
 // Built before main runs; destroying a group releases the tasks it holds.
 // Group 0 is the one of each thread: the display renderers on the GUI
 // thread, a calculation thread and a band task that splits again each run
 // and wait on their own tasks, never on each other's.
 TaskGroup g_groups[MP_TASK_GROUPS];
 thread_local TaskGroup t_ownGroup;
+// Destroyed before the groups: its threads end while the groups still exist.
+WorkerPool g_pool;
 
 TaskGroup &groupOf(int group) { return group == 0 ? t_ownGroup : g_groups[group]; }
 
@@ -76,8 +161,11 @@ int effectiveThreads(int threads) {
 
 }  // namespace
 
-void RunTaskInGroup(TaskFunc func, TaskFuncParams params, int group) {
-  if (!func || MP_UI_GetAbort() != 0) return;
+namespace {
+
+// Starts the task in the group; `always`: also while the cancel flag is set.
+void startTask(TaskFunc func, TaskFuncParams params, int group, bool always) {
+  if (!func || (!always && MP_UI_GetAbort() != 0)) return;
   if (!validGroup(group)) {
     func(params);
     return;
@@ -91,8 +179,12 @@ void RunTaskInGroup(TaskFunc func, TaskFuncParams params, int group) {
     g.tasks.push_back(std::move(task));
   }
   MP_TsanHandOver(started);
-  QThreadPool::globalInstance()->start(started);
+  g_pool.start(started);
 }
+
+}  // namespace
+
+void RunTaskInGroup(TaskFunc func, TaskFuncParams params, int group) { startTask(func, params, group, false); }
 
 void RunTask(TaskFunc func, TaskFuncParams params) { RunTaskInGroup(func, params, 0); }
 
@@ -102,7 +194,7 @@ void WaitForTaskGroup(int group) {
   // A task the pool has not started yet runs here: a pool thread that waits
   // for bands of its own never waits for a free thread.
   for (const std::unique_ptr<PoolTask> &task : g.tasks)
-    if (QThreadPool::globalInstance()->tryTake(task.get())) task->run();
+    if (g_pool.tryTake(task.get())) task->run();
   std::unique_lock<std::mutex> hold(g.lock);
   g.finished.wait(hold, [&g] { return g.running == 0; });
   g.tasks.clear();
@@ -116,6 +208,12 @@ int MP_PendingTaskCount(int group) {
   std::lock_guard<std::mutex> hold(g.lock);
   return static_cast<int>(g.tasks.size());
 }
+
+void MP_SetTaskPoolThreads(int threads) { g_pool.setLimit(threads); }
+
+int MP_TaskPoolThreads() { return g_pool.limit(); }
+
+int MP_TaskPoolStartedThreads() { return g_pool.threadCount(); }
 
 bool MP_KernelRunWasCancelled() { return MP_UI_GetAbort() != 0; }
 
@@ -157,7 +255,9 @@ int MP_PassTaskEnd(int pass, int task, int height, int threads, int passes) {
   return e < height ? e : height;
 }
 
-int MP_RunBands(TaskFunc func, TaskFuncParams base, int total, int n) {
+namespace {
+
+int runBands(TaskFunc func, TaskFuncParams base, int total, int n, bool always) {
   if (n < 1) n = 1;
   int started = 0;
   int begin = 0;
@@ -168,12 +268,20 @@ int MP_RunBands(TaskFunc func, TaskFuncParams base, int total, int n) {
     base.firstRow = begin;
     base.endRow = end;
     base.jobIndex = k - 1;
-    RunTask(func, base);
+    startTask(func, base, 0, always);
     ++started;
     begin = end;
   }
   WaitForTasks();
   return started;
+}
+
+}  // namespace
+
+int MP_RunBands(TaskFunc func, TaskFuncParams base, int total, int n) { return runBands(func, base, total, n, false); }
+
+int MP_RunBandsAlways(TaskFunc func, TaskFuncParams base, int total, int n) {
+  return runBands(func, base, total, n, true);
 }
 
 int MP_RunSizeRule(TaskFunc func, TaskFuncParams base, int width, int height, int threads) {

@@ -68,6 +68,16 @@ void WaitForTaskGroup(int group);
 // Tasks started in the group and not yet waited for (diagnostics and tests).
 int MP_PendingTaskCount(int group);
 
+// The most worker threads the pool runs at once (0: one per core, at most
+// 64); threads are started as tasks need them. A worker that cannot be
+// started leaves its tasks to the threads there are: the wait of a group
+// runs every task no thread has taken on the waiting thread, so the work
+// completes on the calling thread when no worker exists at all.
+void MP_SetTaskPoolThreads(int threads);
+int MP_TaskPoolThreads();
+// Worker threads started so far (tests).
+int MP_TaskPoolStartedThreads();
+
 // True while the engine cancel flag is set: the kernel that just returned
 // may have left its destination partly unwritten, and its result is to be
 // discarded by the caller.
@@ -94,6 +104,10 @@ int MP_PassTaskEnd(int pass, int task, int height, int threads, int passes);
 // are filled per task (job index k-1, job count n). Returns the number of
 // non-empty ranges formed (while the cancel flag is set none of them starts).
 int MP_RunBands(TaskFunc func, TaskFuncParams base, int total, int n);
+// The same for work that is no kernel and must complete whatever the engine
+// does (a project save's packing beside a cancelled kernel): every range
+// runs, also while the cancel flag is set.
+int MP_RunBandsAlways(TaskFunc func, TaskFuncParams base, int total, int n);
 
 // Size rule: whole-picture functions (copies, layout changes).
 int MP_RunSizeRule(TaskFunc func, TaskFuncParams base, int width, int height, int threads = 0);

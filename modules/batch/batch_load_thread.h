@@ -25,7 +25,9 @@ class HDRBatchLoadThread : public QThread {
   // Passed on unchanged to the exposure's preparation.
   const float exposureValue = -1.0f;
   const bool autoRotate;
-  // Set by the window once it has handled the finished load.
+  // Set by the window once the thread's finished() reached it, and once it
+  // has handled the finished load.
+  bool ended = false;
   bool handled = false;
   // Why the file gave no bitmap ("name: reason", the decoder's or the file
   // check's words); empty when it gave one or nothing told. Read once the

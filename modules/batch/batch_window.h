@@ -127,6 +127,9 @@ class HDRBatchWindow : public HDRInfoDialog {
   void listingFinished();
   void stopLoadThreads();
   bool startLoadWave();
+  // The tool tip of the status line: every skipped file's line, names shown
+  // as plain text.
+  QString skippedFilesToolTip() const;
   // The rescan after a change of the sub-folder, file-type or size choice.
   void rescanSourceFolder();
   // Folder scan and grouping: one decoded image tested against the size

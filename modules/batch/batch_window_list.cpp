@@ -18,7 +18,9 @@
 
 #include <algorithm>
 
+#include "engine/core/thread_start.h"
 #include "kit/combo_box.h"
+#include "kit/text_helpers.h"
 #include "model/exposure.h"
 #include "modules/batch/batch_host.h"
 #include "modules/batch/batch_previews_thread.h"
@@ -213,6 +215,13 @@ void HDRBatchWindow::onepicSeriesClicked() {
 // ---------------------------------------------------------------------------
 // Previews
 
+QString HDRBatchWindow::skippedFilesToolTip() const {
+  // One line per skipped file; a line break inside a name stays in its line.
+  QStringList skipped;
+  for (const QString &line : m_SkippedFiles) skipped << GUI::ShownName(line);
+  return GUI::PlainToolTip(skipped.join(QLatin1Char('\n')));
+}
+
 void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) {
   if (m_bLoading || m_pProcessThread != nullptr) return;
   m_bPreviewRecalcHDR = recomputeHdr;
@@ -223,10 +232,10 @@ void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) 
       m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
     } else {
       QString status = tr("Alle %1 Bilddateien wurden übersprungen.").arg(m_SkippedFiles.size()) +
-                       QLatin1Char(' ') + m_SkippedFiles.first();
+                       QLatin1Char(' ') + GUI::ShownName(m_SkippedFiles.first());
       if (m_SkippedFiles.size() > 1) status += QLatin1Char(' ') + tr("(alle Gründe im Tooltip)");
       m_pStatusLabel->setText(status);
-      m_pStatusLabel->setToolTip(m_SkippedFiles.join(QLatin1Char('\n')));
+      m_pStatusLabel->setToolTip(skippedFilesToolTip());
     }
     m_pProgressBar->setValue(0);
     m_bPreviewsFinished = true;
@@ -256,7 +265,14 @@ void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) 
         if (generation == m_uPreviewGeneration) previewsThreadFinished();
       },
       Qt::QueuedConnection);
-  m_pPreviewsThread->start(QThread::IdlePriority);
+  if (!MP_StartQThread(*m_pPreviewsThread, QThread::IdlePriority)) {
+    // No thread for the previews: the series stay without them, a run can
+    // still be started, and the status line says why.
+    delete m_pPreviewsThread;
+    m_pPreviewsThread = nullptr;
+    previewsThreadFinished();
+    m_pStatusLabel->setText(MP_ThreadStartFailureText());
+  }
 }
 
 void HDRBatchWindow::stopPreviews() {

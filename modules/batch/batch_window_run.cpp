@@ -12,6 +12,7 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
+#include "engine/core/thread_start.h"
 #include "kit/combo_box.h"
 #include "kit/dialogs.h"
 #include "kit/line_edit.h"
@@ -80,9 +81,7 @@ void HDRBatchWindow::previewsThreadFinished() {
   if (!m_SkippedFiles.isEmpty())
     status += QStringLiteral(" - ") + tr("Übersprungene Dateien: %1").arg(m_SkippedFiles.size());
   m_pStatusLabel->setText(status);
-  QStringList skipped;
-  for (const QString &line : m_SkippedFiles) skipped << GUI::ShownName(line);
-  m_pStatusLabel->setToolTip(GUI::PlainToolTip(skipped.join(QLatin1Char('\n'))));
+  m_pStatusLabel->setToolTip(skippedFilesToolTip());
   QMutexLocker lock(&m_Mutex);
   m_bPreviewsFinished = true;
   if (m_bStartRequested && m_pProcessThread == nullptr) beginBatchRun();
@@ -127,7 +126,20 @@ void HDRBatchWindow::beginBatchRun() {
   m_pProcessThread = new HDRBatchProcessThread(std::move(job));
   connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, &HDRBatchWindow::disableBatchExposure);
   connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished);
-  m_pProcessThread->start(QThread::InheritPriority);
+  if (!MP_StartQThread(*m_pProcessThread)) {
+    // No thread for the run: nothing is computed or written. The progress
+    // window's log names the cause before the window closes; the series
+    // and settings stay for another start.
+    ProgressText(kBatchStep, MP_ThreadStartFailureText(), 2);
+    delete m_pProcessThread;
+    m_pProcessThread = nullptr;
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    m_bStartRequested = false;
+    m_pStartButton->setText(tr("Starten"));
+    m_pStartButton->setEnabled(true);
+    m_pStatusLabel->setText(MP_ThreadStartFailureText());
+  }
 }
 
 void HDRBatchWindow::progressCancelRequested() {
@@ -138,8 +150,10 @@ void HDRBatchWindow::progressCancelRequested() {
 
 void HDRBatchWindow::batchProcessFinished() {
   // A finished() queued before the thread was stopped and deleted elsewhere
-  // finds nothing to do.
-  if (m_pProcessThread == nullptr || !m_pProcessThread->isFinished()) return;
+  // finds nothing to do. finished() is sent just before the thread counts
+  // as finished: its end is waited for.
+  if (m_pProcessThread == nullptr || sender() != m_pProcessThread) return;
+  m_pProcessThread->wait();
   // The files the scan left out come first, then what the run did.
   SBatchRunReport report = m_pProcessThread->report();
   report.skippedFiles = m_SkippedFiles + report.skippedFiles;

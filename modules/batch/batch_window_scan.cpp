@@ -20,6 +20,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
+#include "engine/core/thread_start.h"
 #include "engine/measure/luminance_stats.h"
 #include "kit/combo_box.h"
 #include "kit/line_edit.h"
@@ -137,7 +138,11 @@ void HDRBatchWindow::scanSourceFolder() {
   m_pListTimer->start();
   // The listing counts as loading: previews and a start request wait.
   m_bLoading = true;
-  m_pListThread->start(QThread::LowPriority);
+  if (!MP_StartQThread(*m_pListThread, QThread::LowPriority)) {
+    // No thread for the walk: nothing is listed, and the status line says why.
+    stopListing();
+    m_pStatusLabel->setText(MP_ThreadStartFailureText());
+  }
 }
 
 void HDRBatchWindow::stopListing() {
@@ -195,7 +200,15 @@ bool HDRBatchWindow::startLoadWave() {
   for (HDRBatchLoadThread *thread : m_LoadThreads) {
     if (started >= wave) break;
     if (thread->isRunning() || thread->isFinished()) continue;
-    thread->start(QThread::IdlePriority);
+    if (!MP_StartQThread(*thread, QThread::IdlePriority)) {
+      // No thread for this file: the scan stops here with what it placed
+      // so far, and the status line says why. Loads still running end
+      // unseen; their bitmaps go with their threads.
+      m_iLoadThreadsRunning += started;
+      m_bLoading = false;
+      m_pStatusLabel->setText(MP_ThreadStartFailureText());
+      return false;
+    }
     ++started;
   }
   m_iLoadThreadsRunning += started;
@@ -209,7 +222,12 @@ void HDRBatchWindow::loadThreadFinished() {
   // before the loads were stopped may name a thread that is gone.
   bool known = false;
   for (HDRBatchLoadThread *candidate : m_LoadThreads)
-    if (candidate == sender()) known = true;
+    if (candidate == sender()) {
+      known = true;
+      // finished() is sent just before the thread counts as finished: a
+      // busy machine delivers it before, so its end is waited for below.
+      candidate->ended = true;
+    }
   // The pictures are placed in the order of the list, whichever load of a
   // wave ends first: the grouping of a folder must not depend on which
   // decoder was quicker (a picture of the next bracket placed early would
@@ -217,7 +235,8 @@ void HDRBatchWindow::loadThreadFinished() {
   for (HDRBatchLoadThread *thread : m_LoadThreads) {
     if (!known) break;
     if (thread->handled) continue;
-    if (!thread->isFinished()) break;
+    if (!thread->ended) break;
+    thread->wait();
     thread->handled = true;
     FIBITMAP *bitmap = thread->takeBitmap();
     placeLoadedImage(thread->sourcePath, bitmap, thread->exposureValue, thread->refusal);
@@ -229,7 +248,8 @@ void HDRBatchWindow::loadThreadFinished() {
     m_pProgressBar->setValue(static_cast<int>(m_pProgressBar->maximum() * 0.8 * share));
     --m_iLoadThreadsRunning;
   }
-  if (m_iLoadThreadsRunning > 0 || startLoadWave()) return;
+  // A wave whose thread could not be started ended the scan (m_bLoading off).
+  if (m_iLoadThreadsRunning > 0 || startLoadWave() || !m_bLoading) return;
   // Every file is handled: the list is complete.
   for (HDRBatchExposureWidget *widget : m_SeriesWidgets)
     if (widget != nullptr) widget->refreshThumbnails(true);

@@ -10,9 +10,11 @@
 
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
+#include "engine/core/thread_start.h"
 #include "engine/core/tsan_handover.h"
 #include "engine/display/display_conversion.h"
 #include "engine/primitives/resample.h"
+#include "kit/dialogs.h"
 #include "kit/kit_log.h"
 #include "kit/numeric_helpers.h"
 #include "model/exposure.h"
@@ -191,7 +193,20 @@ void CRawModuleLabel::StartCalcThread(const SRawModuleCalcData &data) {
   // deletes them once wait() returned. The mark is set on the thread itself
   // after Qt has queued the finished() delivery, its last look at the object.
   connect(thread, &QThread::finished, thread, [thread] { MP_TsanHandOver(thread); }, Qt::DirectConnection);
-  thread->start(QThread::InheritPriority);
+  if (!MP_StartQThread(*thread)) {
+    // No thread for the development: nothing runs, the previous picture
+    // stays, and the photographer is told why.
+    s_pRunningThread = nullptr;
+    delete thread;
+    m_bPending = false;
+    m_bBusyVisible = false;
+    m_bRunning = false;
+    window->EndBusy();
+    update();
+    HDRMessageBox box(window, QMessageBox::Warning, tr("Warnung"), MP_ThreadStartFailureText(), QString(), tr("Ok"));
+    box.setStyleSheet(GUI::OneButtonBoxSheet());
+    box.exec();
+  }
 }
 
 void CRawModuleLabel::OnCalcFinished() {

@@ -1298,6 +1298,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>eine Datendatei fehlt oder ist beschädigt</source>
         <translation>eine Datendatei fehlt oder ist beschädigt</translation>
     </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für die HDR-Berechnung: das HDR-Bild bleibt unverändert.</source>
+        <translation>Nicht genug Arbeitsspeicher für die HDR-Berechnung: das HDR-Bild bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -1614,18 +1618,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>ein Verweis auf ein Unter-IFD vom Typ %1</translation>
     </message>
     <message>
-        <source>eine Nikon-Herstellernotiz, zu kurz für ihren Kopf</source>
-        <translation>eine Nikon-Herstellernotiz, zu kurz für ihren Kopf</translation>
-    </message>
-    <message>
-        <source>die Nikon-Herstellernotiz: %1</source>
-        <translation>die Nikon-Herstellernotiz: %1</translation>
-    </message>
-    <message>
-        <source>eine FUJIFILM-Herstellernotiz, zu kurz für ihren Kopf</source>
-        <translation>eine FUJIFILM-Herstellernotiz, zu kurz für ihren Kopf</translation>
-    </message>
-    <message>
         <source>der EXIF-Block ist kürzer als sein Kopf</source>
         <translation>der EXIF-Block ist kürzer als sein Kopf</translation>
     </message>
@@ -1820,6 +1812,18 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Die Datei endet vorzeitig</source>
         <translation>Die Datei endet vorzeitig</translation>
+    </message>
+    <message>
+        <source>der Hersteller-Tag ist kein Text (Typ %1)</source>
+        <translation>der Hersteller-Tag ist kein Text (Typ %1)</translation>
+    </message>
+    <message>
+        <source>die Canon-Herstellernotiz: der Tag 0x%1 hat %2 Werte von je %3 Byte, gelesen werden sie als 16-Bit-Werte</source>
+        <translation>die Canon-Herstellernotiz: der Tag 0x%1 hat %2 Werte von je %3 Byte, gelesen werden sie als 16-Bit-Werte</translation>
+    </message>
+    <message>
+        <source>die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks</source>
+        <translation>die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks</translation>
     </message>
 </context>
 <context>
@@ -25675,6 +25679,24 @@ Einstellungen, Rückgängig-Schritte und die Wiederherstellung nach einem Abstur
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>verbleibende Berechnungszeit</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLabel</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>WorkThreads</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher, um die Arbeit zu starten</source>
+        <translation>Nicht genug Arbeitsspeicher, um die Arbeit zu starten</translation>
     </message>
 </context>
 </TS>

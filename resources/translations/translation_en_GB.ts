@@ -1298,6 +1298,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>eine Datendatei fehlt oder ist beschädigt</source>
         <translation>a data file is missing or damaged</translation>
     </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für die HDR-Berechnung: das HDR-Bild bleibt unverändert.</source>
+        <translation>Not enough memory for the HDR calculation: the HDR image stays as it was.</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -1614,18 +1618,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>a sub-IFD pointer of type %1</translation>
     </message>
     <message>
-        <source>eine Nikon-Herstellernotiz, zu kurz für ihren Kopf</source>
-        <translation>a Nikon maker note too short for its header</translation>
-    </message>
-    <message>
-        <source>die Nikon-Herstellernotiz: %1</source>
-        <translation>the Nikon maker note: %1</translation>
-    </message>
-    <message>
-        <source>eine FUJIFILM-Herstellernotiz, zu kurz für ihren Kopf</source>
-        <translation>a FUJIFILM maker note too short for its header</translation>
-    </message>
-    <message>
         <source>der EXIF-Block ist kürzer als sein Kopf</source>
         <translation>the EXIF block is shorter than its header</translation>
     </message>
@@ -1820,6 +1812,18 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Die Datei endet vorzeitig</source>
         <translation>Unexpected end of file</translation>
+    </message>
+    <message>
+        <source>der Hersteller-Tag ist kein Text (Typ %1)</source>
+        <translation>the Make tag is no text (type %1)</translation>
+    </message>
+    <message>
+        <source>die Canon-Herstellernotiz: der Tag 0x%1 hat %2 Werte von je %3 Byte, gelesen werden sie als 16-Bit-Werte</source>
+        <translation>the Canon maker note: tag 0x%1 has %2 values of %3 byte each, and they are read as 16-bit values</translation>
+    </message>
+    <message>
+        <source>die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks</source>
+        <translation>the maker note runs past the end of the block before its signature ends</translation>
     </message>
 </context>
 <context>
@@ -25675,6 +25679,24 @@ Settings, undo steps and crash recovery therefore cannot be saved. The program c
     <message>
         <source>verbleibende Berechnungszeit</source>
         <translation>Time remaining</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLabel</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WorkThreads</name>
+    <message>
+        <source>Nicht genug Arbeitsspeicher, um die Arbeit zu starten</source>
+        <translation>Not enough memory to start the work</translation>
     </message>
 </context>
 </TS>

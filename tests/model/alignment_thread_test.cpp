@@ -10,6 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +20,7 @@
 
 #include "engine/align/exposure_match.h"
 #include "engine/core/settings.h"
+#include "engine/core/thread_start.h"
 #include "engine/measure/luminance_stats.h"
 #include "model/alignment_thread.h"
 #include "model/exposure.h"
@@ -31,6 +33,7 @@ namespace {
 struct RunEvent {
   int index;
   bool started;
+  bool onItsThread;  // run by the thread itself, not by the caller of RunAll
 };
 
 std::mutex s_EventMutex;
@@ -38,7 +41,7 @@ std::vector<RunEvent> s_Events;
 
 void recordRun(CAlignmentThread *thread, bool started) {
   std::lock_guard<std::mutex> lock(s_EventMutex);
-  s_Events.push_back({thread->m_iIndex, started});
+  s_Events.push_back({thread->m_iIndex, started, QThread::currentThread() == thread});
 }
 
 class AlignmentThreadTest : public ModelFixture {
@@ -80,6 +83,30 @@ TEST_F(AlignmentThreadTest, WavesOfSixtyFourThenTheRest) {
   for (int i = 64; i < 100; ++i) firstStartOfSecondWave = std::min(firstStartOfSecondWave, start[i]);
   EXPECT_LT(lastEndOfFirstWave, firstStartOfSecondWave);
   for (int i = 0; i < 100; ++i) EXPECT_LT(start[i], end[i]);
+}
+
+TEST_F(AlignmentThreadTest, ATaskWhoseThreadCannotBeStartedRunsOnceOnTheCallingThread) {
+  // Two starts granted, then none (no memory for another stack): every
+  // task still runs exactly once, the refused one and those after it on the
+  // caller, and RunAll returns.
+  MP_ArmThreadStartFailure(2);
+  CAlignmentThreadGroup group(0);
+  for (int i = 0; i < 6; ++i) group.AddTask(eAT_DIAGNOSTIC)->m_iIndex = i;
+  group.RunAll();
+  MP_ArmThreadStartFailure(-1);
+  ASSERT_EQ(s_Events.size(), 12u);
+  std::vector<int> starts(6, 0), ends(6, 0);
+  int onTheirThreads = 0;
+  for (const RunEvent &e : s_Events) {
+    ++(e.started ? starts : ends)[e.index];
+    if (e.started && e.onItsThread) ++onTheirThreads;
+  }
+  EXPECT_EQ(starts, std::vector<int>(6, 1));
+  EXPECT_EQ(ends, std::vector<int>(6, 1));
+  EXPECT_EQ(onTheirThreads, 2);
+  // A second RunAll runs nothing again.
+  group.RunAll();
+  EXPECT_EQ(s_Events.size(), 12u);
 }
 
 TEST_F(AlignmentThreadTest, LimitOneRunsStrictlyInOrderAndAnEmptyGroupReturns) {

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 
+#include "engine/core/thread_start.h"
 #include "model/image_io.h"
 #include "model/image_loader.h"
 #include "tests/model/model_test_support.h"
@@ -188,6 +189,35 @@ TEST_F(ImageIoTest, WhatIsNoRegularReadableImageGivesNoBitmap) {
   EXPECT_EQ(freeImageLoad(9999, truncated, 0), nullptr);
   // A truncated JPEG decodes to whatever FreeImage makes of it, or nothing.
   if (FIBITMAP *partial = freeImageLoad(FIF_JPEG, truncated, JPEG_ACCURATE)) FreeImage_Unload(partial);
+}
+
+TEST_F(ImageIoTest, FilesWhoseThreadCannotBeStartedAreLoadedOnTheCallingThread) {
+  QStringList paths;
+  for (int k = 0; k < 4; ++k) {
+    paths << file(QStringLiteral("grey%1.png").arg(k));
+    ASSERT_TRUE(TestSupport::WriteGreyPng(paths.last(), 9, 7, 40 * k + 10));
+  }
+  // The same files with every thread, with one thread granted and with none.
+  std::vector<std::vector<unsigned char>> loads[3];
+  for (const int granted : {-1, 1, 0}) {
+    SCOPED_TRACE(granted);
+    CImageLoader loader;
+    for (const QString &path : paths) loader.AddFile(path, true);
+    MP_ArmThreadStartFailure(granted);
+    loader.Run();
+    MP_ArmThreadStartFailure(-1);
+    ASSERT_EQ(loader.Results.size(), 4);
+    for (FIBITMAP *bitmap : loader.Results) {
+      ASSERT_NE(bitmap, nullptr);
+      const unsigned pitch = FreeImage_GetPitch(bitmap), height = FreeImage_GetHeight(bitmap);
+      const unsigned char *bits = FreeImage_GetBits(bitmap);
+      loads[granted + 1].emplace_back(bits, bits + pitch * height);
+      FreeImage_Unload(bitmap);
+    }
+  }
+  EXPECT_EQ(loads[2], loads[0]);
+  EXPECT_EQ(loads[1], loads[0]);
+  EXPECT_NE(loads[0][0], loads[0][3]);
 }
 
 TEST_F(ImageIoTest, CheckOnlyModeMarksReadableImagesWithoutDecoding) {

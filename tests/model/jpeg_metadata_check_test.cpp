@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/exif_block.h"
 #include "model/image_file_guard.h"
 #include "model/jpeg_metadata_check.h"
+#include "tests/support/interior_bracket.h"
 
 namespace {
 
@@ -73,33 +75,137 @@ TEST(JpegMetadataCheck, EveryKindOfDamageIsFound) {
   struct Case {
     const char *name;
     QByteArray file;
+    const char *cause;  // a part of the refusal's cause
   };
   const auto patched = [](QByteArray b, const std::function<void(QByteArray &)> &change) {
     change(b);
     return b;
   };
   const Case cases[] = {
-      {"IFD0 beyond the block", patched(exif, [](QByteArray &b) { put32(b, kTiff + 4, 0x7FFF0000); })},
-      {"entry count past the block", patched(exif, [](QByteArray &b) { put16(b, kTiff + 8, 0xFFF0); })},
-      {"value beyond the block", patched(exif, [](QByteArray &b) { put32(b, kTiff + 18, 0xFFFFFFF0); })},
-      {"EXIF IFD beyond the block", patched(exif, [](QByteArray &b) { put32(b, kTiff + 54, 0x10000000); })},
-      {"IFD chain loops", patched(exif, [](QByteArray &b) { put32(b, kTiff + 58, 8); })},
-      {"maker note entries past the block", patched(exif, [](QByteArray &b) { put16(b, kTiff + 140, 0x4000); })},
-      {"maker note value beyond the block", patched(exif, [](QByteArray &b) { put32(b, kTiff + 150, 0x00FFFFFF); })},
+      {"IFD0 beyond the block", patched(exif, [](QByteArray &b) { put32(b, kTiff + 4, 0x7FFF0000); }),
+       "IFD-Versatz liegt außerhalb"},
+      {"entry count past the block", patched(exif, [](QByteArray &b) { put16(b, kTiff + 8, 0xFFF0); }),
+       "zu viele IFD-Einträge"},
+      {"value beyond the block", patched(exif, [](QByteArray &b) { put32(b, kTiff + 18, 0xFFFFFFF0); }),
+       "Tags 0x010f (6 Bytes) liegt außerhalb"},
+      {"EXIF IFD beyond the block", patched(exif, [](QByteArray &b) { put32(b, kTiff + 54, 0x10000000); }),
+       "IFD-Versatz liegt außerhalb"},
+      {"IFD chain loops", patched(exif, [](QByteArray &b) { put32(b, kTiff + 58, 8); }), "zweimal erreicht"},
+      {"maker note entries past the block", patched(exif, [](QByteArray &b) { put16(b, kTiff + 140, 0x4000); }),
+       "zu viele IFD-Einträge"},
+      {"maker note value beyond the block", patched(exif, [](QByteArray &b) { put32(b, kTiff + 150, 0x00FFFFFF); }),
+       "Tags 0x0001 (8 Bytes) liegt außerhalb"},
       {"thumbnail beyond the block",
        patched(thumbnail,
                [](QByteArray &b) {
                  const int ifd1 = kTiff + static_cast<int>(get32(b, kTiff + 58));
                  put32(b, ifd1 + 2 + 12 + 8, 0x00100000);
-               })},
-      {"IPTC dataset past its resource", patched(iptc, [](QByteArray &b) { put16(b, 35, 0x0070); })},
+               }), "Vorschaubild liegt außerhalb"},
+      {"IPTC dataset past its resource", patched(iptc, [](QByteArray &b) { put16(b, 35, 0x0070); }),
+       "IPTC-Datensatzes reichen über"},
+      // FreeImage splits Canon tags 1, 2, 4, 0x12, 0xA0 and 0xE0 into
+      // 16-bit values whatever their type: eight bytes read as eight shorts.
+      {"Canon array tag of bytes",
+       patched(exif,
+               [](QByteArray &b) {
+                 put16(b, kTiff + 154, 0x0004);
+                 put16(b, kTiff + 156, 7);
+               }), "Tag 0x0004 hat 8 Werte von je 1 Byte"},
+      // FreeImage compares the make without regard to letter case.
+      {"Canon array tag of text, make in other letter case",
+       patched(exif,
+               [](QByteArray &b) {
+                 b.replace(kTiff + 62, 5, "cANON");
+                 put16(b, kTiff + 154, 0x0002);
+               }), "Tag 0x0002 hat 8 Werte von je 1 Byte"},
+      {"Make that is no text", patched(exif, [](QByteArray &b) { put16(b, kTiff + 12, 7); }),
+       "Hersteller-Tag ist kein Text"},
+      // FreeImage follows an IFD pointer whatever its count.
+      {"EXIF IFD pointer of count 0 to a broken IFD",
+       patched(exif,
+               [](QByteArray &b) {
+                 put32(b, kTiff + 50, 0);
+                 put32(b, kTiff + 54, 176);
+               }), "Einträge eines IFD reichen über den Block"},
+      {"maker note at the end of the block, shorter than a signature",
+       patched(exif,
+               [](QByteArray &b) {
+                 put32(b, kTiff + 120, 8);
+                 put32(b, kTiff + 124, 178);
+               }), "endet vor ihrer Kennung"},
+      // Place and length add up past 4 GiB: in 32 bits the sum wraps to 0x100.
+      {"thumbnail place and length wrapping around",
+       patched(thumbnail,
+               [](QByteArray &b) {
+                 const int ifd1 = kTiff + static_cast<int>(get32(b, kTiff + 58));
+                 put32(b, ifd1 + 2 + 8, 0xFFFFFF00u);
+                 put32(b, ifd1 + 2 + 12 + 8, 0x200);
+               }), "Vorschaubild liegt außerhalb"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(JpegMetadataDamage(c.file).isEmpty());
+    const QString damage = JpegMetadataDamage(c.file);
+    EXPECT_TRUE(damage.contains(QString::fromUtf8(c.cause))) << damage.toStdString();
+  }
+  for (const char *name : {"exif_makernote.jpg", "exif_thumbnail.jpg"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(JpegMetadataDamage(seed(name)), QString());
   }
   // Cut files are left to the decoder, which reports them itself.
   EXPECT_EQ(JpegMetadataDamage(exif.left(40)), QString());
+}
+
+// Camera JPEGs with EXIF as the program and the test pictures write them
+// pass: the record the program builds from a camera file's tags, and the
+// camera record of the test brackets.
+TEST(JpegMetadataCheck, JpegsWithTheEXIFThatIsWrittenHerePass) {
+  QTemporaryDir dir;
+  QString refusal;
+  FIBITMAP *camera = LoadCheckedImage(FIF_JPEG, QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/exif_makernote.jpg"),
+                                      0, &refusal);
+  ASSERT_NE(camera, nullptr) << refusal.toStdString();
+  SetExifRawFromModels(camera);
+  ASSERT_GT(FreeImage_GetMetadataCount(FIMD_EXIF_RAW, camera), 0u);
+  const QString rewritten = dir.filePath(QStringLiteral("rewritten.jpg"));
+  ASSERT_TRUE(FreeImage_Save(FIF_JPEG, camera, rewritten.toUtf8().constData(), 90));
+  FIBITMAP *bracket = FreeImage_Allocate(16, 12, 24);
+  ASSERT_TRUE(TestSupport::AttachCameraExif(bracket, 1.0));
+  const QString exposure = dir.filePath(QStringLiteral("bracket.jpg"));
+  ASSERT_TRUE(FreeImage_Save(FIF_JPEG, bracket, exposure.toUtf8().constData(), 95));
+  FreeImage_Unload(bracket);
+  FreeImage_Unload(camera);
+  for (const QString &path : {rewritten, exposure}) {
+    SCOPED_TRACE(path.toStdString());
+    EXPECT_EQ(JpegFileMetadataDamage(path), QString());
+    FIBITMAP *again = LoadCheckedImage(FIF_JPEG, path, FIF_LOAD_NOPIXELS, &refusal);
+    ASSERT_NE(again, nullptr) << refusal.toStdString();
+    EXPECT_GT(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, again) + FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, again), 0u);
+    FreeImage_Unload(again);
+  }
+}
+
+// The input that made FreeImage read past a heap block (a Canon maker-note
+// tag of text that FreeImage reads as 16-bit values) is refused with that
+// cause before FreeImage sees it.
+TEST(JpegMetadataCheck, ACanonNoteTagOfTextReadAsShortsIsRefusedWithItsCause) {
+  QFile hostile(QStringLiteral(LMV_SOURCE_DIR
+                               "/fuzz/regressions/image_file/jpeg_exif_canon_note_text_read_as_16_bit_values_1669_bytes"));
+  ASSERT_TRUE(hostile.open(QIODevice::ReadOnly));
+  const QByteArray bytes = hostile.readAll();
+  const QString damage = JpegMetadataDamage(bytes);
+  EXPECT_TRUE(damage.contains(QStringLiteral("Canon"))) << damage.toStdString();
+  EXPECT_TRUE(damage.contains(QStringLiteral("0x0002"))) << damage.toStdString();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("IMG_0815.jpg"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QString refusal;
+  EXPECT_EQ(LoadCheckedImage(FIF_JPEG, path, FIF_LOAD_NOPIXELS, &refusal), nullptr);
+  EXPECT_TRUE(refusal.startsWith(QStringLiteral("IMG_0815.jpg: "))) << refusal.toStdString();
+  EXPECT_TRUE(refusal.endsWith(QStringLiteral(" (") + damage + QLatin1Char(')'))) << refusal.toStdString();
 }
 
 // The crashing input of the fuzz regressions: refused, with the file named,

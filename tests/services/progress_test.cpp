@@ -16,6 +16,7 @@
 #include "services/progress.h"
 #include "engine/core/progress_hook.h"
 #include "engine/core/settings.h"
+#include "engine/core/thread_start.h"
 
 namespace {
 
@@ -355,6 +356,31 @@ TEST_F(ProgressTest, ErrorMakesTheEndWaitForContinue) {
     EXPECT_GE(FakeWindow::shownTotal, 1);
     FakeWindow::shownTotal = 0;
   }
+}
+
+TEST_F(ProgressTest, WithoutAThreadForTheDelayTheWindowShowsAtOnceAndAnErrorStillWaitsForContinue) {
+  bool clicked = false;
+  bool returned = false;
+  int shownAtStart = -1;
+  {
+    MP_ArmThreadStartFailure(0);
+    HDRProgressThread progress(1, kNeverShowsMs);
+    MP_ArmThreadStartFailure(-1);
+    EXPECT_FALSE(progress.isRunning());
+    FakeWindow *w = FakeWindow::last;
+    QCoreApplication::processEvents();
+    shownAtStart = w->shown;
+    ProgressBeginStep(8, false);
+    ProgressText(8, QStringLiteral("failed"), 2);
+    QTimer::singleShot(300, [&] {
+      clicked = true;
+      EXPECT_FALSE(returned);
+      w->button.click();
+    });
+  }
+  returned = true;
+  EXPECT_EQ(shownAtStart, 1);
+  EXPECT_TRUE(clicked);
 }
 
 TEST_F(ProgressTest, ErrorPromptIsShownOnceWhenTheRunIsFinishedEarly) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QThread>
-#include <QtCore/QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -187,7 +186,6 @@ TEST(TaskPool, CancelFlagStartsNoTaskAndMarksTheRunCancelled) {
 }
 
 #include <QtCore/QThread>
-#include <QtCore/QThreadPool>
 
 #include "engine/core/state.h"
 #include "tests/support/fixtures/engine_fixture.h"
@@ -218,13 +216,11 @@ void nestedBands(TaskFuncParams t) {
 TEST(TaskPool, AWaitInsideThePoolRunsTheTasksNotYetStarted) {
   // With a single pool thread, the outer task occupies it: its own bands
   // can only run because the wait takes them out of the queue itself.
-  QThreadPool *pool = QThreadPool::globalInstance();
-  const int threads = pool->maxThreadCount();
-  pool->setMaxThreadCount(1);
+  MP_SetTaskPoolThreads(1);
   Recorder rec(64);
   RunTaskInGroup(nestedBands, withContext(&rec), 9);
   WaitForTaskGroup(9);
-  pool->setMaxThreadCount(threads);
+  MP_SetTaskPoolThreads(0);
   EXPECT_TRUE(rec.everyRowOnce());
   EXPECT_EQ(rec.ranges.size(), 4u);
 }

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "engine/core/thread_start.h"
 #include "kit/combo_box.h"
 #include "modules/batch/batch_previews_thread.h"
 #include "modules/batch/batch_series_widget.h"
@@ -289,6 +290,44 @@ TEST_F(BatchSeriesListTest, NoPreviewsWhileLoadingAndAnEmptyListReenablesStart) 
   EXPECT_TRUE(window->m_bPreviewsFinished);
   EXPECT_TRUE(window->m_pStartButton->isEnabled());
   EXPECT_EQ(window->m_pStartButton->text(), QStringLiteral("Starten"));
+}
+
+TEST_F(BatchSeriesListTest, SkippedFileNamesWithLineBreaksStayOnTheirLine) {
+  // Two files the scan could not read, with a line feed and a carriage
+  // return in their names: the status line names the first on one line,
+  // the tool tip has one line per file, the breaks shown as the other
+  // boxes show them; with series found and without.
+  window->placeLoadedImage(QStringLiteral("/f/Strand\n01.jpg"), nullptr, -1.0f, QString());
+  window->placeLoadedImage(QStringLiteral("/f/Strand\r02.jpg"), nullptr, -1.0f, QString());
+  const auto checkToolTip = [this] {
+    const QString tip = window->m_pStatusLabel->toolTip();
+    EXPECT_EQ(tip.split(QLatin1Char('\n')).size(), 2) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Strand\u23CE01.jpg"))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("Strand\u23CE02.jpg"))) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QLatin1Char('\r')));
+  };
+  window->startPreviews(-1, -1, true);
+  const QString allSkipped = window->m_pStatusLabel->text();
+  EXPECT_TRUE(allSkipped.startsWith(QStringLiteral("Alle 2 Bilddateien wurden übersprungen."))) << allSkipped.toStdString();
+  EXPECT_TRUE(allSkipped.contains(QStringLiteral("Strand\u23CE01.jpg"))) << allSkipped.toStdString();
+  EXPECT_FALSE(allSkipped.contains(QLatin1Char('\n')) || allSkipped.contains(QLatin1Char('\r')));
+  checkToolTip();
+
+  addRow(1);
+  window->previewsThreadFinished();
+  const QString someSkipped = window->m_pStatusLabel->text();
+  EXPECT_TRUE(someSkipped.endsWith(QStringLiteral("Übersprungene Dateien: 2"))) << someSkipped.toStdString();
+  checkToolTip();
+}
+
+TEST_F(BatchSeriesListTest, WithoutAThreadForThePreviewsTheStatusLineSaysWhyAndARunCanStart) {
+  addRow(2);
+  MP_ArmThreadStartFailure(0);
+  window->startPreviews(-1, -1, true);
+  MP_ArmThreadStartFailure(-1);
+  EXPECT_EQ(window->m_pPreviewsThread, nullptr);
+  EXPECT_TRUE(window->m_bPreviewsFinished);
+  EXPECT_EQ(window->m_pStatusLabel->text(), QStringLiteral("Nicht genug Arbeitsspeicher, um die Arbeit zu starten"));
 }
 
 TEST_F(BatchSeriesListTest, PresetChoicesRestartThePreviews) {
