@@ -14362,6 +14362,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelöscht werden: %2</source>
+        <translation>Die Datei %1 konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
         <source>tooltip Foto-Stil Clean</source>
         <translation>Foto-Stil Clean: klare, natürliche Tonwerte mit offenen Schatten</translation>
     </message>

@@ -14362,6 +14362,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>The file %1 could not be written.</translation>
     </message>
     <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelöscht werden: %2</source>
+        <translation>The file %1 could not be deleted: %2</translation>
+    </message>
+    <message>
         <source>tooltip Foto-Stil Clean</source>
         <translation>Photo style Clean: clear, natural tones with open shadows</translation>
     </message>
