@@ -25,10 +25,11 @@
 
 namespace {
 
-// A profile name with markup and one with a line break.
-const QString kMarkupProfile = QStringLiteral("<u>Neu</u> & <img src=x>.pfp");
+// A profile name with markup (a file name holds no "/", so no end tags)
+// and one with a line break.
+const QString kMarkupProfile = QStringLiteral("<h1>Neu &amp; <img src=x width=900>.pfp");
 const QString kTwoLineProfile = QStringLiteral("Zwei\nZeilen.pfp");
-const QString kRefusedProfile = QStringLiteral("<b>Zukunft</b>.pfp");
+const QString kRefusedProfile = QStringLiteral("<b>Zukunft.pfp");
 
 QString Shown(QString name) { return name.replace(QLatin1Char('\n'), QChar(0x23CE)); }
 QString Escaped(const QString &name) { return Shown(name).toHtmlEscaped(); }

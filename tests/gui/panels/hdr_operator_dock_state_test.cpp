@@ -511,15 +511,17 @@ TEST_F(PanelState, AnExportThatCannotBeWrittenNamesTheFileAndWhyAndKeepsTheEarli
     const QString target = disk.path(QStringLiteral("Abend.pfp"));
     const auto boxes = RunRecordingModals([&] { p.m_pFusionProfileExportButton->click(); }, [&](QWidget *dialog) {
       if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+        // Replacing the earlier file is what the photographer chose.
+        files->setOption(QFileDialog::DontConfirmOverwrite);
         files->selectFile(target);
         static_cast<QDialog *>(files)->accept();
       }
     });
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_EQ(boxes[1].title, QStringLiteral("Fehler"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Fehler"));
     const QString start = QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden: ").arg(target);
-    EXPECT_TRUE(boxes[1].text.startsWith(start)) << boxes[1].text.toStdString();
-    EXPECT_GT(boxes[1].text.size(), start.size()) << "the reason follows";
+    EXPECT_TRUE(boxes.last().text.startsWith(start)) << boxes.last().text.toStdString();
+    EXPECT_GT(boxes.last().text.size(), start.size()) << "the reason follows";
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), earlier);
