@@ -362,16 +362,6 @@ TEST_F(PhotoStylesTest, ImportTakesAnAcceptedFileIntoTheCurrentModeAndRefusesThe
   EXPECT_TRUE(dock->m_pStyleModeButton01->toolTip().contains(QStringLiteral("<br/><br/>") + kModified));
 }
 
-// HOME pointed at another folder, so that the data folder lies there.
-class HomeAt {
- public:
-  explicit HomeAt(const QString &folder) : m_old(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(folder)); }
-  ~HomeAt() { qputenv("HOME", m_old); }
-
- private:
-  QByteArray m_old;
-};
-
 QByteArray FileBytes(const QString &path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -408,7 +398,7 @@ TEST_F(PhotoStylesTest, AStyleFileThatCannotBeWrittenIsReportedAndNothingChanges
     SCOPED_TRACE(c.name);
     TestSupport::FullDisk disk;
     LMV_NEED_FULL_DISK(disk);
-    const HomeAt home(disk.folder());
+    const TestSupport::HomeAt home(disk.folder());
     ASSERT_TRUE(QDir().mkpath(disk.path(QStringLiteral("Lumivane 10"))));
     const QString userFile = PhotoStyles::userStylePath(0);
     ASSERT_TRUE(userFile.startsWith(disk.folder()));
