@@ -18,7 +18,10 @@ const QLatin1String kClassesPrefix("Software\\Classes\\");
 QString mapKey(const QString &key, const QString &valueName) { return key + QLatin1Char('|') + valueName; }
 
 void showWarning(const QString &title, const QString &text) {
-  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Ok);
+  // The system's text may name keys and paths: shown as written.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
   box.exec();
 }
 

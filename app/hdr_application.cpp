@@ -127,6 +127,8 @@ void HDRApplication::handleFatalError(const QString &errorSentence, const QStrin
       saved = false;
     }
   }
+  // The detail names objects and the system's words: shown as written.
+  box.setTextFormat(Qt::PlainText);
   box.setText(composeFatalMessage(operatingSystem(), errorSentence, saved, detail));
   box.exec();
   QCoreApplication::exit(kFatalExitCode);

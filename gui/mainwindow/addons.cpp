@@ -17,6 +17,7 @@
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "kit/dialogs.h"
+#include "kit/text_helpers.h"
 #include "kit/line_edit.h"
 #include "kit/theme_icons.h"
 #include "model/addons.h"
@@ -171,7 +172,8 @@ QString HDRMainWindow::addonInformationText() const {
   QString text;
   for (const AddonRecord &record : m_Addons) {
     if (!takesPart(record)) continue;
-    QString line = tr("Addon") + QStringLiteral(" -> ") + record.name + QStringLiteral(" - ");
+    // The report is rich text: names from the add-on files go in escaped.
+    QString line = tr("Addon") + QStringLiteral(" -> ") + GUI::RichName(record.name) + QStringLiteral(" - ");
     if (record.status == eADDON_INCOMPATIBLE)
       line += QLatin1Char(' ') + tr("deaktiviert") + QStringLiteral(" - ") + tr("erfordert") + QLatin1Char(' ') +
               displayName() + QLatin1Char(' ') + kProgramVersion;
@@ -184,9 +186,9 @@ QString HDRMainWindow::addonInformationText() const {
   if (!m_slActivatedAddons.isEmpty() || !m_slDeactivatedAddons.isEmpty()) {
     text += kBreak + coloured(kYellow, tr("NEUSTART erforderlich")) + kBreak + kBreak;
     for (const QString &name : m_slActivatedAddons)
-      text += coloured(kGreen, name + QStringLiteral(" - ") + tr("Aktivierung")) + kBreak + kBreak;
+      text += coloured(kGreen, GUI::RichName(name) + QStringLiteral(" - ") + tr("Aktivierung")) + kBreak + kBreak;
     for (const QString &name : m_slDeactivatedAddons)
-      text += coloured(kRed, name + QStringLiteral(" - ") + tr("Deaktivierung")) + kBreak + kBreak;
+      text += coloured(kRed, GUI::RichName(name) + QStringLiteral(" - ") + tr("Deaktivierung")) + kBreak + kBreak;
   }
   return text;
 }

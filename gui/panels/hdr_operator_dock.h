@@ -161,9 +161,9 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // 1 importable; -1 no family 0, -2 format version not 200, -3 written by
   // a newer program.
   static int readFusionProfileVersion(const QString &path);
-  // Writes the version keys and the panel's state; false when the file
-  // could not be written.
-  bool writeFusionProfile(const QString &path);
+  // Writes the version keys and the panel's state; false, with the file as
+  // it was and the reason in `error`, when it could not be written.
+  bool writeFusionProfile(const QString &path, QString *error = nullptr);
   // Restores the panel from the profile file (a missing file reads as an
   // empty one) and returns the current operator row; emits nothing.
   int applyFusionProfile(const QString &path);
@@ -345,6 +345,8 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   void readState(QSettings &settings, bool withProfileName);
   void mirrorProfileIndex(int index);
   void refreshProfileMirror();
+  // Says which profile file could not be written, and why.
+  void showProfileWriteError(const QString &path, const QString &reason);
   // Ask-to-use-preview-mode question of the searches; true when preview
   // mode was switched on for the search.
   bool enterPreviewModeForSearch(const QString &title, const QString &text);

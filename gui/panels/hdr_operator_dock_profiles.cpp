@@ -7,6 +7,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMap>
 #include <QtCore/QSettings>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
@@ -23,6 +24,8 @@
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "kit/combo_box.h"
 #include "kit/dialogs.h"
+#include "kit/text_helpers.h"
+#include "engine/core/checked_save_file.h"
 #include "lmv_version.h"
 #include "services/helper_services.h"
 
@@ -34,6 +37,8 @@ constexpr int kProfileMinor = LMV_VERSION_MINOR;
 constexpr int kProfileBuild = LMV_VERSION_BUILD;
 constexpr int kProfileFamily = 0;
 constexpr int kProfileFormat = 200;
+// A profile is a few kilobytes; a larger file in its place is no profile.
+constexpr qint64 kMaxProfileBytes = 1024 * 1024;
 
 // Profile version number: Major x 100,000,000 + Minor x 100,000 + Build.
 // (Project files and the version check count their own way.)
@@ -53,9 +58,11 @@ bool SafetyQuestionsOn() {
   return g_pOptionsWindow != nullptr && g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
 }
 
-void InformationBox(QWidget *parent, const QString &title, const QString &text) {
+void InformationBox(QWidget *parent, const QString &title, const QString &text,
+                    Qt::TextFormat format = Qt::PlainText) {
   HDRMessageBox box(parent, QMessageBox::Information, title, text, QString(),
                     QCoreApplication::translate("HDROperatorDockWidget", "Ok"));
+  box.setTextFormat(format);
   box.setStyleSheet(GUI::OneButtonBoxSheet());
   box.exec();
 }
@@ -107,16 +114,32 @@ int HDROperatorDockWidget::readFusionProfileVersion(const QString &path) {
   return 1;
 }
 
-bool HDROperatorDockWidget::writeFusionProfile(const QString &path) {
-  QSettings settings(path, QSettings::IniFormat);
-  settings.setValue(QStringLiteral("VersionMajor"), kProfileMajor);
-  settings.setValue(QStringLiteral("VersionMinor"), kProfileMinor);
-  settings.setValue(QStringLiteral("VersionBuild"), kProfileBuild);
-  settings.setValue(QStringLiteral("VersionFamily"), kProfileFamily);
-  settings.setValue(QStringLiteral("VersionVersion"), kProfileFormat);
-  writeState(settings, false);
-  settings.sync();
-  return settings.status() == QSettings::NoError && QFileInfo::exists(path);
+bool HDROperatorDockWidget::writeFusionProfile(const QString &path, QString *error) {
+  // Keys of an earlier profile of that name that the panel does not write stay.
+  QMap<QString, QVariant> kept;
+  if (QFileInfo(path).isFile() && QFileInfo(path).size() <= kMaxProfileBytes) {
+    const QSettings earlier(path, QSettings::IniFormat);
+    for (const QString &key : earlier.allKeys()) kept.insert(key, earlier.value(key));
+  }
+  return WriteSettingsAtomically(
+      path,
+      [&](QSettings &settings) {
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) settings.setValue(it.key(), it.value());
+        settings.setValue(QStringLiteral("VersionMajor"), kProfileMajor);
+        settings.setValue(QStringLiteral("VersionMinor"), kProfileMinor);
+        settings.setValue(QStringLiteral("VersionBuild"), kProfileBuild);
+        settings.setValue(QStringLiteral("VersionFamily"), kProfileFamily);
+        settings.setValue(QStringLiteral("VersionVersion"), kProfileFormat);
+        writeState(settings, false);
+      },
+      error);
+}
+
+void HDROperatorDockWidget::showProfileWriteError(const QString &path, const QString &reason) {
+  GUI::Critical(this, tr("Fehler"),
+                tr("Dateifehler:") + QLatin1Char(' ') + GUI::ShownName(QDir::toNativeSeparators(path)) +
+                    QLatin1Char(' ') + tr("konnte nicht erstellt werden") + QStringLiteral(": ") + reason,
+                tr("Ok"), true);
 }
 
 int HDROperatorDockWidget::applyFusionProfile(const QString &path) {
@@ -183,10 +206,9 @@ void HDROperatorDockWidget::fusionProfileSaveButtonClicked() {
   const QString sanitized = sanitizeFusionProfileName(name);
   QDir().mkpath(fusionProfilesFolder());
   const QString path = fusionProfilesFolder() + sanitized + QStringLiteral(".pfp");
-  if (!writeFusionProfile(path)) {
-    GUI::Critical(this, tr("Fehler"),
-                  tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') + tr("konnte nicht erstellt werden"),
-                  tr("Ok"), true);
+  QString reason;
+  if (!writeFusionProfile(path, &reason)) {
+    showProfileWriteError(path, reason);
     return;
   }
   listFusionProfiles();
@@ -210,7 +232,7 @@ void HDROperatorDockWidget::fusionProfileDeleteButtonClicked() {
   const QString name = m_pFusionProfileComboBox->currentText();
   if (SafetyQuestionsOn()) {
     HDRMessageBox box(this, QMessageBox::Question, tr("Löschen eines Profiles"),
-                      tr("Wollen Sie das Profil '%1' löschen?").arg(name), tr("Ja"), tr("Nein"));
+                      tr("Wollen Sie das Profil '%1' löschen?").arg(GUI::ShownName(name)), tr("Ja"), tr("Nein"));
     box.setStyleSheet(GUI::TwoButtonBoxSheet());
     box.exec();
     if (!box.isYesClicked()) return;
@@ -218,7 +240,8 @@ void HDROperatorDockWidget::fusionProfileDeleteButtonClicked() {
   RecordEvent("0309_FusionProfileDeleted");
   const QString path = fusionProfilesFolder() + name + QStringLiteral(".pfp");
   if (QFileInfo::exists(path) && !QFile::remove(path))
-    GUI::Critical(this, tr("Fehler"), tr("Das Profil '%1' konnte nicht gelöscht werden.").arg(name), tr("Ok"), true);
+    GUI::Critical(this, tr("Fehler"), tr("Das Profil '%1' konnte nicht gelöscht werden.").arg(GUI::ShownName(name)),
+                  tr("Ok"), true);
   listFusionProfiles();
   refreshProfileMirror();
   {
@@ -234,30 +257,32 @@ QString HDROperatorDockWidget::importFusionProfiles(const QStringList &paths) {
   for (QString path : paths) {
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    // The report is rich text: the name goes in escaped.
+    const QString shown = GUI::RichName(fileName);
     const int code = readFusionProfileVersion(path);
     std::cout << path.toStdString() << " -> " << code << std::endl;
     if (code < 1) {
-      refused += QStringLiteral("- ") + fileName + QStringLiteral(" (") + tr("Fehlercode") + QStringLiteral(": ") +
+      refused += QStringLiteral("- ") + shown + QStringLiteral(" (") + tr("Fehlercode") + QStringLiteral(": ") +
                  QString::number(code) + QStringLiteral(")<br/>");
       continue;
     }
     // An existing profile of that name stays; the import says so.
     const QString target = fusionProfilesFolder() + fileName;
     if (QFileInfo::exists(target))
-      refused += QStringLiteral("- ") + fileName + QStringLiteral(" (") + tr("Profil existiert bereits") +
+      refused += QStringLiteral("- ") + shown + QStringLiteral(" (") + tr("Profil existiert bereits") +
                  QStringLiteral(")<br/>");
     else if (!QFile::copy(path, target))
-      refused += QStringLiteral("- ") + fileName + QStringLiteral(" (") + tr("Kopieren fehlgeschlagen") +
+      refused += QStringLiteral("- ") + shown + QStringLiteral(" (") + tr("Kopieren fehlgeschlagen") +
                  QStringLiteral(")<br/>");
     else
-      imported += QStringLiteral("- ") + fileName + QStringLiteral("<br/>");
+      imported += QStringLiteral("- ") + shown + QStringLiteral("<br/>");
   }
   QString report;
   if (!imported.isEmpty())
     report += QStringLiteral("<u>") + tr("Importierte Profile") + QStringLiteral("</u><br/>") + imported;
   if (!refused.isEmpty())
     report += QStringLiteral("<br/><u>") + tr("Nicht importierte Profile") + QStringLiteral("</u><br/>") + refused;
-  InformationBox(this, tr("FusionProfile Import Messagetitle"), report);
+  InformationBox(this, tr("FusionProfile Import Messagetitle"), report, Qt::RichText);
   listFusionProfiles();
   refreshProfileMirror();
   return report;
@@ -283,8 +308,6 @@ void HDROperatorDockWidget::exportFusionProfileClicked() {
                                                     ProfileDialogFolder() + QLatin1Char('/') + name, kProfileFilter,
                                                     &filter);
   if (path.isEmpty()) return;
-  if (!writeFusionProfile(path))
-    GUI::Critical(this, tr("Fehler"),
-                  tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') + tr("konnte nicht erstellt werden"),
-                  tr("Ok"), true);
+  QString reason;
+  if (!writeFusionProfile(path, &reason)) showProfileWriteError(path, reason);
 }

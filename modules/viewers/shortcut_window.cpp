@@ -277,7 +277,7 @@ void HDRShortcutWindow::appendShortcutEntry(const QString &group, const QString 
   QStringList keys;
   for (int i = 0; i < count; ++i) keys << displayText(settings->sequenceAt(group, action, i));
   m_sPage += QStringLiteral("<center><p><font size=5>") + caption + QStringLiteral("</font><br><font size=4><b>") +
-             keys.join(QStringLiteral(", ")) + QStringLiteral("</b></font></p></center>");
+             keys.join(QStringLiteral(", ")).toHtmlEscaped() + QStringLiteral("</b></font></p></center>");
 }
 
 void HDRShortcutWindow::buildShortcutList(const ShortcutSettings *settings) {

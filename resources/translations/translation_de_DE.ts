@@ -14786,6 +14786,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>created with</source>
         <translation>erstellt mit</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelöscht werden: %2</source>
+        <translation>Die Datei %1 konnte nicht gelöscht werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

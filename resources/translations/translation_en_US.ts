@@ -14786,6 +14786,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>created with</source>
         <translation>created with</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelöscht werden: %2</source>
+        <translation>The file %1 could not be deleted: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>

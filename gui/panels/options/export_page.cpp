@@ -81,6 +81,8 @@ QWidget *HDROptionsWindow::buildExportPage() {
   m_pExportSuffixLineEdit = nameEdit(&m_pExportSuffixLabel, tr("Datei-Suffix:"), tr("Suffix eingeben"));
   m_pExportSuffixLineEdit->setText(QStringLiteral("HDR"));
   m_pExportFileNameLabel = new QLabel(group);
+  // "-> <b>prefix_Dateiname_suffix.ext</b>": formatted on purpose.
+  m_pExportFileNameLabel->setTextFormat(Qt::RichText);
   m_pExportFileNameLabel->setFixedWidth(210);
   m_pExportFileNameLabel->setToolTip(ToolTip(tr("Suffix Extend on FileExist")));
   nameRow->addWidget(m_pExportFileNameLabel);

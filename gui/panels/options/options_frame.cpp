@@ -195,9 +195,9 @@ QString HDROptionsWindow::cleanedNamePart(const QString &text) {
 
 QString HDROptionsWindow::exportFileNameLabel(const QString &prefix, const QString &suffix, int formatIndex) {
   QString label = QStringLiteral("-> <b>");
-  if (!prefix.isEmpty()) label += prefix + QStringLiteral("_");
-  label += tr("Dateiname");
-  if (!suffix.isEmpty()) label += QStringLiteral("_") + suffix;
+  if (!prefix.isEmpty()) label += prefix.toHtmlEscaped() + QStringLiteral("_");
+  label += tr("Dateiname").toHtmlEscaped();
+  if (!suffix.isEmpty()) label += QStringLiteral("_") + suffix.toHtmlEscaped();
   static const char *const kExtensions[] = {".tif", ".jpg", ".tiff"};
   if (formatIndex >= 0 && formatIndex < 3) label += QLatin1String(kExtensions[formatIndex]);
   return label + QStringLiteral("</b>");

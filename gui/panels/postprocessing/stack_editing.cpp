@@ -15,6 +15,7 @@
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_panel.h"
 #include "kit/dialogs.h"
+#include "kit/text_helpers.h"
 #include "kit/hdr_slider.h"
 #include "kit/push_buttons.h"
 #include "model/main_window_hooks.h"
@@ -145,7 +146,7 @@ void HDRPostProcessingPanel::removeOperator(QListWidgetItem *item) {
   const int row = m_pStackList->row(item);
   if (row < 0 || row >= m_pPostProcessing->m_vOperators.size()) return;
   if (!confirmRemoval(dockTr("Operator entfernen"),
-                      dockTr("Soll der Operator \"%1\" aus der Liste entfernt werden?").arg(item->text().toHtmlEscaped()))) {
+                      dockTr("Soll der Operator \"%1\" aus der Liste entfernt werden?").arg(GUI::RichName(item->text())))) {
     updateListHeader();
     return;
   }

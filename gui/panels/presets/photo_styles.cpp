@@ -95,7 +95,7 @@ QString userStylePath(int mode) {
 
 bool userStyleExists(int mode) { return QFileInfo::exists(userStylePath(mode)); }
 
-bool writeStyleFile(const QString &path, const Fractions &values) {
+bool writeStyleFile(const QString &path, const Fractions &values, QString *error) {
   // Built in a scratch folder first; the finished text replaces the target.
   return WriteSettingsAtomically(path, [&values](QSettings &settings) {
     settings.setValue(QStringLiteral("VersionMajor"), LMV_VERSION_MAJOR);
@@ -103,7 +103,7 @@ bool writeStyleFile(const QString &path, const Fractions &values) {
     settings.setValue(QStringLiteral("VersionBuild"), LMV_VERSION_BUILD);
     settings.setValue(QStringLiteral("VersionFamily"), 0);
     for (int i = 0; i < kValues; ++i) settings.setValue(valueKeys().at(i), values[i]);
-  });
+  }, error);
 }
 
 bool readStyleFile(const QString &path, Fractions *values) {

@@ -37,8 +37,9 @@ void applyToEngine(const Fractions &values);
 QString userStylePath(int mode);
 bool userStyleExists(int mode);
 // Writes the four version keys and the thirteen fractions through a
-// temporary file that replaces the target when complete.
-bool writeStyleFile(const QString &path, const Fractions &values);
+// temporary file that replaces the target when complete. False, with the
+// file as it was and the reason in `error`, when it could not be written.
+bool writeStyleFile(const QString &path, const Fractions &values, QString *error = nullptr);
 // Takes every value key the file holds into values (held to 0..1; a value
 // that is no number is left out); true only when all thirteen were there.
 bool readStyleFile(const QString &path, Fractions *values);

@@ -155,7 +155,9 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   // The sliders' fractions in value order.
   std::array<float, 13> styleValues() const;
   void setStyleValues(const std::array<float, 13> &values);
-  bool writeStyleFile(const QString &path);
+  // False with the reason in `error` when the file could not be written (it
+  // then stays as it was).
+  bool writeStyleFile(const QString &path, QString *error = nullptr);
   bool readStyleFile(const QString &path);
   bool loadUserStyle(int mode);
   static bool userStyleExists(int mode);
@@ -297,6 +299,8 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   void runPreset(HDRPresetGroupBox *box);
   // The information box that ends a style import.
   void showStyleImportMessage(const QString &text);
+  // Says which style file could not be written or removed, and why.
+  void showStyleFileError(const QString &text, const QString &path, const QString &reason);
 };
 
 // The presets dock of the process, set at the end of its construction; the

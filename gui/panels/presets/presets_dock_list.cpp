@@ -8,6 +8,8 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QGridLayout>
 
+#include <cstdio>
+
 #include "engine/core/staging_mark.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/panels/presets/preset_group_box.h"
@@ -79,12 +81,26 @@ void HDRPresetsDockWidget::movePreset(HDRPresetGroupBox *box, int step) {
   }
   if (other < 0) return;
   CPostProcessing *otherStack = m_PresetBoxes.at(other)->m_pPostProcessing;
-  m_PresetBoxes.swapItemsAt(index, other);
   const QString path = stack->m_sFilePath;
-  stack->setFilePath(otherStack->m_sFilePath);
+  const QString otherPath = otherStack->m_sFilePath;
+  // Both stacks are written completely under staged names beside the
+  // presets before either takes the other's file: a write that fails loses
+  // neither preset and leaves the order as it was.
+  CStagingFolder staging(folder + QStringLiteral("/.copy-XXXXXX"), QStringLiteral("preset"), path);
+  const QString staged = staging.filePath(QStringLiteral("preset.ini"));
+  const QString otherStaged = staging.filePath(QStringLiteral("other.ini"));
+  const bool written = staging.isValid() && static_cast<bool>(stack->SavePresetAs(staged, false)) &&
+                       static_cast<bool>(otherStack->SavePresetAs(otherStaged, false));
+  // A rename replaces the file in one step; within a folder it needs no room.
+  if (!written || std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(otherPath).constData()) != 0 ||
+      std::rename(QFile::encodeName(otherStaged).constData(), QFile::encodeName(path).constData()) != 0) {
+    GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(otherPath), tr("Ok"),
+                  true);
+    return;
+  }
+  m_PresetBoxes.swapItemsAt(index, other);
+  stack->setFilePath(otherPath);
   otherStack->setFilePath(path);
-  stack->SavePreset(false);
-  otherStack->SavePreset(false);
   relayoutPresetBoxes();
 }
 

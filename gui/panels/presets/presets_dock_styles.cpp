@@ -5,6 +5,7 @@
 // the result and the preset previews.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -308,8 +309,8 @@ void HDRPresetsDockWidget::takeStyleValuesAsDefaults() {
   for (HDRSlider *slider : m_StyleModeSliders) slider->setDefaultValue(slider->value());
 }
 
-bool HDRPresetsDockWidget::writeStyleFile(const QString &path) {
-  return PhotoStyles::writeStyleFile(path, styleValues());
+bool HDRPresetsDockWidget::writeStyleFile(const QString &path, QString *error) {
+  return PhotoStyles::writeStyleFile(path, styleValues(), error);
 }
 
 bool HDRPresetsDockWidget::readStyleFile(const QString &path) {
@@ -401,7 +402,13 @@ void HDRPresetsDockWidget::styleModeButtonSaveValuesClicked() {
                           tr("Ja"), tr("Nein")))
     return;
   recordUsage("m_iHDRstyleSaved", "0382_TMStyleSettingsSave");
-  writeStyleFile(PhotoStyles::userStylePath(MP_UI_GetTMStyleMode()));
+  // A style that did not reach its file stays unsaved, its buttons as they were.
+  const QString target = PhotoStyles::userStylePath(MP_UI_GetTMStyleMode());
+  QString reason;
+  if (!writeStyleFile(target, &reason)) {
+    showStyleFileError(tr("Die Datei %1 konnte nicht geschrieben werden: %2"), target, reason);
+    return;
+  }
   m_pStyleModeSaveButton->setEnabled(false);
   m_pStyleModeResetButton->setEnabled(true);
   updateStyleModeIcons();
@@ -413,7 +420,12 @@ void HDRPresetsDockWidget::styleModeButtonResetValuesClicked() {
                           tr("Wollen Sie den Foto-Stil auf Standard werte zurücksetzen?"), tr("Ja"), tr("Nein")))
     return;
   const QString path = PhotoStyles::userStylePath(MP_UI_GetTMStyleMode());
-  if (QFile::exists(path)) QFile::remove(path);
+  // A user file that stays would come back at the next start: nothing is reset then.
+  QFile file(path);
+  if (file.exists() && !file.remove()) {
+    showStyleFileError(tr("Die Datei %1 konnte nicht gelöscht werden: %2"), path, file.errorString());
+    return;
+  }
   applyStyleModeValues();
   styleModeSliderChanged();
   m_pStyleModeSaveButton->setEnabled(false);
@@ -426,9 +438,14 @@ void HDRPresetsDockWidget::styleModeExportButtonClicked() {
                                                     presetDialogFolder() + QLatin1Char('/') + tr("MyHDRStyle"),
                                                     QStringLiteral("ini (*.ini)"));
   if (path.isEmpty()) return;
-  if (!writeStyleFile(path))
-    GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(GUI::ShownName(path)),
-                  tr("Ok"), true);
+  QString reason;
+  if (!writeStyleFile(path, &reason))
+    showStyleFileError(tr("Die Datei %1 konnte nicht geschrieben werden: %2"), path, reason);
+}
+
+void HDRPresetsDockWidget::showStyleFileError(const QString &text, const QString &path, const QString &reason) {
+  GUI::Critical(this, tr("Fehler"), text.arg(GUI::ShownName(QDir::toNativeSeparators(path)), reason), tr("Ok"),
+                true);
 }
 
 void HDRPresetsDockWidget::showStyleImportMessage(const QString &text) {
@@ -444,8 +461,18 @@ void HDRPresetsDockWidget::styleModeImportButtonClicked() {
   if (path.isEmpty()) return;
   switch (checkStyleFile(path)) {
     case 0: {
-      readStyleFile(path);
-      writeStyleFile(PhotoStyles::userStylePath(MP_UI_GetTMStyleMode()));
+      // The imported style, completed by the current values of the keys it
+      // lacks, becomes the user's version of the current mode. Until its
+      // file is written the sliders, the engine and the buttons stay as
+      // they are; a failed write leaves all of them so.
+      PhotoStyles::Fractions values = styleValues();
+      PhotoStyles::readStyleFile(path, &values);
+      const QString target = PhotoStyles::userStylePath(MP_UI_GetTMStyleMode());
+      QString reason;
+      if (!PhotoStyles::writeStyleFile(target, values, &reason)) {
+        showStyleFileError(tr("Die Datei %1 konnte nicht geschrieben werden: %2"), target, reason);
+        break;
+      }
       applyStyleModeValues();
       styleModeSliderChanged();
       m_pStyleModeSaveButton->setEnabled(false);

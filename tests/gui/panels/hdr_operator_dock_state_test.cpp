@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QStackedWidget>
@@ -19,6 +20,7 @@
 #include "kit/hdr_slider.h"
 #include "kit/push_buttons.h"
 #include "tests/gui/panels/operator_dock_behaviour_fixture.h"
+#include "tests/support/fixtures/full_disk.h"
 #include "tests/support/modal_recorder.h"
 
 using namespace OperatorDockTest;
@@ -479,9 +481,52 @@ TEST_F(PanelState, AFailedWriteIsReported) {
   blocker.close();
   const auto boxes = SaveAs(p, QStringLiteral("Nirgends"));
   ASSERT_EQ(boxes.size(), 2);
-  EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("Dateifehler:")));
-  EXPECT_TRUE(boxes[1].text.endsWith(QStringLiteral("konnte nicht erstellt werden")));
+  const QString start = QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden: ")
+                            .arg(HDROperatorDockWidget::fusionProfilesFolder() + QStringLiteral("Nirgends.pfp"));
+  EXPECT_TRUE(boxes[1].text.startsWith(start)) << boxes[1].text.toStdString();
+  EXPECT_GT(boxes[1].text.size(), start.size()) << "the reason follows";
+  EXPECT_EQ(Entries(*p.m_pFusionProfileComboBox), (QStringList{"Profil auswählen", ""}));
   QFile::remove(blocker.fileName());
+}
+
+// An export onto a full or a read-only disk: the box names the file and the
+// reason, and the earlier file there stays byte for byte, with nothing beside it.
+TEST_F(PanelState, AnExportThatCannotBeWrittenNamesTheFileAndWhyAndKeepsTheEarlierOne) {
+  Profile(QStringLiteral("Abend"));
+  HDROperatorDockWidget &p = Build();
+  {
+    const QSignalBlocker block(p.m_pFusionProfileComboBox);
+    p.m_pFusionProfileComboBox->setCurrentIndex(2);
+  }
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "read-only disk" : "full disk");
+    TestSupport::FullDisk disk;
+    LMV_NEED_FULL_DISK(disk);
+    const QByteArray earlier = TestSupport::PreviousBytes(6000);
+    ASSERT_TRUE(disk.put(QStringLiteral("Abend.pfp"), earlier));
+    if (readOnly)
+      ASSERT_TRUE(disk.makeReadOnly());
+    else
+      disk.fill();
+    const QString target = disk.path(QStringLiteral("Abend.pfp"));
+    const auto boxes = RunRecordingModals([&] { p.m_pFusionProfileExportButton->click(); }, [&](QWidget *dialog) {
+      if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+        // Replacing the earlier file is what the photographer chose.
+        files->setOption(QFileDialog::DontConfirmOverwrite);
+        files->selectFile(target);
+        static_cast<QDialog *>(files)->accept();
+      }
+    });
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("Fehler"));
+    const QString start = QStringLiteral("Dateifehler: %1 konnte nicht erstellt werden: ").arg(target);
+    EXPECT_TRUE(boxes.last().text.startsWith(start)) << boxes.last().text.toStdString();
+    EXPECT_GT(boxes.last().text.size(), start.size()) << "the reason follows";
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    EXPECT_EQ(disk.files(), QStringList{QStringLiteral("Abend.pfp")});
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
+#include <QtGui/QTextDocument>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
@@ -161,6 +162,24 @@ TEST_F(ShortcutWindowTest, EntriesListEveryKeyHandedOutTranslatedInRecordOrder) 
   // A key of an action outside the table is not listed.
   EXPECT_FALSE(page.contains(QStringLiteral("redo")));
   EXPECT_FALSE(page.contains(QStringLiteral("Y</b>")));
+}
+
+// Keys from the shortcut file are text on the page: "<" and "&" show as
+// keys, never as markup.
+TEST_F(ShortcutWindowTest, KeysWithMarkupCharactersAreShownAsKeys) {
+  const QString path = writeFile("[Menu]\nnewProjectAct=Ctrl+<\nhelpAct=Shift+&\n");
+  ShortcutSettings settings(path);
+  settings.setGroup(QStringLiteral("Menu"));
+  for (const char *action : {"newProjectAct", "helpAct"}) settings.keySequence(QString::fromLatin1(action));
+  HDRShortcutWindow window(nullptr);
+  window.buildShortcutList(&settings);
+  const QString page = window.page();
+  EXPECT_TRUE(page.contains(QStringLiteral("<b>KEY_Ctrl &lt;</b>"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("<b>KEY_Shift &amp;</b>"))) << page.toStdString();
+  QTextDocument shown;
+  shown.setHtml(page);
+  EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("KEY_Ctrl <"))) << shown.toPlainText().toStdString();
+  EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("KEY_Shift &"))) << shown.toPlainText().toStdString();
 }
 
 TEST_F(ShortcutWindowTest, KeyNamesAreShownThroughTheReplacementSteps) {

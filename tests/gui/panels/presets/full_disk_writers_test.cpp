@@ -21,16 +21,6 @@ QByteArray readFile(const QString &path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-// HOME pointed at another folder for the favourites file.
-class HomeAt {
- public:
-  explicit HomeAt(const QString &folder) : m_old(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(folder)); }
-  ~HomeAt() { qputenv("HOME", m_old); }
-
- private:
-  QByteArray m_old;
-};
-
 TEST(PresetWritersOnAFullDisk, EachFailsAndKeepsTheEarlierFile) {
   struct Case {
     const char *name;
@@ -40,7 +30,7 @@ TEST(PresetWritersOnAFullDisk, EachFailsAndKeepsTheEarlierFile) {
   const Case cases[] = {
       {"favourites", QStringLiteral("Lumivane 10/favourites.ini"),
        [](const TestSupport::FullDisk &disk) {
-         const HomeAt home(disk.folder());
+         const TestSupport::HomeAt home(disk.folder());
          QStringList many;
          for (int i = 0; i < 300; ++i) many << QStringLiteral("/presets/a long folder name/pp_v2_%1.ini").arg(i);
          bool ok = true;

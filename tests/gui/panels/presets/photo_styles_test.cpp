@@ -13,11 +13,13 @@
 #include "kit/hdr_slider.h"
 #include "kit/push_buttons.h"
 #include "tests/gui/panels/presets/preset_usage_fixture.h"
+#include "tests/support/fixtures/full_disk.h"
 #include "tests/support/modal_recorder.h"
 
 namespace {
 
 using MainWindowTest::ClickButton;
+using MainWindowTest::ModalRecord;
 using MainWindowTest::RunRecordingModals;
 using PhotoStyles::EngineValues;
 using PhotoStyles::Fractions;
@@ -358,6 +360,100 @@ TEST_F(PhotoStylesTest, ImportTakesAnAcceptedFileIntoTheCurrentModeAndRefusesThe
   EXPECT_TRUE(dock->m_pStyleModeResetButton->isEnabled());
   EXPECT_EQ(dock->m_pStyleModeButton01->icon().name(), QStringLiteral("TMStyleMode01_modified"));
   EXPECT_TRUE(dock->m_pStyleModeButton01->toolTip().contains(QStringLiteral("<br/><br/>") + kModified));
+}
+
+QByteArray FileBytes(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The user's style file of Clean lies on a disk that is full or read-only.
+// The import, "Speichern" and the factory reset (which only a read-only disk
+// refuses) each say which file could not be written or removed and why,
+// report no success, and leave the file, the sliders, the engine, the
+// buttons and their icons as they were before the attempt.
+TEST_F(PhotoStylesTest, AStyleFileThatCannotBeWrittenIsReportedAndNothingChanges) {
+  HDROptionsWindow options;
+  options.m_pAutoSafeBoxCheckBox->setChecked(false);  // save and reset act without asking
+  QTemporaryDir outside;
+  const QString imported = outside.filePath(QStringLiteral("import.ini"));
+  {
+    QSettings file(imported, QSettings::IniFormat);
+    for (const QString &key : PhotoStyles::valueKeys()) file.setValue(key, 0.9);
+  }
+  enum class Fault { Full, ReadOnly };
+  const struct {
+    const char *name;
+    Fault fault;
+    const char *action;
+    const char *message;
+  } cases[] = {
+      {"full disk, import", Fault::Full, "import", "Die Datei %1 konnte nicht geschrieben werden: "},
+      {"full disk, save", Fault::Full, "save", "Die Datei %1 konnte nicht geschrieben werden: "},
+      {"read-only disk, import", Fault::ReadOnly, "import", "Die Datei %1 konnte nicht geschrieben werden: "},
+      {"read-only disk, save", Fault::ReadOnly, "save", "Die Datei %1 konnte nicht geschrieben werden: "},
+      {"read-only disk, reset", Fault::ReadOnly, "reset", "Die Datei %1 konnte nicht gelöscht werden: "},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSupport::FullDisk disk;
+    LMV_NEED_FULL_DISK(disk);
+    const TestSupport::HomeAt home(disk.folder());
+    ASSERT_TRUE(QDir().mkpath(disk.path(QStringLiteral("Lumivane 10"))));
+    const QString userFile = PhotoStyles::userStylePath(0);
+    ASSERT_TRUE(userFile.startsWith(disk.folder()));
+    ASSERT_TRUE(PhotoStyles::writeStyleFile(userFile, PhotoStyles::neutralRow()));
+    // Clean with its saved version, then an unsaved move.
+    dock->m_pStyleModeButton01->click();
+    Drag(dock->m_pStyleMode_Aura, 35);
+    ASSERT_TRUE(dock->m_pStyleModeSaveButton->isEnabled());
+    ASSERT_TRUE(dock->m_pStyleModeResetButton->isEnabled());
+    const QByteArray fileBefore = FileBytes(userFile);
+    const Fractions valuesBefore = dock->styleValues();
+    const EngineValues engineBefore = EngineNow();
+    QList<int> defaultsBefore;
+    for (HDRSlider *slider : dock->m_StyleModeSliders) defaultsBefore << slider->defaultValue();
+    const QString iconBefore = dock->m_pStyleModeButton01->icon().name();
+    const QString tipBefore = dock->m_pStyleModeButton01->toolTip();
+
+    if (c.fault == Fault::Full)
+      disk.fill();
+    else
+      ASSERT_TRUE(disk.makeReadOnly());
+    const std::string action = c.action;
+    const auto shown = RunRecordingModals(
+        [&] {
+          if (action == "import") dock->m_pStyleModeImportButton->click();
+          if (action == "save") dock->m_pStyleModeSaveButton->click();
+          if (action == "reset") dock->m_pStyleModeResetButton->click();
+        },
+        [&](QWidget *dialog) {
+          if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->selectFile(imported);
+            static_cast<QDialog *>(files)->accept();
+          }
+        });
+    ASSERT_FALSE(shown.isEmpty());
+    const ModalRecord &error = shown.last();
+    EXPECT_EQ(error.title, QStringLiteral("Fehler"));
+    const QString start = QString::fromUtf8(c.message).arg(userFile);
+    EXPECT_TRUE(error.text.startsWith(start)) << error.text.toStdString();
+    EXPECT_GT(error.text.size(), start.size()) << "the reason follows";
+    for (const ModalRecord &box : shown) EXPECT_NE(box.title, QStringLiteral("HDR-Stil Import"));
+    EXPECT_EQ(shown.size(), action == "import" ? 2 : 1);
+
+    EXPECT_EQ(FileBytes(userFile), fileBefore);
+    EXPECT_EQ(dock->styleValues(), valuesBefore);
+    expectEngine(engineBefore);
+    QList<int> defaults;
+    for (HDRSlider *slider : dock->m_StyleModeSliders) defaults << slider->defaultValue();
+    EXPECT_EQ(defaults, defaultsBefore);
+    EXPECT_TRUE(dock->m_pStyleModeSaveButton->isEnabled()) << "still unsaved";
+    EXPECT_TRUE(dock->m_pStyleModeResetButton->isEnabled());
+    EXPECT_EQ(dock->m_pStyleModeButton01->icon().name(), iconBefore);
+    EXPECT_EQ(dock->m_pStyleModeButton01->toolTip(), tipBefore);
+    disk.release();
+  }
 }
 
 TEST_F(PhotoStylesTest, ExportProposesMyHDRStyleAndWritesTheUnsavedValues) {

@@ -124,6 +124,42 @@ TEST_F(PresetListTest, ACopyThatCannotBeWrittenIsReportedAndLeavesNoFileAndNoBox
   QFile::remove(folder);
 }
 
+TEST_F(PresetListTest, AMoveThatCannotBeWrittenIsReportedAndKeepsBothPresetsAndTheOrder) {
+  // The user presets live on a disk that is full.
+  TestSupport::FullDisk disk;
+  LMV_NEED_FULL_DISK(disk);
+  const QString folder = QDir::cleanPath(HDRPresetsDockWidget::userPresetFolder());
+  QDir(folder).removeRecursively();
+  ASSERT_TRUE(QFile::link(disk.folder(), folder));
+  WritePreset(system("pp_v2_1.ini"), "Natur", "natural");
+  WritePreset(user("pp_vu_000000.ini"), "Erster", "user");
+  WritePreset(user("pp_vu_000001.ini"), "Zweiter", "user");
+  build();
+  ASSERT_EQ(names(), (QStringList{"Natur", "Erster", "Zweiter"}));
+  const auto fileHolds = [&](const QString &path) {
+    return QSettings(path, QSettings::IniFormat).value("DisplayName").toString();
+  };
+  disk.fill();
+  const auto shown = RunRecordingModals([&] { dock->movePresetDownClicked(boxNamed("Erster")); });
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown[0].title, QStringLiteral("Fehler"));
+  EXPECT_EQ(shown[0].text, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(user("pp_vu_000001.ini")));
+  EXPECT_EQ(names(), (QStringList{"Natur", "Erster", "Zweiter"}));
+  EXPECT_EQ(boxNamed("Erster")->m_pPostProcessing->m_sFilePath, user("pp_vu_000000.ini"));
+  EXPECT_EQ(fileHolds(user("pp_vu_000000.ini")), QStringLiteral("Erster"));
+  EXPECT_EQ(fileHolds(user("pp_vu_000001.ini")), QStringLiteral("Zweiter"));
+  EXPECT_EQ(disk.files(), (QStringList{"pp_vu_000000.ini", "pp_vu_000001.ini"}));
+
+  // With room again the move goes through.
+  disk.release();
+  EXPECT_TRUE(RunRecordingModals([&] { dock->movePresetDownClicked(boxNamed("Erster")); }).isEmpty());
+  EXPECT_EQ(names(), (QStringList{"Natur", "Zweiter", "Erster"}));
+  EXPECT_EQ(fileHolds(user("pp_vu_000000.ini")), QStringLiteral("Zweiter"));
+  EXPECT_EQ(fileHolds(user("pp_vu_000001.ini")), QStringLiteral("Erster"));
+  EXPECT_EQ(disk.files(), (QStringList{"pp_vu_000000.ini", "pp_vu_000001.ini"}));
+  QFile::remove(folder);
+}
+
 TEST_F(PresetListTest, DeletingFollowsTheShownCategoryAndTheSelection) {
   struct Case {
     const char *name;
