@@ -267,9 +267,11 @@ QByteArray CSelectivePainter::ProjectStateDigest() {
     settings.sync();
     if (settings.status() != QSettings::NoError) return {};
   }
+  // Read by its name: the settings replace the file as they write it.
+  QFile written(file.fileName());
+  if (!written.open(QIODevice::ReadOnly)) return {};
   QCryptographicHash digest(QCryptographicHash::Sha256);
-  file.seek(0);
-  digest.addData(file.readAll());
+  digest.addData(written.readAll());
   for (const SSePa_DataFile &data : files) {
     digest.addData(data.path.toUtf8());
     const qint64 values[3] = {data.width, data.height, data.bytesPerPixel};

@@ -175,42 +175,39 @@ class LocalAdjustmentsUnchanged : public ProjectTest::ProjectFixture {
   QStringList nextFiles;
 };
 
-// A stack of no preset made current over a merged series (as a test or a
-// stack of the panel's own is): opening and closing Local Adjustments
-// keeps that stack and its picture, also when the painter first leaves the
-// preview mode for the full size and returns to it.
+// A stack of no preset made current over the merged bracket (as a test or
+// a stack of the panel's own is): opening and closing Local Adjustments
+// keeps that stack and its picture, at the preview size (the painter leaves
+// the preview mode for the full size and returns) and at the full size.
 TEST_F(LocalAdjustmentsUnchanged, AFreshStackKeepsItsPictureAndItsSavedFile) {
-  for (const bool preview : {false, true}) {
+  OpenBracket();
+  for (const bool preview : {true, false}) {
     SCOPED_TRACE(preview ? "preview mode" : "full size");
-    CGlobalOptions::instance()->previewMode.store(preview);
+    if (window->previewModeOn() != preview) window->togglePreviewModeButton();
+    ASSERT_EQ(window->previewModeOn(), preview);
     CPostProcessing stack;
-    CExposureSeries *series = AddSeries(3, 240, 160);
-    for (size_t k = 0; k < static_cast<size_t>(240) * 160 * 3; ++k)
-      series->Image[k] = static_cast<unsigned short>(6000 + (k * 37) % 50000);
-    for (size_t k = 0; k < static_cast<size_t>(series->WidthPrev) * series->HeightPrev * 3; ++k)
-      series->ImagePrev[k] = static_cast<unsigned short>(6000 + (k * 37) % 50000);
-    window->updateDockWidgets(3);
     window->updatePostProcessing(&stack, nullptr);
     ASSERT_EQ(window->m_pCurrentPostProcessing, &stack);
     const Pixels before = Result();
     ASSERT_FALSE(before.empty());
     const QImage shownBefore = Shown();
-    Render(preview ? QStringLiteral("local_adjustments_fresh_preview_before")
-                   : QStringLiteral("local_adjustments_fresh_before"));
-    const QString fileBefore = scratch(QStringLiteral("before.tiff"));
+    const QString name = preview ? QStringLiteral("local_adjustments_fresh_preview") : QStringLiteral("local_adjustments_fresh");
+    Render(name + QStringLiteral("_before"));
+    // Saving from the preview mode asks first: the file is compared at the
+    // full size.
     if (!preview) {
       ASSERT_FALSE(SaveTiff(QStringLiteral("before.tiff")).isEmpty());
     }
 
     OpenAndClose();
     EXPECT_EQ(window->m_pCurrentPostProcessing, &stack) << "another stack became current";
+    EXPECT_EQ(window->previewModeOn(), preview);
     EXPECT_TRUE(Result() == before) << "the picture changed";
     EXPECT_TRUE(Shown() == shownBefore) << "the picture on screen changed";
-    Render(preview ? QStringLiteral("local_adjustments_fresh_preview_after")
-                   : QStringLiteral("local_adjustments_fresh_after"));
+    Render(name + QStringLiteral("_after"));
     if (!preview) {
       ASSERT_FALSE(SaveTiff(QStringLiteral("after.tiff")).isEmpty());
-      const Pixels saved = TiffPixels(fileBefore);
+      const Pixels saved = TiffPixels(scratch(QStringLiteral("before.tiff")));
       ASSERT_FALSE(saved.empty());
       EXPECT_TRUE(TiffPixels(scratch(QStringLiteral("after.tiff"))) == saved) << "the saved file changed";
     }
@@ -258,24 +255,32 @@ TEST_F(LocalAdjustmentsUnchanged, ARealChangeStillRecomputesAndMarksTheProject) 
   window->saveProjectAs();
   ASSERT_TRUE(QFileInfo(project).isFile());
 
-  // Darken chosen and a gradient drawn into its mask.
-  const auto paint = [](CSelectivePainter *painter) {
-    CSePa_MaskControls *panel = painter->MaskControls();
-    GUI::CComboBox *selector = panel->SubTypeSelector();
+  // Darken chosen in the mask list.
+  const auto chooseDarken = [](CSelectivePainter *painter) {
+    GUI::CComboBox *selector = painter->MaskControls()->SubTypeSelector();
     const int row = selector->findText(QStringLiteral("Darken"));
     ASSERT_GE(row, 0);
     selector->setCurrentIndex(row);
-    panel->IntensitySlider()->SetValueRel(1.0f);
-    ASSERT_TRUE(painter->Masks()->RunCommand(CSePa_MaskContainer::eCmdGradient, 1));
   };
   const struct {
     const char *what;
     std::function<void(CSelectivePainter *)> act;
     bool pictureChanges;
   } cases[] = {
-      {"a painted mask", paint, true},
+      {"a painted mask",
+       [&](CSelectivePainter *painter) {
+         chooseDarken(painter);
+         painter->MaskControls()->IntensitySlider()->SetValueRel(1.0f);
+         // A gradient drawn into the mask.
+         EXPECT_TRUE(painter->Masks()->RunCommand(CSePa_MaskContainer::eCmdGradient, 1));
+       },
+       true},
       {"the painted mask's intensity lowered",
-       [](CSelectivePainter *painter) { painter->MaskControls()->IntensitySlider()->SetValueRel(0.3f); }, true},
+       [&](CSelectivePainter *painter) {
+         chooseDarken(painter);
+         painter->MaskControls()->IntensitySlider()->SetValueRel(0.3f);
+       },
+       true},
       // Stored with the project, not seen in the picture.
       {"the mask colour changed", [](CSelectivePainter *painter) { painter->MaskDisplayControls()->OnMaskColorChanged(5); },
        false},
