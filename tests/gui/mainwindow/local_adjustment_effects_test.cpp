@@ -319,9 +319,7 @@ class LocalAdjustmentEffects : public ProjectTest::ProjectFixture {
   void SetUp() override {
     // The photographer reads the English texts: the painter names its
     // effects when the window is built.
-    english = translator.load(QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/../translations/translation_en_GB.qm"));
-    if (english) QCoreApplication::installTranslator(&translator);
+    english = ProjectTest::InstallEnglish(translator);
     ProjectFixture::SetUp();
     CGlobalOptions::instance()->previewMode.store(false);
     CGlobalOptions::instance()->realtimeMode.store(true);

@@ -57,9 +57,7 @@ class LocalAdjustmentsUnchanged : public ProjectTest::ProjectFixture {
  protected:
   void SetUp() override {
     // The painter names its effects in English when it is built.
-    english = translator.load(QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/../translations/translation_en_GB.qm"));
-    if (english) QCoreApplication::installTranslator(&translator);
+    english = ProjectTest::InstallEnglish(translator);
     ProjectFixture::SetUp();
     CGlobalOptions::instance()->realtimeMode.store(true);
     MP_UI_SetRawDevelopOnLoad(1);
@@ -73,9 +71,7 @@ class LocalAdjustmentsUnchanged : public ProjectTest::ProjectFixture {
     SetResultFileDialog(nullptr);
     if (window != nullptr) {
       window->m_pCurrentPostProcessing = nullptr;
-      // The dialog keeps its settings: later windows must not open it on load.
-      window->m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->setChecked(false);
-      window->m_pRAWDevelopmentWindow->saveSettings(QStringLiteral("rawdev"));
+      ProjectTest::QuietLoadingOptions(window.get());
     }
     CGlobalOptions::instance()->previewMode.store(true);
     ProjectFixture::TearDown();
