@@ -187,7 +187,8 @@ TEST_F(LocalAdjustmentsUnchanged, AFreshStackKeepsItsPictureAndItsSavedFile) {
     const Pixels before = Result();
     ASSERT_FALSE(before.empty());
     const QImage shownBefore = Shown();
-    const QString name = preview ? QStringLiteral("local_adjustments_fresh_preview") : QStringLiteral("local_adjustments_fresh");
+    const QString name =
+        preview ? QStringLiteral("local_adjustments_fresh_preview") : QStringLiteral("local_adjustments_fresh");
     Render(name + QStringLiteral("_before"));
     // Saving from the preview mode asks first: the file is compared at the
     // full size.
@@ -278,8 +279,8 @@ TEST_F(LocalAdjustmentsUnchanged, ARealChangeStillRecomputesAndMarksTheProject) 
        },
        true},
       // Stored with the project, not seen in the picture.
-      {"the mask colour changed", [](CSelectivePainter *painter) { painter->MaskDisplayControls()->OnMaskColorChanged(5); },
-       false},
+      {"the mask colour changed",
+       [](CSelectivePainter *painter) { painter->MaskDisplayControls()->OnMaskColorChanged(5); }, false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
