@@ -292,6 +292,8 @@ HDRMainWindow::HDRMainWindow(bool openCLUnavailable, QString startArguments, QSt
                                          [this](int slot) { return addonName(slot); }};
   m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this, Qt::WindowFlags());
   m_pPresetsDockWidget->setObjectName(QStringLiteral("m_pPresetsDockWidget"));
+  m_pPresetsDockWidget->setCurrentStackSource(
+      [this] { return static_cast<const CPostProcessing *>(m_pCurrentPostProcessing); });
   m_pPresetsDockWidget->hide();
   connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
   connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);

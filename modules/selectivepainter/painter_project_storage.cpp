@@ -7,11 +7,13 @@
 // previous painter data, and files of others in the old folder move over to
 // the new one. A link in place of the folder is never followed.
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
@@ -216,15 +218,8 @@ void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) {
     const bool written = SettingsFiles::WriteSettingsFile(
         SettingsFile(fresh.path()),
         [&](QSettings &settings) {
-          settings.setValue(QStringLiteral("VersionMajor"), 2);
-          settings.setValue(QStringLiteral("VersionMinor"), 1);
           GUI::LogLine(QStringLiteral("CSelectivePainter::SaveProject() -> Saving data version  V2.1"));
-          m_pMasks->tSave(&settings, fresh.path(), &files);
-          m_pImages->tSave(&settings, fresh.path(), &files);
-          GUI::LogLine(QStringLiteral("CSePa_PaintControls::tSave()"));
-          m_pPaintControls->Brushes().SaveToProject(&settings);
-          m_pMaskControls->tSave(&settings);
-          m_pMaskDisplayControls->tSave(&settings);
+          WriteProjectState(settings, fresh.path(), &files);
         },
         &why);
     if (!written) fail(QFileInfo(SettingsFile(fresh.path())).fileName(), why);
@@ -247,6 +242,48 @@ void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) {
                           "Daten bleiben erhalten.") +
                            where);
   }
+}
+
+void CSelectivePainter::WriteProjectState(QSettings &settings, const QString &folder, QList<SSePa_DataFile> *files) {
+  settings.setValue(QStringLiteral("VersionMajor"), 2);
+  settings.setValue(QStringLiteral("VersionMinor"), 1);
+  m_pMasks->tSave(&settings, folder, files);
+  m_pImages->tSave(&settings, folder, files);
+  GUI::LogLine(QStringLiteral("CSePa_PaintControls::tSave()"));
+  m_pPaintControls->Brushes().SaveToProject(&settings);
+  m_pMaskControls->tSave(&settings);
+  m_pMaskDisplayControls->tSave(&settings);
+}
+
+QByteArray CSelectivePainter::ProjectStateDigest() {
+  // The settings as a project file gets them, written to a file of their
+  // own, and the buffers the project would write beside them.
+  QTemporaryFile file(QDir::tempPath() + QStringLiteral("/lumivane-painter-XXXXXX.ini"));
+  if (!file.open()) return {};
+  QList<SSePa_DataFile> files;
+  {
+    QSettings settings(file.fileName(), QSettings::IniFormat);
+    WriteProjectState(settings, QString(), &files);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) return {};
+  }
+  // Read by its name: the settings replace the file as they write it.
+  QFile written(file.fileName());
+  if (!written.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  digest.addData(written.readAll());
+  for (const SSePa_DataFile &data : files) {
+    digest.addData(data.path.toUtf8());
+    const qint64 values[3] = {data.width, data.height, data.bytesPerPixel};
+    digest.addData(QByteArrayView(reinterpret_cast<const char *>(values), sizeof(values)));
+    if (data.data == nullptr || data.width <= 0 || data.height <= 0) continue;
+    // A fast hash of the values: the pixels of a large mask pass in a few
+    // milliseconds.
+    const size_t bytes = static_cast<size_t>(data.width) * static_cast<size_t>(data.height) * data.bytesPerPixel;
+    const size_t hash = qHashBits(data.data, bytes, 0x5e9a);
+    digest.addData(QByteArrayView(reinterpret_cast<const char *>(&hash), sizeof(hash)));
+  }
+  return digest.result();
 }
 
 void CSelectivePainter::LoadProject(QSettings &, const QString &dataFolder) {

@@ -247,9 +247,19 @@ bool CSelectivePainter::Init(int typeFlags) {
   return ok;
 }
 
+bool CSelectivePainter::RunDialog() {
+  // Taken once the opening has prepared its masks and brushes for the
+  // image: what the opening itself sets up is no change of the user's.
+  const QByteArray before = ProjectStateDigest();
+  const bool result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+  m_bLastOpeningChanged = before.isEmpty() || ProjectStateDigest() != before;
+  return result;
+}
+
 bool CSelectivePainter::Show(int typeFlags) {
   bool result = false;
-  if (Init(typeFlags)) result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+  m_bLastOpeningChanged = true;
+  if (Init(typeFlags)) result = RunDialog();
   ReleaseBuffers();
   GUI::LogLine(QStringLiteral("CSelectivePainter::Show() -> Return value: %1").arg(result ? 1 : 0));
   return result;
@@ -257,10 +267,11 @@ bool CSelectivePainter::Show(int typeFlags) {
 
 bool CSelectivePainter::Show(int typeFlags, const CSePa_MaskDescription &description) {
   bool result = false;
+  m_bLastOpeningChanged = true;
   if (Init(typeFlags)) {
     if (description.IsValid()) {
       m_pMaskControls->SetMaskToOpen(description);
-      result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+      result = RunDialog();
     } else {
       result = true;
     }

@@ -19,6 +19,7 @@
 //  16 the mask panel reloads the selected mask's composite and texture values
 //  32 only the brush outline moved: the canvas repaints the two brush squares
 
+#include <QtCore/QByteArray>
 #include <QtCore/QPair>
 
 #include <functional>
@@ -100,6 +101,12 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
   void LoadProject(QSettings &settings, const QString &folder) override;
   static QString SettingsFile(const QString &folder);
   bool LastProjectSaveOk() const { return m_bLastProjectSaveOk; }
+  // Whether the last opening left what a project stores of the painter
+  // (masks, images, their settings, brushes, mask lists and display) other
+  // than it found it; true also when the window was not shown.
+  bool LastOpeningChanged() const { return m_bLastOpeningChanged; }
+  // A fingerprint of what a project stores of the painter.
+  QByteArray ProjectStateDigest();
   // The writer of the buffer files (the project's data-file layer unless
   // replaced; it runs on worker threads, several files at once) and the
   // message box of the project storage (title, text).
@@ -145,6 +152,11 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
 
  private:
   void InstallContext();
+  // The painter's settings file content and its buffer files (listed, not
+  // written) for the folder.
+  void WriteProjectState(QSettings &settings, const QString &folder, QList<SSePa_DataFile> *files);
+  // The dialog run modally; notes whether it changed the project's part.
+  bool RunDialog();
   void PrepareExternalData();
   template <class F>
   void RunGeometry(const char *name, F task);
@@ -163,6 +175,7 @@ class CSelectivePainter : public GUI::CDialog, public IProject, public ISelectiv
   CSePa_PageControls *m_pPageControls = nullptr;
   SelectivePainterTransfer::CTransfer *m_pTransfer = nullptr;
   bool m_bLastProjectSaveOk = true;
+  bool m_bLastOpeningChanged = true;
   TSePa_DataFileWriter m_DataFileWriter;
   std::function<void(const QString &, const QString &)> m_StorageMessage;
 };

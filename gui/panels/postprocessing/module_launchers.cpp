@@ -8,6 +8,7 @@
 // selective painter through the engine's hand-over buffer.
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
 #include <QtWidgets/QMessageBox>
 
 #include <cstring>
@@ -98,6 +99,8 @@ void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked() {
 }
 
 void HDRPostProcessingDockWidget::selectivePainterOpen(bool transfer, bool direct) {
+  const bool unsavedBefore = projectUnsaved();
+  const bool activeBefore = m_pSelectivePainterActiveButton->isChecked() && MP_UI_GetSelectivePainterActive() == 1;
   CSwitchGuard switches({{MP_UI_GetSelectivePainterActive, MP_UI_SetSelectivePainterActive, 0, true},
                          {MP_UI_GetStencilActive, MP_UI_SetStencilActive, 0, false},
                          {MP_UI_GetColorModuleActive, MP_UI_SetColorModuleActive, 0, false},
@@ -136,6 +139,9 @@ void HDRPostProcessingDockWidget::selectivePainterOpen(bool transfer, bool direc
   }
   switches.restore(false);
   finishModuleWindow(m_pSelectivePainterActiveButton, MP_UI_SetSelectivePainterActive, changed, previewBefore);
+  // The recomputes around a window that changed nothing show the picture
+  // as it was: the project stays as saved as it was.
+  if (!transfer && !unsavedBefore && activeBefore && !selectivePainterChangedProject()) setProjectUnsaved(false);
 }
 
 void HDRPostProcessingDockWidget::colorModuleOpenButtonClicked() {
@@ -276,6 +282,22 @@ QPair<int, int> HDRPostProcessingDockWidget::runSelectivePainterTransfer(int kin
 
 bool HDRPostProcessingDockWidget::isValidMaskType(int maskTypeA, int maskTypeB) const {
   return CSelectivePainter::isValidMaskType(QPair<int, int>(maskTypeA, maskTypeB));
+}
+
+bool HDRPostProcessingDockWidget::selectivePainterChangedProject() const {
+  if (g_pMainWindow == nullptr || g_pMainWindow->m_pSelectivePainter == nullptr) return true;
+  return g_pMainWindow->m_pSelectivePainter->LastOpeningChanged();
+}
+
+bool HDRPostProcessingDockWidget::projectUnsaved() const {
+  return g_pMainWindow != nullptr && g_pMainWindow->saveProjectAct != nullptr &&
+         g_pMainWindow->saveProjectAct->isEnabled();
+}
+
+void HDRPostProcessingDockWidget::setProjectUnsaved(bool unsaved) {
+  if (g_pMainWindow == nullptr || g_pMainWindow->saveProjectAct == nullptr) return;
+  g_pMainWindow->saveProjectAct->setEnabled(unsaved);
+  g_pMainWindow->refreshWindowTitle();
 }
 
 // ---- Geometry painter and gradient chooser ----

@@ -811,6 +811,13 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   virtual QPair<int, int> runSelectivePainterTransfer(int kind, const unsigned short *buffer, int width, int height,
                                                       int startMode, bool direct);
   virtual bool isValidMaskType(int maskTypeA, int maskTypeB) const;
+  // Whether the selective painter's last opening changed what the project
+  // stores of it.
+  virtual bool selectivePainterChangedProject() const;
+  // The project has changes not yet saved ("*" in the title, the question
+  // at quit); setting it refreshes the title.
+  virtual bool projectUnsaved() const;
+  virtual void setProjectUnsaved(bool unsaved);
   // The options window's automatic undo before a module window opens.
   enum EModuleWindow { eMODULE_STENCIL, eMODULE_SELECTIVE, eMODULE_COLOR };
   virtual bool autoUndoBeforeModule(EModuleWindow module) const;

@@ -114,7 +114,13 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   void LoadProject(QSettings &settings, const QString &folder) override;
 
   // ---- Selection and previews ----
+  // The stack whose result the main window shows (null while none is).
+  void setCurrentStackSource(std::function<const CPostProcessing *()> source) {
+    m_CurrentStackSource = std::move(source);
+  }
   void stopPreviews();
+  // Re-highlights the selected box and applies it again. A current stack
+  // that no box holds stays current: only the previews start again.
   void restartPreviews();
   void restartPreviews(bool) { restartPreviews(); }
   // Starts the 20 ms preview timer again without touching the selection.
@@ -198,6 +204,7 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   GUI::CPushButton *m_pStyleModeExportButton = nullptr;
   GUI::CPushButton *m_pStyleModeSaveButton = nullptr;
   GUI::CPushButton *m_pStyleModeResetButton = nullptr;
+  std::function<const CPostProcessing *()> m_CurrentStackSource;
   // How often the previews were stopped and restarted (diagnostics).
   int stopPreviewsCalls = 0;
   int restartPreviewsCalls = 0;

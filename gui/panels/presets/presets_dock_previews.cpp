@@ -5,6 +5,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -89,7 +90,14 @@ void HDRPresetsDockWidget::restartPreviews() {
       m_PresetBoxes.at(i)->setHighlighted(true);
       anyCalculated = true;
     }
-  if (!anyCalculated)
+  // The picture on screen comes from a stack of no box: applying a box here
+  // would replace it with that preset's picture.
+  const CPostProcessing *current = m_CurrentStackSource ? m_CurrentStackSource() : nullptr;
+  const bool keepCurrent =
+      !anyCalculated && current != nullptr &&
+      std::none_of(m_PresetBoxes.cbegin(), m_PresetBoxes.cend(),
+                   [current](const HDRPresetGroupBox *box) { return box->m_pPostProcessing == current; });
+  if (!anyCalculated && !keepCurrent)
     for (HDRPresetGroupBox *box : m_PresetBoxes)
       if (box->m_bVisible) {
         box->setHighlighted(true);
@@ -97,7 +105,7 @@ void HDRPresetsDockWidget::restartPreviews() {
       }
   for (HDRPresetGroupBox *box : m_PresetBoxes) box->m_bPreviewDone = false;
 
-  if (!m_PresetBoxes.isEmpty()) {
+  if (!m_PresetBoxes.isEmpty() && !keepCurrent) {
     int selected = 0;
     for (int i = m_PresetBoxes.size() - 1; i >= 0; --i)
       if (m_PresetBoxes.at(i)->isHighlighted()) {

@@ -319,9 +319,7 @@ class LocalAdjustmentEffects : public ProjectTest::ProjectFixture {
   void SetUp() override {
     // The photographer reads the English texts: the painter names its
     // effects when the window is built.
-    english = translator.load(QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/../translations/translation_en_GB.qm"));
-    if (english) QCoreApplication::installTranslator(&translator);
+    english = ProjectTest::InstallEnglish(translator);
     ProjectFixture::SetUp();
     CGlobalOptions::instance()->previewMode.store(false);
     CGlobalOptions::instance()->realtimeMode.store(true);
@@ -349,8 +347,11 @@ class LocalAdjustmentEffects : public ProjectTest::ProjectFixture {
     FillBands(series->Image, kWidth, kHeight);
     FillBands(series->ImagePrev, series->WidthPrev, series->HeightPrev);
     window->updateDockWidgets(3);
-    // The stack is the panel's too: the painter's closing recomputes the
-    // panel's stack.
+    // The first preset's operators, so that the picture differs from the
+    // merged one the original blend paints back. The stack is the panel's
+    // too: the painter's closing recomputes it.
+    stack.setFilePath(window->m_pPresetsDockWidget->presetBoxAt(0)->m_pPostProcessing->m_sFilePath);
+    EXPECT_TRUE(stack.LoadPreset());
     window->updatePostProcessing(&stack, nullptr);
     MP_UI_SetColorModuleActive(0);
     for (auto &step : Dock()->m_OptimizerSteps)
@@ -381,7 +382,7 @@ class LocalAdjustmentEffects : public ProjectTest::ProjectFixture {
     return Image(result, result + static_cast<size_t>(kWidth) * kHeight * 3);
   }
   // The unpainted picture: Local Adjustments opened and closed without a
-  // mask (the panel's closing recompute runs the panel's own settings).
+  // mask, which leaves the picture as it was.
   Image UnpaintedPicture() {
     RunMain();
     PaintWith(QStringLiteral("no such effect"), false, 0.0f, QString());

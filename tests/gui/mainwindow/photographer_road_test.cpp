@@ -121,11 +121,7 @@ class PhotographerRoad : public ProjectTest::ProjectFixture {
   void TearDown() override {
     SetImageFileDialog(nullptr);
     SetResultFileDialog(nullptr);
-    // The dialog keeps its settings: later windows must not open it on load.
-    if (window != nullptr) {
-      window->m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->setChecked(false);
-      window->m_pRAWDevelopmentWindow->saveSettings(QStringLiteral("rawdev"));
-    }
+    ProjectTest::QuietLoadingOptions(window.get());
     MP_UI_SetRawDevelopOnLoad(1);
     ProjectFixture::TearDown();
   }

@@ -1,6 +1,8 @@
 #include "tests/gui/mainwindow/project_fixture.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QTranslator>
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
@@ -12,6 +14,7 @@
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
 #include "model/exposure_series.h"
+#include "modules/raw/raw_development_window.h"
 
 namespace ProjectTest {
 
@@ -122,6 +125,20 @@ void ClickInNextBox(const QString &button, QString *text) {
         return;
       }
   });
+}
+
+bool InstallEnglish(QTranslator &translator) {
+  if (!translator.load(QCoreApplication::applicationDirPath() +
+                       QStringLiteral("/../translations/translation_en_GB.qm")))
+    return false;
+  QCoreApplication::installTranslator(&translator);
+  return true;
+}
+
+void QuietLoadingOptions(HDRMainWindow *window) {
+  if (window == nullptr) return;
+  window->m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->setChecked(false);
+  window->m_pRAWDevelopmentWindow->saveSettings(QStringLiteral("rawdev"));
 }
 
 }  // namespace ProjectTest

@@ -16,6 +16,8 @@
 #include "tests/gui/mainwindow/main_window_fixture.h"
 
 class CExposureSeries;
+class HDRMainWindow;
+class QTranslator;
 
 namespace ProjectTest {
 
@@ -69,5 +71,12 @@ class ProjectFixture : public MainWindowTest::MainWindowFixture {
 
 // Clicks the button with that text in the next modal box; records its text.
 void ClickInNextBox(const QString &button, QString *text = nullptr);
+
+// Installs the English texts of the build (windows built afterwards speak
+// them); false when they are missing.
+bool InstallEnglish(QTranslator &translator);
+// The loading options dialog, which keeps its settings, is no longer shown
+// on load for the windows of later tests.
+void QuietLoadingOptions(HDRMainWindow *window);
 
 }  // namespace ProjectTest
