@@ -152,17 +152,38 @@ void printSummary(const StackTimes &t, double startStamp) {
   std::fflush(stdout);
 }
 
-void ensureTemporaryFolder() { QDir().mkpath(StackingTemporaryFolder()); }
-
 }  // namespace
 
 QString StackingTemporaryFolder() { return QDir::tempPath() + QStringLiteral("/") + QStringLiteral("OrvaloStacking/"); }
+
+StackingTemporaryFolderScope::StackingTemporaryFolderScope() { ensure(); }
+
+StackingTemporaryFolderScope::~StackingTemporaryFolderScope() {
+  // rmdir removes an empty folder only.
+  for (qsizetype i = m_Made.size() - 1; i >= 0; --i) QDir().rmdir(m_Made[i]);
+}
+
+void StackingTemporaryFolderScope::ensure() {
+  QStringList missing;
+  for (QString path = QDir::cleanPath(StackingTemporaryFolder()); !QFileInfo::exists(path);) {
+    missing.prepend(path);
+    const QString above = QFileInfo(path).path();
+    if (above == path) break;
+    path = above;
+  }
+  for (const QString &path : missing) {
+    if (!QDir().mkdir(path)) return;
+    if (!m_Made.contains(path)) m_Made.append(path);
+  }
+}
 
 std::unique_ptr<SStackResult> AccumulateStack(const QStringList &files, int kind, double startStamp,
                                               const SStackAlignment &alignment, int progressDelayMs) {
   const int n = std::min<int>(kStackMaxFiles, static_cast<int>(files.size()));
   if (n <= 0) return nullptr;
   const bool light = IsLightFrameKind(kind);
+  // The plan reports the free space of the folder's disk.
+  StackingTemporaryFolderScope temporaryFolder;
   QString refusal;
   const int threads = planBatches(files[0], n, &refusal);
   if (threads < 1) {
@@ -279,7 +300,7 @@ std::unique_ptr<SStackResult> AccumulateStack(const QStringList &files, int kind
             ProgressValue(kStep, static_cast<float>(j + 1) / static_cast<float>(n));
           }
         }
-        ensureTemporaryFolder();
+        temporaryFolder.ensure();
         stamp = MP_GetTimeStamp();
         for (FrameSlot &slot : batch) {
           std::free(slot.image);

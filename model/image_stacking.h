@@ -27,6 +27,23 @@ inline bool IsLightFrameKind(int kind) { return kind == 4 || kind == 5; }
 // The temporary folder of a stacking run: created, never written.
 QString StackingTemporaryFolder();
 
+// The temporary folder while a stacking run or an accumulation lives: made
+// when it is missing. What this object made (the folder and any missing
+// folder above it) is removed when it goes, each only while it is empty: a
+// folder that was there before, and anything put into one meanwhile, stay.
+class StackingTemporaryFolderScope {
+ public:
+  StackingTemporaryFolderScope();
+  ~StackingTemporaryFolderScope();
+  StackingTemporaryFolderScope(const StackingTemporaryFolderScope &) = delete;
+  StackingTemporaryFolderScope &operator=(const StackingTemporaryFolderScope &) = delete;
+  // Makes the folder again when it has gone meanwhile.
+  void ensure();
+
+ private:
+  QStringList m_Made;  // outermost first
+};
+
 // Alignment values of the run for light frames (the loading options'
 // sliders mapped by the caller) and the camera-display switch.
 struct SStackAlignment {

@@ -28,8 +28,8 @@ class HDRBatchLoadThread : public QThread {
   // Set by the window once it has handled the finished load.
   bool handled = false;
   // Why the file gave no bitmap ("name: reason", the decoder's or the file
-  // check's words); empty when it gave one or nothing told. Read once the
-  // thread has finished.
+  // check's words); empty when it gave one. Read once the thread has
+  // finished.
   QString refusal;
 
  protected:

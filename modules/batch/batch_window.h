@@ -142,6 +142,8 @@ class HDRBatchWindow : public HDRInfoDialog {
   // merge here (the operator panel fell back to another preset); empty
   // otherwise.
   QString mergeStandInText() const;
+  // The skipped files' lines, one a line, as the status line's tool tip.
+  QString skippedToolTip() const;
   // Says that the results cannot be written into `path`; the run does not start.
   void refuseTargetFolder(const QString &path);
   // Requests a stop of a running batch run, waits for it and deletes the

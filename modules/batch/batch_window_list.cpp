@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "kit/combo_box.h"
+#include "kit/text_helpers.h"
 #include "model/exposure.h"
 #include "modules/batch/batch_host.h"
 #include "modules/batch/batch_previews_thread.h"
@@ -223,10 +224,10 @@ void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) 
       m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
     } else {
       QString status = tr("Alle %1 Bilddateien wurden übersprungen.").arg(m_SkippedFiles.size()) +
-                       QLatin1Char(' ') + m_SkippedFiles.first();
+                       QLatin1Char(' ') + GUI::ShownName(m_SkippedFiles.first());
       if (m_SkippedFiles.size() > 1) status += QLatin1Char(' ') + tr("(alle Gründe im Tooltip)");
       m_pStatusLabel->setText(status);
-      m_pStatusLabel->setToolTip(m_SkippedFiles.join(QLatin1Char('\n')));
+      m_pStatusLabel->setToolTip(skippedToolTip());
     }
     m_pProgressBar->setValue(0);
     m_bPreviewsFinished = true;

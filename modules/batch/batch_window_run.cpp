@@ -80,9 +80,7 @@ void HDRBatchWindow::previewsThreadFinished() {
   if (!m_SkippedFiles.isEmpty())
     status += QStringLiteral(" - ") + tr("Übersprungene Dateien: %1").arg(m_SkippedFiles.size());
   m_pStatusLabel->setText(status);
-  QStringList skipped;
-  for (const QString &line : m_SkippedFiles) skipped << GUI::ShownName(line);
-  m_pStatusLabel->setToolTip(GUI::PlainToolTip(skipped.join(QLatin1Char('\n'))));
+  m_pStatusLabel->setToolTip(skippedToolTip());
   QMutexLocker lock(&m_Mutex);
   m_bPreviewsFinished = true;
   if (m_bStartRequested && m_pProcessThread == nullptr) beginBatchRun();
@@ -152,6 +150,12 @@ void HDRBatchWindow::batchProcessFinished() {
   // not and why stays on screen until the photographer closes it.
   if (m_pRunSummary != nullptr) m_pRunSummary->close();
   m_pRunSummary = ShowBatchRunSummary(this, report);
+}
+
+QString HDRBatchWindow::skippedToolTip() const {
+  QStringList skipped;
+  for (const QString &line : m_SkippedFiles) skipped << GUI::ShownName(line);
+  return GUI::PlainToolTip(skipped.join(QLatin1Char('\n')));
 }
 
 QString HDRBatchWindow::mergeStandInText() const {
