@@ -154,27 +154,27 @@ void printSummary(const StackTimes &t, double startStamp) {
 
 }  // namespace
 
-QString StackingTemporaryFolder() { return QDir::tempPath() + QStringLiteral("/") + QStringLiteral("OrvaloStacking/"); }
+QString StackingTemporaryFolder() {
+  // Empty when the system's temporary folder is missing (Qt then names
+  // none): never a folder at the file system's root.
+  const QString temporary = QDir::tempPath();
+  if (temporary.isEmpty()) return QString();
+  return temporary + QStringLiteral("/") + QStringLiteral("OrvaloStacking/");
+}
 
 StackingTemporaryFolderScope::StackingTemporaryFolderScope() { ensure(); }
 
 StackingTemporaryFolderScope::~StackingTemporaryFolderScope() {
   // rmdir removes an empty folder only.
-  for (qsizetype i = m_Made.size() - 1; i >= 0; --i) QDir().rmdir(m_Made[i]);
+  for (const QString &folder : m_Made) QDir().rmdir(folder);
 }
 
 void StackingTemporaryFolderScope::ensure() {
-  QStringList missing;
-  for (QString path = QDir::cleanPath(StackingTemporaryFolder()); !QFileInfo::exists(path);) {
-    missing.prepend(path);
-    const QString above = QFileInfo(path).path();
-    if (above == path) break;
-    path = above;
-  }
-  for (const QString &path : missing) {
-    if (!QDir().mkdir(path)) return;
-    if (!m_Made.contains(path)) m_Made.append(path);
-  }
+  const QString folder = QDir::cleanPath(StackingTemporaryFolder());
+  if (folder.isEmpty() || QFileInfo::exists(folder)) return;
+  // The system's temporary folder exists (Qt names it only then): there is
+  // one level to make.
+  if (QDir().mkdir(folder) && !m_Made.contains(folder)) m_Made.append(folder);
 }
 
 std::unique_ptr<SStackResult> AccumulateStack(const QStringList &files, int kind, double startStamp,

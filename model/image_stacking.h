@@ -24,13 +24,14 @@ constexpr int kStackMaxFiles = 30000;
 // kind word) get the light-frame treatment.
 inline bool IsLightFrameKind(int kind) { return kind == 4 || kind == 5; }
 
-// The temporary folder of a stacking run: created, never written.
+// The temporary folder of a stacking run: created, never written. Empty
+// when the system's temporary folder is missing.
 QString StackingTemporaryFolder();
 
 // The temporary folder while a stacking run or an accumulation lives: made
-// when it is missing. What this object made (the folder and any missing
-// folder above it) is removed when it goes, each only while it is empty: a
-// folder that was there before, and anything put into one meanwhile, stay.
+// when it is missing. A folder this object made is removed when it goes,
+// and only while it is empty: a folder that was there before, and anything
+// put into it meanwhile, stay.
 class StackingTemporaryFolderScope {
  public:
   StackingTemporaryFolderScope();
@@ -41,7 +42,7 @@ class StackingTemporaryFolderScope {
   void ensure();
 
  private:
-  QStringList m_Made;  // outermost first
+  QStringList m_Made;
 };
 
 // Alignment values of the run for light frames (the loading options'

@@ -121,9 +121,10 @@ TEST_F(ImageStackingTest, FramesAreAveragedAndWhatDoesNotFitIsSkipped) {
   EXPECT_TRUE(stackMessages().isEmpty());
 }
 
-// The temporary folder is made when missing (with any missing folder above
-// it) and only what was made goes again, each folder only while it is
-// empty; a folder that vanished meanwhile is made again.
+// The temporary folder is made when missing and only what was made goes
+// again, and only while it is empty; a folder that vanished meanwhile is
+// made again. A system temporary folder that is missing gives none at all
+// (never one at the file system's root).
 TEST_F(ImageStackingTest, TheTemporaryFolderScopeRemovesWhatItMadeAndNothingElse) {
   struct Case {
     const char *name;
@@ -135,21 +136,24 @@ TEST_F(ImageStackingTest, TheTemporaryFolderScopeRemovesWhatItMadeAndNothingElse
   };
   const Case cases[] = {
       {"nothing before", "t1", "t1", "", false, {"t1"}},
-      {"levels above missing", "t2/a/b", "", "", false, {}},
-      {"there before", "t3", "t3/OrvaloStacking", "", false, {"t3", "t3/OrvaloStacking"}},
-      {"a file put in meanwhile", "t4/a", "", "t4/a/OrvaloStacking/keep.txt", false,
-       {"t4", "t4/a", "t4/a/OrvaloStacking", "t4/a/OrvaloStacking/keep.txt"}},
-      {"vanished meanwhile", "t5", "t5", "", true, {"t5"}},
+      {"there before", "t2", "t2/OrvaloStacking", "", false, {"t2", "t2/OrvaloStacking"}},
+      {"a file put in meanwhile", "t3", "t3", "t3/OrvaloStacking/keep.txt", false,
+       {"t3", "t3/OrvaloStacking", "t3/OrvaloStacking/keep.txt"}},
+      {"vanished meanwhile", "t4", "t4", "", true, {"t4"}},
+      {"temporary folder missing", "t5", "", "", false, {}},
   };
+  const bool rootFolderBefore = QFileInfo::exists(QStringLiteral("/OrvaloStacking"));
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir root;
-    if (*c.before != 0) ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(c.before)));
+    if (*c.before != 0) {
+      ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(c.before)));
+    }
     const TestSupport::ScopedEnvironment variable("TMPDIR", QFile::encodeName(root.filePath(c.temporary)));
     const QString folder = root.filePath(QString::fromLatin1(c.temporary) + QStringLiteral("/OrvaloStacking"));
     {
       StackingTemporaryFolderScope scope;
-      EXPECT_TRUE(QFileInfo(folder).isDir());
+      EXPECT_EQ(QFileInfo(folder).isDir(), *c.before != 0);
       if (*c.putInto != 0) {
         QFile file(root.filePath(c.putInto));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -165,6 +169,7 @@ TEST_F(ImageStackingTest, TheTemporaryFolderScopeRemovesWhatItMadeAndNothingElse
     while (walk.hasNext()) left << QDir(root.path()).relativeFilePath(walk.next());
     left.sort();
     EXPECT_EQ(left, c.left);
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/OrvaloStacking")), rootFolderBefore);
   }
 }
 

@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 #include <unistd.h>
@@ -431,6 +430,7 @@ TEST_F(FileMenuEntries, ABadFolderIsReportedFileByFileAndLeftAsItWas) {
 
 // The green levels of a 16-bit result as 8-bit levels: mean and spread.
 struct LevelStats {
+  int width = 0, height = 0;
   double mean = -1.0;
   double spread = 0.0;
 };
@@ -442,6 +442,8 @@ LevelStats ResultLevels(const QString &path) {
     return stats;
   }
   const unsigned width = FreeImage_GetWidth(result), height = FreeImage_GetHeight(result);
+  stats.width = static_cast<int>(width);
+  stats.height = static_cast<int>(height);
   double sum = 0.0, squares = 0.0;
   for (unsigned y = 0; y < height; ++y) {
     const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(result, static_cast<int>(y)));
@@ -478,7 +480,7 @@ TEST_F(FileMenuEntries, SmallBracketsAreWrittenOrSkippedWithTheLeastSize) {
                         {"two frames, 0 and +2 EV", 500, 500, 0, true},
                         {"600 x 400", 600, 400, -1, false},
                         {"64 x 48", 64, 48, -1, false}};
-  double wholeMean = -1.0;
+  LevelStats whole;  // the first case's: the whole bracket
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     QDir(source.path()).removeRecursively();
@@ -494,7 +496,9 @@ TEST_F(FileMenuEntries, SmallBracketsAreWrittenOrSkippedWithTheLeastSize) {
     const QStringList frames = TestSupport::WriteCameraBracket(request, source.path(), TestSupport::CameraExif(),
                                                                QStringLiteral("exp"));
     ASSERT_EQ(frames.size(), 3);
-    if (c.dropFrame >= 0) ASSERT_TRUE(QFile::remove(frames[c.dropFrame]));
+    if (c.dropFrame >= 0) {
+      ASSERT_TRUE(QFile::remove(frames[c.dropFrame]));
+    }
     QString status, toolTip;
     QStringList skipped;
     bool ran = false;
@@ -521,9 +525,18 @@ TEST_F(FileMenuEntries, SmallBracketsAreWrittenOrSkippedWithTheLeastSize) {
       EXPECT_EQ(seriesListed, 1);
       EXPECT_TRUE(skipped.isEmpty()) << skipped.join(QLatin1Char('\n')).toStdString();
       ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(' ')).toStdString();
+      // Full size (the alignment may crop a few edge pixels), neither blank
+      // nor flat; a bracket without its darkest or brightest frame lies
+      // within a few stops' worth of levels of the whole bracket's picture
+      // (measured: 158, 141 and 182 levels, spread 74 to 82).
       const LevelStats levels = ResultLevels(target.filePath(written[0]));
-      std::printf("%s: mean %.1f spread %.1f\n", c.name, levels.mean, levels.spread);
-      if (wholeMean < 0.0) wholeMean = levels.mean;
+      EXPECT_NEAR(levels.width, c.width, 8);
+      EXPECT_NEAR(levels.height, c.height, 8);
+      EXPECT_GT(levels.mean, 60.0);
+      EXPECT_LT(levels.mean, 200.0);
+      EXPECT_GT(levels.spread, 50.0);
+      if (whole.mean < 0.0) whole = levels;
+      EXPECT_NEAR(levels.mean, whole.mean, 30.0);
       continue;
     }
     EXPECT_EQ(seriesListed, 0);
@@ -606,7 +619,6 @@ TEST_F(FileMenuEntries, EveryFileTheScanSkipsNamesItsCause) {
       EXPECT_EQ(skipped[i], expected[i]);
   }
   EXPECT_EQ(toolTip, skipped.join(QLatin1Char('\n')));
-  std::printf("%s\n", toolTip.toUtf8().constData());
 }
 
 // The 32-bit batch with an "(AI)" HDR preset while its model file is
