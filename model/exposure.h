@@ -295,8 +295,12 @@ class CExposureBatch : public CExposure {
   // Without a bitmap false and no message; a preview budget of 0.1 megapixels.
   bool Load(const QString &path, FIBITMAP *bitmap) override;
   bool Prepare(FIBITMAP *bitmap, float rawPreviewLuminance) override;
-  // Refuses (false) a bitmap without pixels, smaller than 500 in a direction,
-  // of an unsupported type, or when allocation fails; the bitmap is not
-  // released (the batch window keeps it).
+  // Refuses (false) a bitmap without pixels, smaller than kMinimumSide in a
+  // direction, of an unsupported type, or when allocation fails; the bitmap
+  // is not released (the batch window keeps it).
   bool Process(FIBITMAP **bitmap, float rawPreviewLuminance) override;
+
+  // The smallest width and height a batch picture may have.
+  static constexpr int kMinimumSide = 500;
+  static bool LargeEnough(int width, int height) { return width >= kMinimumSide && height >= kMinimumSide; }
 };

@@ -380,7 +380,8 @@ bool CExposureBatch::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
   ResetRecordedLevels();
   FIBITMAP *source = bitmap ? *bitmap : nullptr;
   if (!source || !FreeImage_HasPixels(source)) return false;
-  if (FreeImage_GetWidth(source) < 500 || FreeImage_GetHeight(source) < 500) return false;
+  if (!LargeEnough(static_cast<int>(FreeImage_GetWidth(source)), static_cast<int>(FreeImage_GetHeight(source))))
+    return false;
   if (!Allocate()) {
     m_eLastFailure = eOUT_OF_MEMORY;
     return false;

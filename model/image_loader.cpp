@@ -50,6 +50,20 @@ float MeasureRawPreviewLuminance(const QString &path) {
   return luminance;
 }
 
+QString NotAnImageRefusal(const QString &path) {
+  // A file that is gone (moved, deleted, a typing error) is named as such;
+  // one whose name the program cannot spell is not called missing.
+  const char *cause = QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild");
+  const QFileInfo info(path);
+  if (FileNameUnreadable(path))
+    cause = QT_TRANSLATE_NOOP("CLoadThread", "Dateiname nicht lesbar (kein gültiges UTF-8)");
+  else if (!info.exists())
+    cause = QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden");
+  else if (info.isFile() && !info.isReadable())
+    cause = QT_TRANSLATE_NOOP("CLoadThread", "keine Berechtigung, die Datei zu lesen");
+  return GetFileNameFromPath(path) + QStringLiteral(": ") + QCoreApplication::translate("CLoadThread", cause);
+}
+
 // ---------------------------------------------------------------------------
 
 CLoadThread::CLoadThread(const QString &path, bool loadImage, bool matchRawPreview, bool autoRotate)
@@ -77,14 +91,7 @@ void CLoadThread::load() {
   // file is no image, whatever its name says.
   const int format = freeImageReadableFormat(FilePath);
   if (format < 0) {
-    // A file that is gone (moved, deleted, a typing error) is named as such;
-    // one whose name the program cannot spell is not called missing.
-    const char *cause = QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild");
-    if (FileNameUnreadable(FilePath))
-      cause = QT_TRANSLATE_NOOP("CLoadThread", "Dateiname nicht lesbar (kein gültiges UTF-8)");
-    else if (!QFileInfo::exists(FilePath))
-      cause = QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden");
-    FailureText = GetFileNameFromPath(FilePath) + QStringLiteral(": ") + QCoreApplication::translate("CLoadThread", cause);
+    FailureText = NotAnImageRefusal(FilePath);
     Result = nullptr;
     return;
   }

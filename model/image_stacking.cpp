@@ -152,17 +152,38 @@ void printSummary(const StackTimes &t, double startStamp) {
   std::fflush(stdout);
 }
 
-void ensureTemporaryFolder() { QDir().mkpath(StackingTemporaryFolder()); }
-
 }  // namespace
 
-QString StackingTemporaryFolder() { return QDir::tempPath() + QStringLiteral("/") + QStringLiteral("OrvaloStacking/"); }
+QString StackingTemporaryFolder() {
+  // Empty when the system's temporary folder is missing (Qt then names
+  // none): never a folder at the file system's root.
+  const QString temporary = QDir::tempPath();
+  if (temporary.isEmpty()) return QString();
+  return temporary + QStringLiteral("/") + QStringLiteral("OrvaloStacking/");
+}
+
+StackingTemporaryFolderScope::StackingTemporaryFolderScope() { ensure(); }
+
+StackingTemporaryFolderScope::~StackingTemporaryFolderScope() {
+  // rmdir removes an empty folder only.
+  for (const QString &folder : m_Made) QDir().rmdir(folder);
+}
+
+void StackingTemporaryFolderScope::ensure() {
+  const QString folder = QDir::cleanPath(StackingTemporaryFolder());
+  if (folder.isEmpty() || QFileInfo::exists(folder)) return;
+  // The system's temporary folder exists (Qt names it only then): there is
+  // one level to make.
+  if (QDir().mkdir(folder) && !m_Made.contains(folder)) m_Made.append(folder);
+}
 
 std::unique_ptr<SStackResult> AccumulateStack(const QStringList &files, int kind, double startStamp,
                                               const SStackAlignment &alignment, int progressDelayMs) {
   const int n = std::min<int>(kStackMaxFiles, static_cast<int>(files.size()));
   if (n <= 0) return nullptr;
   const bool light = IsLightFrameKind(kind);
+  // The plan reports the free space of the folder's disk.
+  StackingTemporaryFolderScope temporaryFolder;
   QString refusal;
   const int threads = planBatches(files[0], n, &refusal);
   if (threads < 1) {
@@ -279,7 +300,7 @@ std::unique_ptr<SStackResult> AccumulateStack(const QStringList &files, int kind
             ProgressValue(kStep, static_cast<float>(j + 1) / static_cast<float>(n));
           }
         }
-        ensureTemporaryFolder();
+        temporaryFolder.ensure();
         stamp = MP_GetTimeStamp();
         for (FrameSlot &slot : batch) {
           std::free(slot.image);

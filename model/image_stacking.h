@@ -24,8 +24,26 @@ constexpr int kStackMaxFiles = 30000;
 // kind word) get the light-frame treatment.
 inline bool IsLightFrameKind(int kind) { return kind == 4 || kind == 5; }
 
-// The temporary folder of a stacking run: created, never written.
+// The temporary folder of a stacking run: created, never written. Empty
+// when the system's temporary folder is missing.
 QString StackingTemporaryFolder();
+
+// The temporary folder while a stacking run or an accumulation lives: made
+// when it is missing. A folder this object made is removed when it goes,
+// and only while it is empty: a folder that was there before, and anything
+// put into it meanwhile, stay.
+class StackingTemporaryFolderScope {
+ public:
+  StackingTemporaryFolderScope();
+  ~StackingTemporaryFolderScope();
+  StackingTemporaryFolderScope(const StackingTemporaryFolderScope &) = delete;
+  StackingTemporaryFolderScope &operator=(const StackingTemporaryFolderScope &) = delete;
+  // Makes the folder again when it has gone meanwhile.
+  void ensure();
+
+ private:
+  QStringList m_Made;
+};
 
 // Alignment values of the run for light frames (the loading options'
 // sliders mapped by the caller) and the camera-display switch.

@@ -224,6 +224,7 @@ void ProgressSetTitle(const QString &title) {
 }
 
 void ProgressPost(int key, const QString &text, int type, float progress) {
+  ProgressTextCapture::note(text, type);
   if (!ProgressDisplayOn()) return;
   {
     QMutexLocker active(&activeMutex());
@@ -255,6 +256,31 @@ void ProgressPost(int key, const QString &text, int type, float progress) {
 }
 
 void ProgressText(int key, const QString &text, int type) { ProgressPost(key, text, type, -1.0f); }
+
+namespace {
+thread_local ProgressTextCapture *t_Capture = nullptr;
+}  // namespace
+
+ProgressTextCapture::ProgressTextCapture() : m_pOuter(t_Capture) { t_Capture = this; }
+
+ProgressTextCapture::~ProgressTextCapture() { t_Capture = m_pOuter; }
+
+void ProgressTextCapture::note(const QString &text, int type) {
+  if (t_Capture == nullptr || text.isEmpty() || type < 1) return;
+  t_Capture->m_Texts.append({text, type});
+}
+
+QString ProgressTextCapture::aboutFile(const QString &fileName) const {
+  const QString start = fileName + QStringLiteral(": ");
+  QString found;
+  int foundType = 0;
+  for (const SText &posted : m_Texts)
+    if (posted.type >= foundType && posted.text.startsWith(start) && posted.text.size() > start.size()) {
+      found = posted.text;
+      foundType = posted.type;
+    }
+  return found;
+}
 
 void ProgressValue(int key, float progress) { ProgressPost(key, QString(), 0, progress); }
 

@@ -97,6 +97,31 @@ void ProgressSetTitle(const QString &title);
 void ProgressPost(int key, const QString &text, int type, float progress);
 void ProgressText(int key, const QString &text, int type = 0);
 void ProgressValue(int key, float progress);
+
+// Keeps the warnings and errors posted on this thread while it lives, shown
+// or not (no window, display off, a step not opened), so that the caller
+// can say afterwards why one file was left out. Objects of one thread nest:
+// the inner one keeps the texts while it lives.
+class ProgressTextCapture {
+ public:
+  ProgressTextCapture();
+  ~ProgressTextCapture();
+  ProgressTextCapture(const ProgressTextCapture &) = delete;
+  ProgressTextCapture &operator=(const ProgressTextCapture &) = delete;
+  // The last text of the highest type that names `fileName` ("name: ...");
+  // empty when none did.
+  QString aboutFile(const QString &fileName) const;
+  // Called by ProgressPost.
+  static void note(const QString &text, int type);
+
+ private:
+  struct SText {
+    QString text;
+    int type = 0;
+  };
+  QList<SText> m_Texts;
+  ProgressTextCapture *m_pOuter;
+};
 // Ends the run of the active object: wakes the show-delay thread and, after an
 // error, waits until the user pressed continue.
 void ProgressFinish(HDRProgressThread *object);

@@ -30,8 +30,8 @@ class HDRBatchLoadThread : public QThread {
   bool ended = false;
   bool handled = false;
   // Why the file gave no bitmap ("name: reason", the decoder's or the file
-  // check's words); empty when it gave one or nothing told. Read once the
-  // thread has finished.
+  // check's words); empty when it gave one. Read once the thread has
+  // finished.
   QString refusal;
 
  protected:

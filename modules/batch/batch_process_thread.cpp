@@ -227,7 +227,8 @@ void HDRBatchProcessThread::run() {
   }
 }
 
-void HDRBatchProcessThread::reportSkippedFiles(const SBatchJobEntry &entry, const CExposureSeries &series) {
+void HDRBatchProcessThread::reportSkippedFiles(const SBatchJobEntry &entry, const CExposureSeries &series,
+                                               const ProgressTextCapture &load) {
   int loaded = 0, listed = 0;
   for (const CExposure *exposure : series.Exposures)
     if (!exposure->Synthetic) ++loaded;
@@ -242,8 +243,12 @@ void HDRBatchProcessThread::reportSkippedFiles(const SBatchJobEntry &entry, cons
     for (const CExposure *exposure : series.Exposures)
       if (!exposure->Synthetic && exposure->GetFilePath() == file.FilePath) found = true;
     if (!found) {
-      const QString text =
-          batchRunText("Übersprungen, Datei nicht lesbar: %1").arg(QFileInfo(file.FilePath).fileName());
+      // The load said why ("name: cause"): the file check, the decoder, the
+      // size or the memory.
+      const QString name = QFileInfo(file.FilePath).fileName();
+      QString why = load.aboutFile(name);
+      if (why.isEmpty()) why = name + QStringLiteral(": ") + batchRunText("nicht in die Belichtungsreihe übernommen");
+      const QString text = batchRunText("Übersprungen: %1").arg(why);
       ProgressText(kBatchStep, text, 1);
       m_Report.skippedFiles << text;
     }
@@ -270,6 +275,7 @@ std::unique_ptr<CExposureSeries> HDRBatchProcessThread::loadSeries(const SBatchJ
               &series->MergeParameters[0][0]);
   ProgressText(kBatchStep, batchSeriesText("HDR Berechnung") + QStringLiteral(": ") + entry.title, 0);
   VecSExp files = entry.files;
+  const ProgressTextCapture load;
   series->LoadExposures(files);
   for (SLoadEntry &file : files)
     if (file.Bitmap != nullptr) FreeImage_Unload(file.Bitmap);
@@ -278,7 +284,7 @@ std::unique_ptr<CExposureSeries> HDRBatchProcessThread::loadSeries(const SBatchJ
     noteFailure(batchSeriesText("Belichtungsreihe konnte nicht geladen werden."));
     return nullptr;
   }
-  reportSkippedFiles(entry, *series);
+  reportSkippedFiles(entry, *series, load);
   return series;
 }
 

@@ -30,6 +30,7 @@
 
 class BatchHost;
 class IFinishingPanel;
+class ProgressTextCapture;
 
 // One entry of the batch window's series list.
 struct SBatchJobEntry {
@@ -120,9 +121,10 @@ class HDRBatchProcessThread : public QThread {
   // A fresh series of the entry's files at full size with the job's
   // operator; null (the text posted) when nothing could be loaded.
   std::unique_ptr<CExposureSeries> loadSeries(const SBatchJobEntry &entry);
-  // Names the files of the entry that the series did not take (type 1 texts
-  // and the report's lines).
-  void reportSkippedFiles(const SBatchJobEntry &entry, const CExposureSeries &series);
+  // Names the files of the entry that the series did not take, each with
+  // what the load said about it (type 1 texts and the report's lines).
+  void reportSkippedFiles(const SBatchJobEntry &entry, const CExposureSeries &series,
+                          const ProgressTextCapture &load);
   bool stopRequested() const;
   // The report's lines of the series in hand: the file written, else why
   // none was.

@@ -309,8 +309,10 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, BatchHost *host) : HDRInfoDialog
 
   column->addSpacing(4);
   m_pStatusLabel = new QLabel(this);
-  // Its texts carry file names and the reasons files were skipped.
+  // Its texts carry file names and the reasons files were skipped; a long
+  // one wraps instead of widening the window.
   m_pStatusLabel->setTextFormat(Qt::PlainText);
+  m_pStatusLabel->setWordWrap(true);
   column->addWidget(m_pStatusLabel);
   m_pProgressBar = new QProgressBar(this);
   m_pProgressBar->setTextVisible(true);

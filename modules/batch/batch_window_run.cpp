@@ -168,6 +168,7 @@ void HDRBatchWindow::batchProcessFinished() {
   m_pRunSummary = ShowBatchRunSummary(this, report);
 }
 
+
 QString HDRBatchWindow::mergeStandInText() const {
   if (m_pHost == nullptr || m_pHDRPresetComboBox->currentIndex() < 0) return QString();
   // A preset whose operator cannot merge here was replaced in the operator

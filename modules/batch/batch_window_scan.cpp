@@ -265,17 +265,34 @@ void HDRBatchWindow::placeLoadedImage(const QString &path, FIBITMAP *bitmap, flo
   auto exposure = std::make_unique<CExposureBatch>();
   if (bitmap == nullptr || !exposure->Load(path, bitmap)) {
     // The refusal names the file and says why ("name: reason").
-    m_SkippedFiles << tr("Übersprungen, Datei nicht lesbar: %1").arg(bitmap == nullptr && !refusal.isEmpty() ? refusal : name);
+    m_SkippedFiles << tr("Übersprungen, Datei nicht lesbar: %1")
+                          .arg(!refusal.isEmpty() ? refusal
+                                                  : name + QStringLiteral(": ") + tr("der Decoder lieferte kein Bild"));
     return;
   }
   // The size filter is the photographer's own choice: nothing to report.
   if (!BatchScan::SizeFilterPasses(m_pSizeFilterComboBox->currentData().toInt(), exposure->Width,
                                    exposure->Height))
     return;
+  // The batch takes pictures from a least size on; the main window opens
+  // smaller ones (it enlarges them), so the line says what the batch needs.
+  if (!CExposureBatch::LargeEnough(exposure->Width, exposure->Height)) {
+    m_SkippedFiles << tr("Übersprungen, Bild zu klein: %1 hat %2 × %3 Pixel, die Stapelverarbeitung braucht "
+                         "mindestens %4 × %4")
+                          .arg(name)
+                          .arg(exposure->Width)
+                          .arg(exposure->Height)
+                          .arg(CExposureBatch::kMinimumSide);
+    return;
+  }
   if (!exposure->Prepare(bitmap, exposureValue)) {
+    // What is left after the size: the memory, or a pixel type the
+    // conversion does not take (whole-number or double samples).
     m_SkippedFiles << (exposure->LastFailure() == CExposure::eOUT_OF_MEMORY
                            ? tr("Übersprungen, zu wenig Arbeitsspeicher: %1").arg(name)
-                           : tr("Übersprungen, Datei nicht lesbar: %1").arg(name));
+                           : tr("Übersprungen, Pixelformat nicht unterstützt: %1 (%2 Bit je Pixel)")
+                                 .arg(name)
+                                 .arg(FreeImage_GetBPP(bitmap)));
     return;
   }
   const int width = static_cast<int>(FreeImage_GetWidth(bitmap));

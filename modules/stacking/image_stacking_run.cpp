@@ -79,7 +79,8 @@ CImageStackingRun::CImageStackingRun(StackingHost &host) : m_host(host) {}
 QString CImageStackingRun::reportPath() { return Helper::UserDataFolder() + QStringLiteral("Stacking_log.txt"); }
 
 QString CImageStackingRun::run() {
-  QDir().mkpath(StackingTemporaryFolder());
+  // Made for the run when missing, and gone again with it.
+  const StackingTemporaryFolderScope temporaryFolder;
   QDir().mkpath(Helper::UserDataFolder());
   QSettings options(StackingOptionsPath(), QSettings::IniFormat);
   const SStackStoredOptions stored = ReadStackOptions(options);

@@ -1840,6 +1840,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Dateiname nicht lesbar (kein gültiges UTF-8)</source>
         <translation>Dateiname nicht lesbar (kein gültiges UTF-8)</translation>
     </message>
+    <message>
+        <source>keine Berechtigung, die Datei zu lesen</source>
+        <translation>keine Berechtigung, die Datei zu lesen</translation>
+    </message>
 </context>
 <context>
     <name>CMeasureModule</name>
@@ -6274,16 +6278,20 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Speichere</translation>
     </message>
     <message>
-        <source>Übersprungen, Datei nicht lesbar: %1</source>
-        <translation>Übersprungen, Datei nicht lesbar: %1</translation>
-    </message>
-    <message>
         <source>kein Ergebnis</source>
         <translation>kein Ergebnis</translation>
     </message>
     <message>
         <source>die Nachbearbeitung lieferte kein Bild</source>
         <translation>die Nachbearbeitung lieferte kein Bild</translation>
+    </message>
+    <message>
+        <source>Übersprungen: %1</source>
+        <translation>Übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>nicht in die Belichtungsreihe übernommen</source>
+        <translation>nicht in die Belichtungsreihe übernommen</translation>
     </message>
 </context>
 <context>
@@ -6890,6 +6898,18 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>(alle Gründe im Tooltip)</source>
         <translation>(alle Gründe im Tooltip)</translation>
+    </message>
+    <message>
+        <source>der Decoder lieferte kein Bild</source>
+        <translation>der Decoder lieferte kein Bild</translation>
+    </message>
+    <message>
+        <source>Übersprungen, Bild zu klein: %1 hat %2 × %3 Pixel, die Stapelverarbeitung braucht mindestens %4 × %4</source>
+        <translation>Übersprungen, Bild zu klein: %1 hat %2 × %3 Pixel, die Stapelverarbeitung braucht mindestens %4 × %4</translation>
+    </message>
+    <message>
+        <source>Übersprungen, Pixelformat nicht unterstützt: %1 (%2 Bit je Pixel)</source>
+        <translation>Übersprungen, Pixelformat nicht unterstützt: %1 (%2 Bit je Pixel)</translation>
     </message>
 </context>
 <context>

@@ -1840,6 +1840,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Dateiname nicht lesbar (kein gültiges UTF-8)</source>
         <translation>File name not readable (not valid UTF-8)</translation>
     </message>
+    <message>
+        <source>keine Berechtigung, die Datei zu lesen</source>
+        <translation>no permission to read the file</translation>
+    </message>
 </context>
 <context>
     <name>CMeasureModule</name>
@@ -6274,16 +6278,20 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>Saving</translation>
     </message>
     <message>
-        <source>Übersprungen, Datei nicht lesbar: %1</source>
-        <translation>Skipped, the file cannot be read: %1</translation>
-    </message>
-    <message>
         <source>kein Ergebnis</source>
         <translation>no result</translation>
     </message>
     <message>
         <source>die Nachbearbeitung lieferte kein Bild</source>
         <translation>the post-processing gave no picture</translation>
+    </message>
+    <message>
+        <source>Übersprungen: %1</source>
+        <translation>Skipped: %1</translation>
+    </message>
+    <message>
+        <source>nicht in die Belichtungsreihe übernommen</source>
+        <translation>not taken into the exposure series</translation>
     </message>
 </context>
 <context>
@@ -6890,6 +6898,18 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>(alle Gründe im Tooltip)</source>
         <translation>(every reason in the tooltip)</translation>
+    </message>
+    <message>
+        <source>der Decoder lieferte kein Bild</source>
+        <translation>the decoder gave no picture</translation>
+    </message>
+    <message>
+        <source>Übersprungen, Bild zu klein: %1 hat %2 × %3 Pixel, die Stapelverarbeitung braucht mindestens %4 × %4</source>
+        <translation>Skipped, picture too small: %1 has %2 × %3 pixels, batch processing needs at least %4 × %4</translation>
+    </message>
+    <message>
+        <source>Übersprungen, Pixelformat nicht unterstützt: %1 (%2 Bit je Pixel)</source>
+        <translation>Skipped, pixel format not supported: %1 (%2 bits per pixel)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include <FreeImage.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -27,6 +29,7 @@
 #include "model/series_loading.h"
 #include "tests/model/model_test_support.h"
 #include "tests/support/fixtures/series_files.h"
+#include "tests/support/scoped_environment.h"
 
 using namespace ModelTest;
 
@@ -116,6 +119,58 @@ TEST_F(ImageStackingTest, FramesAreAveragedAndWhatDoesNotFitIsSkipped) {
     ASSERT_FLOAT_EQ(result->meanFloat[i], 3001.0f / 65535.0f / 2.0f) << i;
   }
   EXPECT_TRUE(stackMessages().isEmpty());
+}
+
+// The temporary folder is made when missing and only what was made goes
+// again, and only while it is empty; a folder that vanished meanwhile is
+// made again. A system temporary folder that is missing gives none at all
+// (never one at the file system's root).
+TEST_F(ImageStackingTest, TheTemporaryFolderScopeRemovesWhatItMadeAndNothingElse) {
+  struct Case {
+    const char *name;
+    const char *temporary;  // TMPDIR below the test's folder
+    const char *before;     // a folder there before (empty: none)
+    const char *putInto;    // a file written into the folder meanwhile (empty: none)
+    bool vanishes;          // the folder is removed meanwhile and made again
+    QStringList left;       // the test folder's entries afterwards
+  };
+  const Case cases[] = {
+      {"nothing before", "t1", "t1", "", false, {"t1"}},
+      {"there before", "t2", "t2/OrvaloStacking", "", false, {"t2", "t2/OrvaloStacking"}},
+      {"a file put in meanwhile", "t3", "t3", "t3/OrvaloStacking/keep.txt", false,
+       {"t3", "t3/OrvaloStacking", "t3/OrvaloStacking/keep.txt"}},
+      {"vanished meanwhile", "t4", "t4", "", true, {"t4"}},
+      {"temporary folder missing", "t5", "", "", false, {}},
+  };
+  const bool rootFolderBefore = QFileInfo::exists(QStringLiteral("/OrvaloStacking"));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir root;
+    if (*c.before != 0) {
+      ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(c.before)));
+    }
+    const TestSupport::ScopedEnvironment variable("TMPDIR", QFile::encodeName(root.filePath(c.temporary)));
+    const QString folder = root.filePath(QString::fromLatin1(c.temporary) + QStringLiteral("/OrvaloStacking"));
+    {
+      StackingTemporaryFolderScope scope;
+      EXPECT_EQ(QFileInfo(folder).isDir(), *c.before != 0);
+      if (*c.putInto != 0) {
+        QFile file(root.filePath(c.putInto));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      }
+      if (c.vanishes) {
+        ASSERT_TRUE(QDir().rmdir(folder));
+        scope.ensure();
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+      }
+    }
+    QStringList left;
+    QDirIterator walk(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) left << QDir(root.path()).relativeFilePath(walk.next());
+    left.sort();
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/OrvaloStacking")), rootFolderBefore);
+  }
 }
 
 TEST_F(ImageStackingTest, TheSizeCountsAfterTheExifOrientation) {

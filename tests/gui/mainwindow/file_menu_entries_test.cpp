@@ -24,7 +24,11 @@
 #include <QtWidgets/QMessageBox>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+
+#include <unistd.h>
 
 #include "engine/core/settings.h"
 #include "engine/core/slots.h"
@@ -397,7 +401,13 @@ TEST_F(FileMenuEntries, ABadFolderIsReportedFileByFileAndLeftAsItWas) {
   const QString emptyLine = skippedWithReason(QStringLiteral("c_empty.jpg"));
   EXPECT_FALSE(damagedLine.isEmpty()) << texts.join(QLatin1Char('\n')).toStdString();
   EXPECT_FALSE(emptyLine.isEmpty());
-  EXPECT_EQ(texts.count(QStringLiteral("Übersprungen, Datei nicht lesbar: b2.jpg")), 1);
+  // The file that broke before the run is named with the load's cause.
+  QStringList lateLines;
+  for (const QString &text : texts)
+    if (text.startsWith(QStringLiteral("Übersprungen: b2.jpg: "))) lateLines << text;
+  ASSERT_EQ(lateLines.size(), 1) << texts.join(QLatin1Char('\n')).toStdString();
+  const QString lateLine = lateLines[0];
+  EXPECT_FALSE(lateLine.endsWith(QStringLiteral("nicht in die Belichtungsreihe übernommen"))) << lateLine.toStdString();
   // The two brackets (one a frame short), the single picture and the lone
   // frame of its own size are all written.
   const QStringList written = QDir(target.path()).entryList(QDir::Files, QDir::Name);
@@ -413,9 +423,202 @@ TEST_F(FileMenuEntries, ABadFolderIsReportedFileByFileAndLeftAsItWas) {
       << summaryText.toStdString();
   for (const QString &name : written) EXPECT_TRUE(summaryText.contains(QStringLiteral("\n  ") + name + '\n')) << name.toStdString();
   EXPECT_TRUE(summaryText.contains(QStringLiteral("Übersprungene Dateien (3):")));
-  for (const QString &line : {damagedLine, emptyLine, QStringLiteral("Übersprungen, Datei nicht lesbar: b2.jpg")})
+  for (const QString &line : {damagedLine, emptyLine, lateLine})
     EXPECT_TRUE(summaryText.contains(QStringLiteral("\n  ") + line)) << line.toStdString();
   EXPECT_FALSE(summaryText.contains(QStringLiteral("Nicht gespeicherte Belichtungsreihen")));
+}
+
+// The green levels of a 16-bit result as 8-bit levels: mean and spread.
+struct LevelStats {
+  int width = 0, height = 0;
+  double mean = -1.0;
+  double spread = 0.0;
+};
+LevelStats ResultLevels(const QString &path) {
+  LevelStats stats;
+  FIBITMAP *result = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+  if (result == nullptr || FreeImage_GetImageType(result) != FIT_RGB16) {
+    if (result != nullptr) FreeImage_Unload(result);
+    return stats;
+  }
+  const unsigned width = FreeImage_GetWidth(result), height = FreeImage_GetHeight(result);
+  stats.width = static_cast<int>(width);
+  stats.height = static_cast<int>(height);
+  double sum = 0.0, squares = 0.0;
+  for (unsigned y = 0; y < height; ++y) {
+    const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(result, static_cast<int>(y)));
+    for (unsigned x = 0; x < width; ++x) {
+      const double level = row[x].green / 257.0;
+      sum += level;
+      squares += level * level;
+    }
+  }
+  FreeImage_Unload(result);
+  const double n = static_cast<double>(width) * height;
+  stats.mean = sum / n;
+  stats.spread = std::sqrt(std::max(0.0, squares / n - stats.mean * stats.mean));
+  return stats;
+}
+
+// Small brackets through the batch window (-2, 0, +2 EV, exposure times in
+// their EXIF). One at the batch's least size (500 x 500), and the same scene
+// with only two of its frames, so that the master is the brightest or the
+// darkest frame, are grouped, merged and written as sound pictures. A
+// 600 x 400 bracket and one of 64 x 48, which the main window opens
+// enlarged, are skipped: each line and the status line's tool tip give the
+// picture's size and the least size the batch takes.
+TEST_F(FileMenuEntries, SmallBracketsAreWrittenOrSkippedWithTheLeastSize) {
+  HDRMainWindow::s_bBatchInfoBox = false;
+  struct Case {
+    const char *name;
+    int width, height;
+    int dropFrame;  // the frame left out (-1: none)
+    bool written;
+  };
+  const Case cases[] = {{"500 x 500", 500, 500, -1, true},
+                        {"two frames, -2 and 0 EV", 500, 500, 2, true},
+                        {"two frames, 0 and +2 EV", 500, 500, 0, true},
+                        {"600 x 400", 600, 400, -1, false},
+                        {"64 x 48", 64, 48, -1, false}};
+  LevelStats whole;  // the first case's: the whole bracket
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(source.path()).removeRecursively();
+    QDir().mkpath(source.path());
+    QDir(target.path()).removeRecursively();
+    QDir().mkpath(target.path());
+    TestSupport::SeriesRequest request;
+    request.width = c.width;
+    request.height = c.height;
+    request.count = 3;
+    request.evStep = 2.0;
+    request.seed = 61;
+    const QStringList frames = TestSupport::WriteCameraBracket(request, source.path(), TestSupport::CameraExif(),
+                                                               QStringLiteral("exp"));
+    ASSERT_EQ(frames.size(), 3);
+    if (c.dropFrame >= 0) {
+      ASSERT_TRUE(QFile::remove(frames[c.dropFrame]));
+    }
+    QString status, toolTip;
+    QStringList skipped;
+    bool ran = false;
+    const auto listed = [&](HDRBatchWindow *batch) {
+      status = batch->m_pStatusLabel->text();
+      toolTip = batch->m_pStatusLabel->toolTip();
+      skipped = batch->m_SkippedFiles;
+    };
+    withBatchWindow(window->batchProcessingAct, [&](HDRBatchWindow *batch) {
+      if (c.written) {
+        ran = runBatch(batch, QStringLiteral(".tiff"), listed);
+        return;
+      }
+      // Nothing to start: the scan's lines are all there is.
+      batch->m_pSourcePathLineEdit->setText(source.path());
+      ran = waitFor([batch] { return !batch->m_bLoading && batch->m_bPreviewsFinished; });
+      seriesListed = static_cast<int>(batch->m_SeriesWidgets.size());
+      listed(batch);
+      batch->m_pSourcePathLineEdit->setText(QString());
+    });
+    ASSERT_TRUE(ran);
+    const QStringList written = QDir(target.path()).entryList(QDir::Files, QDir::Name);
+    if (c.written) {
+      EXPECT_EQ(seriesListed, 1);
+      EXPECT_TRUE(skipped.isEmpty()) << skipped.join(QLatin1Char('\n')).toStdString();
+      ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(' ')).toStdString();
+      // Full size (the alignment may crop a few edge pixels), neither blank
+      // nor flat; a bracket without its darkest or brightest frame lies
+      // within a few stops' worth of levels of the whole bracket's picture
+      // (measured: 158, 141 and 182 levels, spread 74 to 82).
+      const LevelStats levels = ResultLevels(target.filePath(written[0]));
+      EXPECT_NEAR(levels.width, c.width, 8);
+      EXPECT_NEAR(levels.height, c.height, 8);
+      EXPECT_GT(levels.mean, 60.0);
+      EXPECT_LT(levels.mean, 200.0);
+      EXPECT_GT(levels.spread, 50.0);
+      if (whole.mean < 0.0) whole = levels;
+      EXPECT_NEAR(levels.mean, whole.mean, 30.0);
+      continue;
+    }
+    EXPECT_EQ(seriesListed, 0);
+    EXPECT_TRUE(written.isEmpty());
+    // Listed from the last file to the first; each line names its file.
+    QStringList lines;
+    for (int i = 2; i >= 0; --i)
+      lines << QStringLiteral("Übersprungen, Bild zu klein: exp%1.jpg hat %2 × %3 Pixel, die Stapelverarbeitung "
+                              "braucht mindestens 500 × 500")
+                   .arg(i)
+                   .arg(c.width)
+                   .arg(c.height);
+    EXPECT_EQ(skipped, lines);
+    EXPECT_EQ(status, QStringLiteral("Alle 3 Bilddateien wurden übersprungen. ") + lines[0] +
+                          QStringLiteral(" (alle Gründe im Tooltip)"));
+    EXPECT_EQ(toolTip, lines.join(QLatin1Char('\n')));
+  }
+}
+
+// Every file the scan leaves out beside a sound bracket says why, on its
+// line and in the status line's tool tip: a text file named .jpg, an empty
+// file, a picture of a pixel type the batch does not convert, one too small
+// for the batch, a black one, and (for a user who is not root) one the
+// program may not read.
+TEST_F(FileMenuEntries, EveryFileTheScanSkipsNamesItsCause) {
+  TestSupport::SeriesRequest request;
+  request.width = 520;
+  request.height = 500;
+  request.seed = 62;
+  ASSERT_EQ(TestSupport::WriteCameraBracket(request, source.path(), TestSupport::CameraExif(), QStringLiteral("a"))
+                .size(),
+            3);
+  QFile notes(source.filePath(QStringLiteral("n_notes.jpg")));
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.write("bread, milk, a new lens cap\n");
+  notes.close();
+  QFile empty(source.filePath(QStringLiteral("m_empty.png")));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  ASSERT_TRUE(TestSupport::WriteDoubleTiff(source.filePath(QStringLiteral("k_double.tif")), 520, 500));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("j_tiny.png")), 64, 48, 120));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("i_black.png")), 520, 500, 0));
+  // Listed from the last name to the first; the notes' cause is the file
+  // check's own words.
+  QStringList expected{QStringLiteral("Übersprungen, Datei nicht lesbar: n_notes.jpg: "),
+                       QStringLiteral("Übersprungen, Datei nicht lesbar: m_empty.png: Datei ist kein Bild"),
+                       QStringLiteral("Übersprungen, Pixelformat nicht unterstützt: k_double.tif (64 Bit je Pixel)"),
+                       QStringLiteral("Übersprungen, Bild zu klein: j_tiny.png hat 64 × 48 Pixel, die "
+                                      "Stapelverarbeitung braucht mindestens 500 × 500"),
+                       QStringLiteral("Übersprungen, zu dunkel oder zu hell: i_black.png")};
+  if (geteuid() != 0) {
+    ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("p_locked.png")), 520, 500, 120));
+    ASSERT_TRUE(QFile::setPermissions(source.filePath(QStringLiteral("p_locked.png")), QFileDevice::WriteOwner));
+    expected.prepend(
+        QStringLiteral("Übersprungen, Datei nicht lesbar: p_locked.png: keine Berechtigung, die Datei zu lesen"));
+  }
+  HDRMainWindow::s_bBatchInfoBox = false;
+  QString status, toolTip;
+  QStringList skipped;
+  withBatchWindow(window->batchProcessingAct, [&](HDRBatchWindow *batch) {
+    batch->m_pSourcePathLineEdit->setText(source.path());
+    ASSERT_TRUE(waitFor([batch] { return !batch->m_bLoading && batch->m_bPreviewsFinished; }));
+    seriesListed = static_cast<int>(batch->m_SeriesWidgets.size());
+    status = batch->m_pStatusLabel->text();
+    toolTip = batch->m_pStatusLabel->toolTip();
+    skipped = batch->m_SkippedFiles;
+    batch->m_pSourcePathLineEdit->setText(QString());
+  });
+  EXPECT_EQ(seriesListed, 1);
+  EXPECT_EQ(status, QStringLiteral("Belichtungsreihen anpassen oder Berechnung starten - Übersprungene Dateien: %1")
+                        .arg(expected.size()));
+  ASSERT_EQ(skipped.size(), expected.size()) << skipped.join(QLatin1Char('\n')).toStdString();
+  for (qsizetype i = 0; i < skipped.size(); ++i) {
+    SCOPED_TRACE(expected[i].toStdString());
+    // The notes' line goes on with the cause after the name.
+    if (expected[i].endsWith(QStringLiteral(": ")))
+      EXPECT_TRUE(skipped[i].startsWith(expected[i]) && skipped[i].size() > expected[i].size() + 4)
+          << skipped[i].toStdString();
+    else
+      EXPECT_EQ(skipped[i], expected[i]);
+  }
+  EXPECT_EQ(toolTip, skipped.join(QLatin1Char('\n')));
 }
 
 // The 32-bit batch with an "(AI)" HDR preset while its model file is

@@ -89,10 +89,12 @@ TEST_P(FileMenuLook, EntriesReadInTheLanguageAndTheBatchWindowShowsItsProcessing
   const QString batchPath = folder + QStringLiteral("/batch_window_processing_%1.png").arg(locale);
   EXPECT_TRUE(batch->grab().save(batchPath)) << batchPath.toStdString();
 
-  // A folder with a file that cannot be read: the line under the list counts
-  // it. A target folder that cannot be written is refused in a box.
+  // A folder with a file that cannot be read and one too small for the
+  // batch: the line under the list counts them, its tool tip says why. A
+  // target folder that cannot be written is refused in a box.
   QTemporaryDir source(QDir::home().filePath(QStringLiteral("look-batch-XXXXXX")));
   ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("a.png")), 600, 500, 90));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("c.png")), 64, 48, 90));
   QFile damaged(source.filePath(QStringLiteral("b.jpg")));
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write("\xFF\xD8\xFF\xE0 not a picture");
@@ -100,19 +102,30 @@ TEST_P(FileMenuLook, EntriesReadInTheLanguageAndTheBatchWindowShowsItsProcessing
   batch->m_pSourcePathLineEdit->setText(source.path());
   QElapsedTimer timer;
   timer.start();
-  while (timer.elapsed() < 60000 && !(!batch->m_bLoading && batch->m_bPreviewsFinished))
+  // Generous: the scan and the previews share two busy cores with other runs.
+  while (timer.elapsed() < 300000 && !(!batch->m_bLoading && batch->m_bPreviewsFinished))
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_TRUE(batch->m_pStatusLabel->text().endsWith(german ? QStringLiteral(" - Übersprungene Dateien: 1")
-                                                            : QStringLiteral(" - Skipped files: 1")))
+  ASSERT_TRUE(!batch->m_bLoading && batch->m_bPreviewsFinished);
+  EXPECT_TRUE(batch->m_pStatusLabel->text().endsWith(german ? QStringLiteral(" - Übersprungene Dateien: 2")
+                                                            : QStringLiteral(" - Skipped files: 2")))
       << batch->m_pStatusLabel->text().toStdString();
-  // The decoder's reason for the skipped file stands in the language too.
-  ASSERT_EQ(batch->m_SkippedFiles.size(), 1);
-  EXPECT_TRUE(batch->m_SkippedFiles[0].contains(german ? QStringLiteral("JPEG-Datei endet vorzeitig")
+  // The size and the least size, and the decoder's reason, stand in the
+  // language too.
+  ASSERT_EQ(batch->m_SkippedFiles.size(), 2);
+  EXPECT_EQ(batch->m_SkippedFiles[0],
+            german ? QStringLiteral("Übersprungen, Bild zu klein: c.png hat 64 × 48 Pixel, die Stapelverarbeitung "
+                                    "braucht mindestens 500 × 500")
+                   : QStringLiteral("Skipped, picture too small: c.png has 64 × 48 pixels, batch processing needs "
+                                    "at least 500 × 500"));
+  EXPECT_TRUE(batch->m_SkippedFiles[1].startsWith(german ? QStringLiteral("Übersprungen, Datei nicht lesbar: b.jpg: ")
+                                                         : QStringLiteral("Skipped, the file cannot be read: b.jpg: ")));
+  EXPECT_TRUE(batch->m_SkippedFiles[1].contains(german ? QStringLiteral("JPEG-Datei endet vorzeitig")
                                                        : QStringLiteral("Premature end of JPEG file")))
-      << batch->m_SkippedFiles[0].toStdString();
+      << batch->m_SkippedFiles[1].toStdString();
   if (german) {
-    EXPECT_FALSE(batch->m_SkippedFiles[0].contains(QStringLiteral("Premature")));
+    EXPECT_FALSE(batch->m_SkippedFiles[1].contains(QStringLiteral("Premature")));
   }
+  EXPECT_EQ(batch->m_pStatusLabel->toolTip(), batch->m_SkippedFiles.join(QLatin1Char('\n')));
   const QString skippedPath = folder + QStringLiteral("/batch_window_skipped_%1.png").arg(locale);
   EXPECT_TRUE(batch->grab().save(skippedPath)) << skippedPath.toStdString();
   batch->m_pTargetPathLineEdit->setText(QStringLiteral("/proc"));

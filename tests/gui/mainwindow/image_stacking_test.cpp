@@ -8,12 +8,17 @@
 #include <FreeImage.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QMessageBox>
 
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/settings.h"
 #include "gui/mainwindow/image_file_dialog.h"
@@ -22,6 +27,7 @@
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/fixtures/series_files.h"
 #include "tests/support/modal_recorder.h"
+#include "tests/support/scoped_environment.h"
 
 using MainWindowTest::RunRecordingModals;
 
@@ -239,6 +245,77 @@ TEST_F(ImageStackingRunTest, AFailedWriteIsNoResultAndTheWindowOffersNothing) {
   EXPECT_FALSE(boxes.contains(QStringLiteral("Gestapeltes Bild einladen")));
   EXPECT_TRUE(boxes.contains(QStringLiteral("Erneut speichern?")));
   EXPECT_EQ(saveStarts.size(), 1);
+}
+
+// The stacking's temporary folder lives with the run: after a run from the
+// menu, and after the window has closed, nothing of the stacking is left in
+// the system's temporary folder. A folder of that name that was there
+// before stays, with the photographer's file in it.
+TEST_F(ImageStackingRunTest, TheTemporaryFolderGoesWithTheRunAndAFolderThatWasThereStays) {
+  chosen = QStringList{scratch(QStringLiteral("t0.png")), scratch(QStringLiteral("t1.png"))};
+  ASSERT_TRUE(TestSupport::WriteGreyPng(chosen[0], 40, 30, 20));
+  ASSERT_TRUE(TestSupport::WriteGreyPng(chosen[1], 40, 30, 60));
+  struct Case {
+    const char *name;
+    bool folderBefore;
+    QStringList left;  // the temporary folder's entries afterwards, recursively
+  };
+  const QStringList none;
+  const QStringList users{QStringLiteral("OrvaloStacking"), QStringLiteral("OrvaloStacking/mine.txt")};
+  // The window closes while TMPDIR still names the last case's folder.
+  Case cases[] = {{"the user's folder before", true, users}, {"no folder before", false, none}};
+  std::vector<std::unique_ptr<QTemporaryDir>> temporaries;
+  std::optional<TestSupport::ScopedEnvironment> variable;
+  const auto entries = [](const QString &folder) {
+    QStringList found;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) found << QDir(folder).relativeFilePath(walk.next());
+    found.sort();
+    return found;
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    temporaries.push_back(std::make_unique<QTemporaryDir>(scratch(QStringLiteral("tmp-XXXXXX"))));
+    const QString temporary = temporaries.back()->path();
+    if (c.folderBefore) {
+      ASSERT_TRUE(QDir(temporary).mkdir(QStringLiteral("OrvaloStacking")));
+      QFile mine(temporary + QStringLiteral("/OrvaloStacking/mine.txt"));
+      ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+      mine.write("notes");
+    }
+    variable.reset();
+    variable.emplace("TMPDIR", QFile::encodeName(temporary));
+    ASSERT_EQ(QDir::tempPath(), temporary);
+    saveAnswers = {scratch(QStringLiteral("stacked.tiff"))};
+    QStringList boxes;
+    RunRecordingModals([&] { QMetaObject::invokeMethod(window.get(), "loadAndStackImages"); },
+                       [&](QWidget *dialog) {
+                         auto *box = qobject_cast<QMessageBox *>(dialog);
+                         if (box == nullptr) return;
+                         boxes << box->text();
+                         if (box->text() == kKind)
+                           MainWindowTest::ClickButton(QStringLiteral("Biasframes"))(box);
+                         else if (box->text() == kReuse)
+                           MainWindowTest::ClickButton(QStringLiteral("Neue Einstellungen"))(box);
+                         else
+                           MainWindowTest::ClickButton(QStringLiteral("Nein"))(box);
+                       });
+    // The run stacked and saved: it went through the folder's whole life.
+    EXPECT_TRUE(QFile::exists(scratch(QStringLiteral("stacked.tiff"))));
+    EXPECT_TRUE(boxes.contains(kAgain)) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(entries(temporary), c.left);
+    QFile::remove(scratch(QStringLiteral("stacked.tiff")));
+  }
+  EXPECT_TRUE(window->close());
+  QCoreApplication::processEvents();
+  for (size_t i = 0; i < temporaries.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(entries(temporaries[i]->path()), cases[i].left);
+  }
+  variable.reset();
+  QFile mine(temporaries[0]->path() + QStringLiteral("/OrvaloStacking/mine.txt"));
+  ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+  EXPECT_EQ(mine.readAll(), QByteArray("notes"));
 }
 
 class SharpnessRunTest : public ImageStackingRunTest {
