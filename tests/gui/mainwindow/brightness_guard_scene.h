@@ -3,11 +3,10 @@
 // shots: a warm evening sky at the top, a sunlit harbour front with a dark
 // wooden door below it, and a deck of warm, grained planks with dark gaps
 // across the lower half. A narrow, tall walker in a yellow jacket crosses
-// the deck, a step further to the right in every shot. The master is a
-// darker shot than the middle one (the bright sky makes the -1 EV shot the
-// one a photographer's bracket takes as its reference). Everything is
-// deterministic from the seed, and the same request without the walker
-// gives the quay behind it.
+// the deck, a step further to the right in every shot. The bracket's master
+// is a darker shot than the middle one, its -1 EV shot by default.
+// Everything is deterministic from the seed, and the same request without
+// the walker gives the quay behind it.
 
 #include <cstdint>
 #include <vector>
