@@ -182,55 +182,89 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
   return MP_MergeLinearRadiance(&input, firstRow, stride);
 }
 
+namespace {
+
+// The sRGB levels of a 16-bit sample as linear light, and the limits of a
+// well exposed channel.
+const std::vector<float> &LinearTable() {
+  static const std::vector<float> table = [] {
+    std::vector<float> t(65536);
+    for (int v = 0; v < 65536; ++v) t[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, MP_RADIANCE_SRGB, 2.2f));
+    return t;
+  }();
+  return table;
+}
+constexpr unsigned short kWellLow = static_cast<unsigned short>(0.05 * 65535);
+constexpr unsigned short kWellHigh = static_cast<unsigned short>(0.95 * 65535);
+// Two exposures of a still scene differ by a few per cent (noise, the
+// camera's curve); a moving object by far more.
+constexpr double kMoved = 0.25;
+
+// How far an exposure's sample `b` lies from the master's `a` once scaled by
+// their exposure ratio (b's light over a's), relative to the master's light
+// and averaged over the channels. A channel the exposure clipped (or lost in
+// its black) differs from the master only where the master's light would
+// not have clipped there (or gone black) too.
+double MovedDifference(const unsigned short *a, const unsigned short *b, float ratio) {
+  const std::vector<float> &linear = LinearTable();
+  double difference = 0.0;
+  for (int c = 0; c < 3; ++c) {
+    const float expected = linear[a[c]] * ratio;
+    if (b[c] >= kWellHigh && expected >= 0.9f * linear[kWellHigh]) continue;
+    if (b[c] <= kWellLow && expected <= 1.1f * linear[kWellLow]) continue;
+    difference += std::fabs(linear[b[c]] / ratio - linear[a[c]]) / (linear[a[c]] + 0.01);
+  }
+  return difference / 3.0;
+}
+
+unsigned short Brightest(const unsigned short *p) { return std::max(p[0], std::max(p[1], p[2])); }
+
+bool PreviewsFit(const CExposureSeries &series, const CExposure *e) {
+  return e->ImagePrev != nullptr && e->WidthPrev == series.WidthPrev && e->HeightPrev == series.HeightPrev;
+}
+
+// Every `step`-th sample of every `step`-th row when a picture of w x h is
+// read about 250,000 times.
+int SampleStep(int w, int h) { return std::max(1, static_cast<int>(std::sqrt(static_cast<double>(w) * h / 250000.0))); }
+
+// An active exposure's light over the master's, measured on the previews;
+// 0 for the master itself, an inactive exposure or previews that do not fit.
+float RatioToMaster(const CExposureSeries &series, const CExposure *e) {
+  const CExposure *master = series.MasterExposure;
+  if (e == master || !e->Active || !PreviewsFit(series, e)) return 0.0f;
+  const float ratio = MP_RadianceExposureRatio(master->ImagePrev, e->ImagePrev, series.WidthPrev, series.HeightPrev,
+                                               2.2f, SampleStep(series.WidthPrev, series.HeightPrev), MP_RADIANCE_SRGB);
+  return ratio > 0.0f ? ratio : 0.0f;
+}
+
+}  // namespace
+
 double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
   const CExposure *master = series.MasterExposure;
   const int wp = series.WidthPrev, hp = series.HeightPrev;
-  if (master == nullptr || master->ImagePrev == nullptr || wp < 1 || hp < 1 || master->WidthPrev != wp ||
-      master->HeightPrev != hp)
-    return -1.0;
+  if (master == nullptr || wp < 1 || hp < 1 || !PreviewsFit(series, master)) return -1.0;
   const int w = fullSize ? series.Width : wp, h = fullSize ? series.Height : hp;
   if (fullSize && (master->Image == nullptr || w < 1 || h < 1 || master->Width != w || master->Height != h))
     return -1.0;
   const unsigned short *masterImage = fullSize ? master->Image : master->ImagePrev;
   const short *curve = MP_GetSignedCurveTable();
-  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(w) * h / 250000.0)));
-  const int previewStep = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(wp) * hp / 250000.0)));
-  std::vector<float> linear(65536);
-  for (int v = 0; v < 65536; ++v) linear[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, MP_RADIANCE_SRGB, 2.2f));
-  constexpr unsigned short kLow = static_cast<unsigned short>(0.05 * 65535), kHigh = static_cast<unsigned short>(0.95 * 65535);
-  // Two exposures of a still scene differ by a few per cent (noise, the
-  // camera's curve); a moving object by far more.
-  constexpr double kMoved = 0.25;
+  const int step = SampleStep(w, h);
   double residue = 0.0;
   long samples = 0;
   for (const CExposure *e : series.Exposures) {
-    if (e == master || !e->Active || e->ImagePrev == nullptr || e->WeightMapPrev == nullptr ||
-        e->WidthPrev != wp || e->HeightPrev != hp)
-      continue;
     const unsigned short *image = fullSize ? e->Image : e->ImagePrev;
     const short *ghost = fullSize ? e->ManualWeightMap : e->ManualWeightMapPrev;
-    if (image == nullptr || (fullSize && (e->Width != w || e->Height != h))) continue;
-    const float ratio =
-        MP_RadianceExposureRatio(master->ImagePrev, e->ImagePrev, wp, hp, 2.2f, previewStep, MP_RADIANCE_SRGB);
-    if (!(ratio > 0.0f)) continue;
+    if (e->WeightMapPrev == nullptr || image == nullptr || (fullSize && (e->Width != w || e->Height != h))) continue;
+    const float ratio = RatioToMaster(series, e);
+    if (ratio == 0.0f) continue;
     for (int y = 0; y < h; y += step)
       for (int x = 0; x < w; x += step) {
         const size_t i = static_cast<size_t>(y) * w + x;
-        const unsigned short *a = masterImage + i * 3, *b = image + i * 3;
-        const unsigned short ta = std::max(a[0], std::max(a[1], a[2]));
-        if (ta < kLow || ta > kHigh) continue;
+        const unsigned short *a = masterImage + i * 3;
+        const unsigned short ta = Brightest(a);
+        if (ta < kWellLow || ta > kWellHigh) continue;
         ++samples;
-        // A channel the exposure clipped (or lost in its black) differs from
-        // the master only where the master's light would not have clipped
-        // there (or gone black) too.
-        double difference = 0.0;
-        for (int c = 0; c < 3; ++c) {
-          const float expected = linear[a[c]] * ratio;
-          if (b[c] >= kHigh && expected >= 0.9f * linear[kHigh]) continue;
-          if (b[c] <= kLow && expected <= 1.1f * linear[kLow]) continue;
-          difference += std::fabs(linear[b[c]] / ratio - linear[a[c]]) / (linear[a[c]] + 0.01);
-        }
-        difference /= 3.0;
+        const double difference = MovedDifference(a, image + i * 3, ratio);
         if (difference < kMoved) continue;
         // The merge weight of the last merge: the preview's, read at the
         // same place of the picture for a full-size sample.
@@ -243,4 +277,75 @@ double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
       }
   }
   return samples > 0 ? residue / static_cast<double>(samples) : -1.0;
+}
+
+std::vector<double> SeriesStillBrightness(const CExposureSeries &series) {
+  constexpr int kCells = kStillBrightnessRegions * 8;  // cells per side of the picture
+  const CExposure *master = series.MasterExposure;
+  const int wp = series.WidthPrev, hp = series.HeightPrev, w = series.Width, h = series.Height;
+  if (master == nullptr || wp < 1 || hp < 1 || w < 1 || h < 1 || series.Image == nullptr ||
+      !PreviewsFit(series, master))
+    return {};
+  // Where any active exposure differs from the master like a moved object,
+  // on a grid of cells over the previews: a cell with a twentieth of its
+  // judged samples moved holds a moving object.
+  std::vector<int> judged(kCells * kCells, 0), moved(kCells * kCells, 0);
+  const int previewStep = SampleStep(wp, hp);
+  for (const CExposure *e : series.Exposures) {
+    const float ratio = RatioToMaster(series, e);
+    if (ratio == 0.0f) continue;
+    for (int y = 0; y < hp; y += previewStep)
+      for (int x = 0; x < wp; x += previewStep) {
+        const size_t i = static_cast<size_t>(y) * wp + x;
+        const unsigned short *a = master->ImagePrev + i * 3, *b = e->ImagePrev + i * 3;
+        const unsigned short ta = Brightest(a), tb = Brightest(b);
+        // Clipped or black in both, nothing can be told.
+        if ((ta < kWellLow || ta > kWellHigh) && (tb < kWellLow || tb > kWellHigh)) continue;
+        const size_t cell = static_cast<size_t>(y * kCells / hp) * kCells + static_cast<size_t>(x * kCells / wp);
+        ++judged[cell];
+        if (MovedDifference(a, b, ratio) >= kMoved) ++moved[cell];
+      }
+  }
+  // The merge changes the picture around what it takes from fewer
+  // exposures as far as its correction of the brightness reaches (a tenth
+  // of the longer side): the cells within an eighth of it stay out.
+  const double reach = std::max(w, h) / 8.0;
+  const int reachX = static_cast<int>(std::ceil(reach * kCells / w)), reachY = static_cast<int>(std::ceil(reach * kCells / h));
+  std::vector<char> still(kCells * kCells, 1);
+  for (int cy = 0; cy < kCells; ++cy)
+    for (int cx = 0; cx < kCells; ++cx) {
+      const size_t cell = static_cast<size_t>(cy) * kCells + cx;
+      if (judged[cell] == 0 || moved[cell] * 20 < judged[cell]) continue;
+      for (int y = std::max(0, cy - reachY); y <= std::min(kCells - 1, cy + reachY); ++y)
+        for (int x = std::max(0, cx - reachX); x <= std::min(kCells - 1, cx + reachX); ++x)
+          still[static_cast<size_t>(y) * kCells + x] = 0;
+    }
+  // The mean level of the full-size result per region over its still cells.
+  constexpr int kRegions = kStillBrightnessRegions;
+  std::vector<double> sum(kRegions * kRegions, 0.0);
+  std::vector<long> count(kRegions * kRegions, 0), all(kRegions * kRegions, 0);
+  const int step = SampleStep(w, h);
+  for (int y = 0; y < h; y += step)
+    for (int x = 0; x < w; x += step) {
+      const int cx = static_cast<int>(static_cast<long long>(x) * kCells / w);
+      const int cy = static_cast<int>(static_cast<long long>(y) * kCells / h);
+      const size_t region = static_cast<size_t>(cy / 8) * kRegions + static_cast<size_t>(cx / 8);
+      ++all[region];
+      if (!still[static_cast<size_t>(cy) * kCells + cx]) continue;
+      const unsigned short *p = series.Image + (static_cast<size_t>(y) * w + x) * 3;
+      sum[region] += (p[0] + p[1] + p[2]) / (3.0 * 257.0);
+      ++count[region];
+    }
+  std::vector<double> levels(kRegions * kRegions, std::nan(""));
+  for (size_t r = 0; r < levels.size(); ++r)
+    if (count[r] > 0 && count[r] * 4 >= all[r]) levels[r] = sum[r] / static_cast<double>(count[r]);
+  return levels;
+}
+
+double StillBrightnessShift(const std::vector<double> &a, const std::vector<double> &b) {
+  if (a.size() != b.size()) return -1.0;
+  double largest = -1.0;
+  for (size_t r = 0; r < a.size(); ++r)
+    if (!std::isnan(a[r]) && !std::isnan(b[r])) largest = std::max(largest, std::fabs(a[r] - b[r]));
+  return largest;
 }

@@ -5,6 +5,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <vector>
+
 struct FIBITMAP;
 class CExposure;
 class CExposureSeries;
@@ -57,3 +59,20 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
 // place), as the saved result is made. -1 without a master, previews or,
 // for the full size, full-size pictures.
 double SeriesGhostResidue(const CExposureSeries &series, bool fullSize = false);
+
+// Regions per side of the picture in SeriesStillBrightness.
+constexpr int kStillBrightnessRegions = 8;
+
+// The brightness of the series' full-size merged result away from every
+// moving object, to compare two merges of one series: for each of the 8 x 8
+// regions of the picture (rows first) the mean level (0..255, the mean of
+// the 16-bit result's channels) over its parts farther than an eighth of
+// the picture's longer side from any place where an active exposure's
+// preview differs from the master's like a moved object (as the residue
+// above tells it). A region with less than a quarter of such parts reads
+// NaN. Empty without a master, previews or full-size result.
+std::vector<double> SeriesStillBrightness(const CExposureSeries &series);
+
+// The largest difference in levels between two such measurements over the
+// regions both hold; -1 when there is none.
+double StillBrightnessShift(const std::vector<double> &a, const std::vector<double> &b);

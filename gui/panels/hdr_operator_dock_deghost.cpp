@@ -14,6 +14,7 @@
 #include <QtWidgets/QGroupBox>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -33,6 +34,7 @@
 #include "kit/push_buttons.h"
 #include "modules/raw/raw_development_window.h"
 #include "model/series_float_fusion.h"
+#include "services/global_options.h"
 
 namespace {
 
@@ -56,6 +58,35 @@ double GhostResidue(bool fullSize = false) {
 // A residue clearly above another: a still scene measures about the same
 // either way, up to the noise of two merges.
 bool ClearlyAbove(double residue, double start) { return start >= 0.0 && residue > start * 1.1 + 1e-6; }
+
+// Two merges differ in brightness away from every moving object by more
+// than this many levels (of 255): the picture got darker or brighter, not
+// only freer of copies.
+constexpr double kBrightnessTolerance = 2.0;
+
+// The brightness of the current series' full-size result away from every
+// moving object; empty without one.
+std::vector<double> StillBrightness() {
+  if (g_pMainWindow == nullptr || g_pMainWindow->m_pCurrentSeries == nullptr) return {};
+  return SeriesStillBrightness(*g_pMainWindow->m_pCurrentSeries);
+}
+
+// Merges the current settings at full size, whatever the preview mode.
+void MergeFullSize() {
+  if (g_pMainWindow == nullptr) return;
+  std::atomic<bool> &previewMode = CGlobalOptions::instance()->previewMode;
+  const bool kept = previewMode.load();
+  previewMode = false;
+  g_pMainWindow->recalculateHDR(false, false);
+  previewMode = kept;
+}
+
+// Whether the series' full-size result is the merge of the current
+// settings: at full size every change merges at once.
+bool FullSizeResultCurrent() {
+  const CGlobalOptions *options = CGlobalOptions::instance();
+  return !options->previewMode.load() && options->realtimeMode.load();
+}
 
 bool SafetyQuestionsOn() {
   return g_pOptionsWindow != nullptr && g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
@@ -303,6 +334,11 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   if (g_pMainWindow != nullptr) g_pMainWindow->recordEventCode(QStringLiteral("0307_DeghostAutomatic"));
   HDRImagePreview *preview = g_pMainWindow != nullptr ? g_pMainWindow->m_pImagePreview : nullptr;
   if (preview != nullptr) preview->saveViewState();
+  // The brightness of the full-size result away from the moving objects,
+  // when it is the merge of the starting setting (else measured at the end,
+  // should the search end elsewhere).
+  std::vector<double> startBrightness;
+  if (FullSizeResultCurrent()) startBrightness = StillBrightness();
   const bool switchedPreview = enterPreviewModeForSearch(
       tr("Automatische Geisterbild-Optimierung"),
       tr("Es wird empfohlen die Optimierung der Geisterbildkorektur im Vorschau-Modus durchzuführen. Soll dieser "
@@ -317,6 +353,7 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   // fewer; another method may find less, which the residue of the merge
   // tells.
   const float startBlend = m_pDeGhostBlendSlider->valueRel();
+  const int startBlendValue = m_pDeGhostBlendSlider->value();
   const int startMethod = m_pDeGhostLocalComboBox->currentIndex();
   const bool startLocal = m_pDeGhostLocalCheckBox->isChecked();
   // Measured at preview size and on the full-size pictures and ghost
@@ -395,31 +432,64 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   // and a method that finds less of a light object on a light road can
   // measure about the same. Without a series to measure, the search's
   // choice stands.
-  const bool otherMethod =
-      m_pDeGhostLocalComboBox->currentIndex() != startMethod || m_pDeGhostLocalCheckBox->isChecked() != startLocal;
+  const int endMethod = m_pDeGhostLocalComboBox->currentIndex();
+  const bool endLocal = m_pDeGhostLocalCheckBox->isChecked();
+  const float endBlend = m_pDeGhostBlendSlider->valueRel();
+  const bool otherMethod = endMethod != startMethod || endLocal != startLocal;
   const bool measured = startFullResidue >= 0.0 && endFullResidue >= 0.0;
   const bool provedBetter = startFullResidue > 0.0 && measured && endFullResidue < 0.9 * startFullResidue;
-  if (ClearlyAbove(endResidue, startResidue) || ClearlyAbove(endFullResidue, startFullResidue) ||
-      (otherMethod && measured && !provedBetter)) {
-    if (log) std::cout << " More of a moving object stays than with the starting setting: setting kept" << std::endl;
+  bool keep = !(ClearlyAbove(endResidue, startResidue) || ClearlyAbove(endFullResidue, startFullResidue) ||
+                (otherMethod && measured && !provedBetter));
+  if (!keep && log) std::cout << " More of a moving object stays than with the starting setting: setting kept" << std::endl;
+  // Puts a setting into the controls and the dialog and detects with it at
+  // both sizes, without a merge.
+  auto detectWith = [this](int method, bool local, float blend) {
     {
-      const QSignalBlocker method(m_pDeGhostLocalComboBox);
-      const QSignalBlocker local(m_pDeGhostLocalCheckBox);
-      m_pDeGhostLocalComboBox->setCurrentIndex(startMethod);
-      m_pDeGhostLocalCheckBox->setChecked(startLocal);
+      const QSignalBlocker methodBlock(m_pDeGhostLocalComboBox);
+      const QSignalBlocker localBlock(m_pDeGhostLocalCheckBox);
+      m_pDeGhostLocalComboBox->setCurrentIndex(method);
+      m_pDeGhostLocalCheckBox->setChecked(local);
     }
     updateDeGhostLocalEnabled();
-    m_pDeGhostBlendSlider->setValueRel(startBlend);
+    m_pDeGhostBlendSlider->setValueRel(blend);
     copyDeGhostToDialog();
-    // The detection runs again with the kept method, both sizes.
     if (g_pMainWindow != nullptr) g_pMainWindow->applyDeGhost(false);
+  };
+  // Fewer copies are no gain when the picture away from the moving objects
+  // changes its brightness with them: a detection that marks most of a
+  // textured surface as moving takes it from the master alone, and a dark
+  // master darkens it. Measured on the full-size results of the starting
+  // setting and of the search's choice.
+  bool switchedBack = false;
+  if (keep && (otherMethod || m_pDeGhostBlendSlider->value() != startBlendValue) && g_pMainWindow != nullptr &&
+      g_pMainWindow->m_pCurrentSeries != nullptr) {
+    if (startBrightness.empty()) {
+      detectWith(startMethod, startLocal, startBlend);
+      MergeFullSize();
+      startBrightness = StillBrightness();
+      detectWith(endMethod, endLocal, endBlend);
+    }
+    // Back at full size the window merges the choice there anyway.
+    if (switchedPreview) {
+      g_pMainWindow->togglePreviewModeButton();
+      switchedBack = true;
+    } else if (!FullSizeResultCurrent()) {
+      MergeFullSize();
+    }
+    const double shift = StillBrightnessShift(startBrightness, StillBrightness());
+    if (log) std::cout << " Brightness away from moving objects: " << shift << " levels from the start" << std::endl;
+    if (shift > kBrightnessTolerance) {
+      keep = false;
+      if (log) std::cout << " The picture changes its brightness: setting kept" << std::endl;
+    }
   }
+  if (!keep) detectWith(startMethod, startLocal, startBlend);
 
   QToolTip::hideText();
   m_pDeGhostOptimizeButton->setToolTip(tip);
-  if (switchedPreview)
+  if (switchedPreview && !switchedBack)
     g_pMainWindow->togglePreviewModeButton();
-  else
+  else if (!switchedBack || !keep)
     emit operatorUpdatedForced();
   if (preview != nullptr) preview->restoreViewState();
 }

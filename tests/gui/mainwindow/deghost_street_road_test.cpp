@@ -36,7 +36,7 @@
 #include "model/series_float_fusion.h"
 #include "modules/raw/raw_development_window.h"
 #include "services/global_options.h"
-#include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/gui/mainwindow/deghost_window_fixture.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/street_bracket.h"
 
@@ -90,31 +90,12 @@ struct Outputs {
   std::unique_ptr<Saved> merge, light, toneMapped;
 };
 
-class StreetRoad : public ProjectTest::ProjectFixture {
+class StreetRoad : public ProjectTest::DeghostWindowFixture {
  protected:
-  void SetUp() override {
-    ProjectFixture::SetUp();
-    keptPreview = options()->previewMode.load();
-    keptRealtime = options()->realtimeMode.load();
-    // Every merge at full size: the saves need no question.
-    options()->previewMode = false;
-    options()->realtimeMode = true;
-    window->resize(1360, 800);
-    window->show();
-    panel = window->m_pHDROperatorDock;
-    keptSafety = g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
-    g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
-    keptPreviewSize = MP_UI_GetPreviewSize();
-  }
   void TearDown() override {
     SetResultFileDialog(nullptr);
-    g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(keptSafety);
-    options()->previewMode = keptPreview;
-    options()->realtimeMode = keptRealtime;
-    MP_UI_SetPreviewSize(keptPreviewSize);
-    ProjectFixture::TearDown();
+    DeghostWindowFixture::TearDown();
   }
-  static CGlobalOptions *options() { return CGlobalOptions::instance(); }
 
   // The street with or without the car in the window's series; the preview
   // as the loading makes it (the picture itself up to a megapixel).
@@ -138,11 +119,6 @@ class StreetRoad : public ProjectTest::ProjectFixture {
   void backToTheMerge() {
     window->editExposureLatitudeAct->trigger();
     QTest::qWait(20);
-  }
-
-  void setDeghosting(bool on) {
-    panel->m_pDeGhostGroupBox->setChecked(on);
-    emit panel->m_pDeGhostGroupBox->clicked(on);
   }
 
   void save(const QString &path) {
@@ -170,10 +146,6 @@ class StreetRoad : public ProjectTest::ProjectFixture {
     EXPECT_TRUE(o.merge->fits() && o.light->fits() && o.toneMapped->fits()) << name.toStdString();
     return o;
   }
-
-  HDROperatorDockWidget *panel = nullptr;
-  bool keptPreview = true, keptRealtime = true, keptSafety = true;
-  float keptPreviewSize = 1.0f;
 };
 
 TEST_F(StreetRoad, EveryOutputKeepsOnlyTheMastersCarAndTheRoadAroundIt) {
