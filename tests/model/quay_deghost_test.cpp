@@ -20,46 +20,18 @@
 #include <string>
 #include <vector>
 
-#include <QtGui/QImage>
 
 #include "engine/core/settings.h"
 #include "model/loading_options.h"
-#include "tests/model/merge_test_support.h"
+#include "tests/model/mover_merge_support.h"
 #include "tests/support/quay_bracket.h"
 
 using namespace MergeSupport;
 
 namespace {
 
-void Render(const unsigned short *rgb, int width, int height, const std::string &name) {
-  const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
-  if (folder.isEmpty()) return;
-  const int step = std::max(1, (width + 1199) / 1200);
-  QImage image(width / step, height / step, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const unsigned short *p = rgb + (static_cast<size_t>(y) * step * width + static_cast<size_t>(x) * step) * 3;
-      image.setPixel(x, y, qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8));
-    }
-  EXPECT_TRUE(image.save(folder + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png")));
-}
-
-class QuayDeGhostTest : public MergeFixture {
+class QuayDeGhostTest : public MoverMergeFixture {
  protected:
-  void SetUp() override {
-    MergeFixture::SetUp();
-    MP_UI_SetLuminanceWeights(0.25f, 0.5f, 0.25f);
-    scope = std::make_unique<LoadingOptionsScope>(ModelTest::AllStepsOff());
-    savedPreviewSize = MP_UI_GetPreviewSize();
-    CGlobalOptions::instance()->previewMode = false;
-  }
-  void TearDown() override {
-    scope.reset();
-    MP_UI_SetPreviewSize(savedPreviewSize);
-    MP_UI_SetPreviewScalingFactor(1.0f);
-    MergeFixture::TearDown();
-  }
-
   // The quay's shots (with the walker or without) as a series with its
   // master at -1 EV and the program's preview of up to a megapixel, merged;
   // with deghosting at the loading options' settings.
@@ -119,13 +91,9 @@ class QuayDeGhostTest : public MergeFixture {
                 request.width, request.height, TestSupport::PercentFigures(with).c_str(),
                 TestSupport::PercentFigures(without).c_str(), band);
     const std::string tag = std::to_string(width);
-    Render(ghosted.Image, request.width, request.height, "quay_ghosted_" + tag);
-    Render(deghosted.Image, request.width, request.height, "quay_deghosted_" + tag);
-    std::vector<unsigned short> difference(static_cast<size_t>(request.width) * request.height * 3);
-    for (size_t i = 0; i < difference.size(); ++i)
-      difference[i] = static_cast<unsigned short>(
-          std::clamp(32768.0 + 8.0 * (static_cast<double>(deghosted.Image[i]) - ghosted.Image[i]), 0.0, 65535.0));
-    Render(difference.data(), request.width, request.height, "quay_difference_" + tag);
+    RenderForLooking(ghosted.Image, request.width, request.height, "quay_ghosted_" + tag);
+    RenderForLooking(deghosted.Image, request.width, request.height, "quay_deghosted_" + tag);
+    RenderDifference(deghosted.Image, ghosted.Image, request.width, request.height, "quay_difference_" + tag);
     // How much of the picture the ghost maps push out (each map as a PNG).
     std::vector<double> pushed;
     for (int k = 0; k < request.count; ++k) {
@@ -138,7 +106,7 @@ class QuayDeGhostTest : public MergeFixture {
         map[3 * i] = map[3 * i + 1] = map[3 * i + 2] = static_cast<unsigned short>(std::clamp(32768 + m, 0, 65535));
       }
       pushed.push_back(static_cast<double>(count) / static_cast<double>(map.size() / 3));
-      Render(map.data(), request.width, request.height, "quay_ghost_map_" + tag + "_" + std::to_string(k));
+      RenderForLooking(map.data(), request.width, request.height, "quay_ghost_map_" + tag + "_" + std::to_string(k));
     }
     std::printf("ghost maps push out%s of the picture\n", TestSupport::PercentFigures(pushed).c_str());
     for (int k = 0; k < request.count; ++k)
@@ -148,8 +116,6 @@ class QuayDeGhostTest : public MergeFixture {
     EXPECT_LE(band, 2.0);
   }
 
-  std::unique_ptr<LoadingOptionsScope> scope;
-  float savedPreviewSize = 0;
 };
 
 TEST_F(QuayDeGhostTest, TheDeckAroundTheMasterKeepsItsBrightness) { check(1200); }
