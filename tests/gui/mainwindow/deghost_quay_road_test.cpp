@@ -1,8 +1,9 @@
 // A person in a yellow jacket walking across a wooden quay at golden hour,
 // in a five-shot bracket whose master is the shot at -1 EV, deghosted in the
-// real main window with the merge panel's settings as they come: the saved
-// tone-mapped picture keeps the master's walker only, and the deck around
-// them stays as bright as in the save without deghosting, at every size.
+// real main window with the merge panel's settings as they come, and with
+// its local detection: the saved merge and tone-mapped picture keep the
+// master's walker only, and the deck around them stays as bright as in the
+// save without deghosting, at every size.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "gui/preview/preview_label.h"
 #include "tests/gui/mainwindow/deghost_road_fixture.h"
 #include "tests/support/quay_bracket.h"
+
+#include <QtWidgets/QCheckBox>
 
 namespace {
 
@@ -63,7 +66,8 @@ class QuayRoad : public MainWindowTest::DeghostRoad {
   // panel's settings as they come (People/animals at 100 %), and with them
   // without deghosting: the copies in both saves, and the deck around the
   // master's walker in the tone-mapped one.
-  void check(int width) {
+  void check(int width, bool local = false) {
+    if (local) panel->m_pDeGhostLocalCheckBox->click();
     const TestSupport::QuayRequest request = TestSupport::QuayAtWidth(width);
     const TestSupport::QuayScene scene(request);
     const int w = request.width, h = request.height;
@@ -112,6 +116,13 @@ TEST_F(QuayRoad, DISABLED_AtTwentyFourMegapixels) { check(6000); }
 class QuayRoadSizes : public QuayRoad, public testing::WithParamInterface<int> {};
 
 TEST_P(QuayRoadSizes, TheDeckAroundTheMasterStaysAsBrightAsWithoutDeghosting) { check(GetParam()); }
+
+// With the local detection the ghosts are looked for in every pixel's
+// neighbourhood; on the picture itself (the preview of a 1200-pixel-wide
+// bracket) the noise of the smooth sky and the grain of the deck then make
+// faint ghosts all over, and the ghost maps push every shot but the master
+// out of most of the picture.
+TEST_F(QuayRoad, TheDeckStaysAsBrightWithTheLocalDetection) { check(1200, true); }
 
 INSTANTIATE_TEST_SUITE_P(Widths, QuayRoadSizes, testing::Values(1200, 3000));
 
