@@ -110,6 +110,7 @@ class QuayRoad : public MainWindowTest::DeghostRoad {
 // At 24 megapixels (6000 x 4000), for a run by hand: it needs several
 // gigabytes.
 TEST_F(QuayRoad, DISABLED_AtTwentyFourMegapixels) { check(6000); }
+TEST_F(QuayRoad, DISABLED_AtTwentyFourMegapixelsWithTheLocalDetection) { check(6000, true); }
 
 // The sizes of the normal run: the picture whole in the preview, and two
 // and a half times as wide as the preview.
