@@ -51,97 +51,71 @@ void SumRows(TaskFuncParams p) {
 // the fusion lifts the shadows and tames the lights, so the result is
 // brighter or darker than the reference by a gain that changes with the
 // brightness and across the picture. A pushed-out area is pulled toward the
-// reference times that gain, measured on the pixels around it that no
-// exposure was pushed out of and that the reference shows about as bright;
-// pulled toward the reference's own brightness it would stand out from its
-// surroundings, and the wide blur of the mask would carry that change far
-// into the untouched picture around it (a dark or bright halo as wide as the
-// blur). Untouched pixels thus keep their brightness, and a picture pushed
-// out everywhere is pulled to the reference's own brightness (gain 1).
+// reference times that gain; pulled toward the reference's own brightness it
+// would stand out from its surroundings, and the wide blur of the mask would
+// carry that change far into the picture around it (a dark or bright band
+// as wide as the blur).
 //
-// The gain is measured on a coarse grid of cells and in brightness bands of
-// the reference (half a stop each): per cell and band the channel sums of
-// the result and of the reference over its untouched pixels (weighted by how
-// little was pushed out), spread over the reach of the mask's blur; where
-// that finds too little, over four times the reach, then over the whole
-// picture. A pixel reads the quotient between the cell centres and between
-// the two bands nearest to its reference brightness.
+// The gain is the tone of the fusion as it would be without the manual
+// weights, measured against the reference where both show the same scene.
+// It is not read from the result itself: a deghosting that finds faint
+// ghosts all over a small picture (noise in a smooth sky, the grain of a
+// deck) pushes some exposure out almost everywhere, and a result made of
+// what is left follows the reference there. The fusion without the manual
+// weights is made again on a sparse grid of samples (about half a megapixel
+// at most, every sample as the full fusion makes that pixel); it shows the
+// moving objects of every exposure, so its samples count in three rounds:
+// first by how little was pushed out there (fully where nothing was, a
+// twentieth elsewhere), then also by how closely they follow the gain of the
+// round before, within a half and then within a fifth of it (a ghost stands
+// far from it and drops out; the first tolerance is wide, as ghosts around
+// a mover may have drawn the first gain away).
+//
+// Per round the gain is measured on a coarse grid of cells and in
+// brightness bands of the reference (half a stop each): per cell and band
+// the channel sums of the fusion and of the reference over the weighted
+// samples, spread over the reach of the mask's blur; where that finds too
+// little, over four times the reach, then over the whole picture. A pixel
+// reads the quotient between the cell centres and between the two bands
+// nearest to its reference brightness.
 class LocalGain {
  public:
   ~LocalGain() { HeapFree(m_gain); }
 
-  // `mask` holds the unblurred pushed-out amounts. False without memory.
-  bool measure(const unsigned short *result, const unsigned short *reference, const short *mask, int width,
-               int height, float reach) {
+  // `fused` holds the samples of the fusion without the manual weights (every
+  // `step`-th pixel of every `step`-th row, `cols` x `rows`), `mask` the
+  // unblurred pushed-out amounts at full size. False without memory.
+  bool measure(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
+               const short *mask, int width, int height, float reach) {
     m_cell = std::max(1, (std::max(width, height) + kCells - 1) / kCells);
     m_cols = (width + m_cell - 1) / m_cell;
     m_rows = (height + m_cell - 1) / m_cell;
-    const size_t cells = static_cast<size_t>(m_cols) * m_rows;
-    const size_t planes = cells * kPlanes;
-    // Per band the sums of the result and of the reference, two spread
+    const size_t planes = static_cast<size_t>(m_cols) * m_rows * kPlanes;
+    // Per band the sums of the fusion and of the reference, two spread
     // copies of each and a scratch plane.
-    auto *sums = static_cast<double *>(HeapAlloc((planes * 6 + cells) * sizeof(double)));
+    m_sums = static_cast<double *>(HeapAlloc((planes * 6 + static_cast<size_t>(m_cols) * m_rows) * sizeof(double)));
     m_gain = static_cast<float *>(HeapAlloc(planes * sizeof(float)));
-    if (!sums || !m_gain) {
-      HeapFree(sums);
+    if (!m_sums || !m_gain) {
+      HeapFree(m_sums);
+      m_sums = nullptr;
       return false;
     }
-    double *own = sums, *ref = sums + planes;
-    double *ownNear = sums + 2 * planes, *refNear = sums + 3 * planes;
-    double *ownFar = sums + 4 * planes, *refFar = sums + 5 * planes;
-    double *scratch = sums + 6 * planes;
-    std::fill(own, own + 2 * planes, 0.0);
-    // Every band of cell rows adds up its own pixel rows.
-    RunThreadPass(m_rows, [&](int first, int end) {
-      for (int cy = first; cy < end; ++cy)
-        for (int y = cy * m_cell; y < std::min(height, (cy + 1) * m_cell); ++y)
-          for (int x = 0; x < width; ++x) {
-            const long long i = static_cast<long long>(y) * width + x;
-            const float u = 1.0f - std::min(1.0f, static_cast<float>(mask[i]) / kUntouched);
-            if (u <= 0.0f) continue;
-            const unsigned short *r = result + 3 * i, *q = reference + 3 * i;
-            const int refSum = q[0] + q[1] + q[2];
-            const size_t c = planeOf(q) * cells + static_cast<size_t>(cy) * m_cols + x / m_cell;
-            own[c] += u * (r[0] + r[1] + r[2]);
-            ref[c] += u * refSum;
-          }
-    });
-    double allOwn[kPlanes] = {}, allRef[kPlanes] = {}, everyOwn = 0, everyRef = 0;
-    for (int b = 0; b < kPlanes; ++b)
-      for (size_t c = 0; c < cells; ++c) {
-        allOwn[b] += own[b * cells + c], allRef[b] += ref[b * cells + c];
-        everyOwn += own[b * cells + c], everyRef += ref[b * cells + c];
-      }
-    const double overall = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
-    const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
-    std::copy(own, own + 2 * planes, ownNear);
-    std::copy(own, own + 2 * planes, ownFar);
-    for (int b = 0; b < kPlanes; ++b)
-      for (double *plane : {ownNear, refNear, ownFar, refFar}) {
-        const int radius = plane == ownFar || plane == refFar ? 4 * near : near;
-        BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
-        BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
-      }
-    // Enough light to tell: the means over the reach hold at least a
-    // thousandth of a cell of untouched pixels at the band's brightness (a
-    // thin lane mark counts; a lone pixel among thousands does not).
-    const double cellPixels = static_cast<double>(m_cell) * m_cell;
-    for (int b = 0; b < kPlanes; ++b) {
-      const double least = 0.001 * cellPixels * std::max(1.0, b == kClipped ? 196605.0 : bandFloor(b));
-      const double whole = allOwn[b] > 0 && allRef[b] > 0 ? allOwn[b] / allRef[b] : overall;
-      for (size_t c = 0; c < cells; ++c) {
-        const size_t k = b * cells + c;
-        // Each reach counts by how much it found (fully from ten times the
-        // least), the rest from the wider one: no step where one runs dry.
-        const double far = refFar[k] > least && ownFar[k] > 0 ? ownFar[k] / refFar[k] : whole;
-        const double farShare = std::clamp(refFar[k] / (10.0 * least), 0.0, 1.0);
-        const double wide = farShare * far + (1.0 - farShare) * whole;
-        const double near = refNear[k] > least && ownNear[k] > 0 ? ownNear[k] / refNear[k] : wide;
-        const double nearShare = std::clamp(refNear[k] / (10.0 * least), 0.0, 1.0);
-        m_gain[k] = static_cast<float>(nearShare * near + (1.0 - nearShare) * wide);
-      }
-    }
-    HeapFree(sums);
+    // The first round: untouched samples fully, the others a little.
+    const auto share = [](float untouched) { return kPushedShare + (1.0f - kPushedShare) * untouched; };
+    round(fused, step, cols, rows, reference, mask, width, reach,
+          [&](const unsigned short *, const unsigned short *, int, int, float untouched) { return share(untouched); });
+    // Then as much again by how closely a sample follows the last round's
+    // gain, more strictly each time.
+    for (const float tolerance : kAgreement)
+      round(fused, step, cols, rows, reference, mask, width, reach,
+            [&](const unsigned short *u, const unsigned short *q, int x, int y, float untouched) {
+              const float expected = static_cast<float>(q[0] + q[1] + q[2]) * at(x, y, q);
+              const float own = static_cast<float>(u[0] + u[1] + u[2]);
+              const float off = expected > 0.0f ? (own - expected) / expected : (own > 0.0f ? 1.0f : 0.0f);
+              return share(untouched) * std::max(0.0f, 1.0f - (off * off) / (tolerance * tolerance));
+            });
+    HeapFree(m_sums);
+    m_sums = nullptr;
     return true;
   }
 
@@ -175,6 +149,76 @@ class LocalGain {
   // own plane, beside the bands.
   static constexpr int kClipped = kBands, kPlanes = kBands + 1;
   static constexpr float kUntouched = 256.0f;  // a mask from here up counts as pushed out
+  static constexpr float kPushedShare = 0.05f;  // what a pushed-out sample counts in the first round
+  // A sample this far from the last round's gain no longer counts, round by round.
+  static constexpr float kAgreement[] = {0.5f, 0.2f};
+
+  // One round of the measure: the samples weighted by `weigh`(fusion sample,
+  // reference pixel, x, y, how untouched the pixel is 0..1) into the gain.
+  template <class Weigh>
+  void round(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
+             const short *mask, int width, float reach, const Weigh &weigh) {
+    const size_t cells = static_cast<size_t>(m_cols) * m_rows;
+    const size_t planes = cells * kPlanes;
+    double *own = m_sums, *ref = m_sums + planes;
+    double *ownNear = m_sums + 2 * planes, *refNear = m_sums + 3 * planes;
+    double *ownFar = m_sums + 4 * planes, *refFar = m_sums + 5 * planes;
+    double *scratch = m_sums + 6 * planes;
+    std::fill(own, own + 2 * planes, 0.0);
+    // Every band of cell rows adds up the sample rows that fall into it.
+    RunThreadPass(m_rows, [&](int first, int end) {
+      for (int sy = (first * m_cell + step - 1) / step; sy < rows && sy * step < end * m_cell; ++sy) {
+        const int y = sy * step;
+        const size_t cellRow = static_cast<size_t>(y / m_cell) * m_cols;
+        for (int sx = 0; sx < cols; ++sx) {
+          const int x = sx * step;
+          const long long i = static_cast<long long>(y) * width + x;
+          const float untouched = 1.0f - std::min(1.0f, static_cast<float>(mask[i]) / kUntouched);
+          const unsigned short *u = fused + 3 * (static_cast<size_t>(sy) * cols + sx), *q = reference + 3 * i;
+          const float w = weigh(u, q, x, y, untouched);
+          if (w <= 0.0f) continue;
+          const size_t c = planeOf(q) * cells + cellRow + x / m_cell;
+          own[c] += w * (u[0] + u[1] + u[2]);
+          ref[c] += w * (q[0] + q[1] + q[2]);
+        }
+      }
+    });
+    double allOwn[kPlanes] = {}, allRef[kPlanes] = {}, everyOwn = 0, everyRef = 0;
+    for (int b = 0; b < kPlanes; ++b)
+      for (size_t c = 0; c < cells; ++c) {
+        allOwn[b] += own[b * cells + c], allRef[b] += ref[b * cells + c];
+        everyOwn += own[b * cells + c], everyRef += ref[b * cells + c];
+      }
+    const double overall = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
+    const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
+    std::copy(own, own + 2 * planes, ownNear);
+    std::copy(own, own + 2 * planes, ownFar);
+    for (int b = 0; b < kPlanes; ++b)
+      for (double *plane : {ownNear, refNear, ownFar, refFar}) {
+        const int radius = plane == ownFar || plane == refFar ? 4 * near : near;
+        BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
+        BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
+      }
+    // Enough light to tell: the means over the reach hold at least a
+    // thousandth of a cell's samples at the band's brightness (a thin lane
+    // mark counts; a lone pixel among thousands does not).
+    const double cellSamples = std::max(1.0, static_cast<double>(m_cell) * m_cell / (static_cast<double>(step) * step));
+    for (int b = 0; b < kPlanes; ++b) {
+      const double least = 0.001 * cellSamples * std::max(1.0, b == kClipped ? 196605.0 : bandFloor(b));
+      const double whole = allOwn[b] > 0 && allRef[b] > 0 ? allOwn[b] / allRef[b] : overall;
+      for (size_t c = 0; c < cells; ++c) {
+        const size_t k = b * cells + c;
+        // Each reach counts by how much it found (fully from ten times the
+        // least), the rest from the wider one: no step where one runs dry.
+        const double far = refFar[k] > least && ownFar[k] > 0 ? ownFar[k] / refFar[k] : whole;
+        const double farShare = std::clamp(refFar[k] / (10.0 * least), 0.0, 1.0);
+        const double wide = farShare * far + (1.0 - farShare) * whole;
+        const double near = refNear[k] > least && ownNear[k] > 0 ? ownNear[k] / refNear[k] : wide;
+        const double nearShare = std::clamp(refNear[k] / (10.0 * least), 0.0, 1.0);
+        m_gain[k] = static_cast<float>(nearShare * near + (1.0 - nearShare) * wide);
+      }
+    }
+  }
 
   // The band of a reference channel sum, counted from the darkest, and the
   // smallest channel sum of a band.
@@ -219,13 +263,69 @@ class LocalGain {
   }
 
   int m_cell = 1, m_cols = 0, m_rows = 0;
+  double *m_sums = nullptr;
   float *m_gain = nullptr;
 };
+
+// The fusion of `context` as it would be without its manual weights, at
+// every `step`-th pixel of every `step`-th row: the exposures and their
+// weight maps taken at those pixels, fused with neutral manual weights by
+// the fusion itself into `samples` (cols x rows). The fusion's luminance
+// bounds stay those of the real fusion. False without memory.
+bool FuseWithoutManualWeights(const SFusionContext &context, int width, int step, int cols, int rows,
+                              unsigned short *samples) {
+  const size_t count = static_cast<size_t>(cols) * rows;
+  SFusionContext sparse = context;
+  sparse.width = cols;
+  sparse.height = rows;
+  sparse.result = samples;
+  sparse.reference = nullptr;
+  sparse.indexMap = nullptr;
+  sparse.outputBitmap = nullptr;
+  int n = 0;
+  for (int k = 0; k < MP_FUSION_MAX_IMAGES; ++k)
+    if (context.images[k] && context.weightMaps[k] && context.manualWeightMaps[k]) ++n;
+  // The exposures' samples, their weights and one neutral manual plane.
+  auto *block = static_cast<unsigned short *>(HeapAlloc(count * (4 * static_cast<size_t>(n) + 1) * sizeof(short)));
+  if (!block) return false;
+  auto *neutral = reinterpret_cast<short *>(block + count * 4 * static_cast<size_t>(n));
+  std::fill(neutral, neutral + count, static_cast<short>(0));
+  int j = 0;
+  for (int k = 0; k < MP_FUSION_MAX_IMAGES; ++k) {
+    if (!(context.images[k] && context.weightMaps[k] && context.manualWeightMaps[k])) {
+      sparse.images[k] = nullptr, sparse.weightMaps[k] = nullptr, sparse.manualWeightMaps[k] = nullptr;
+      continue;
+    }
+    unsigned short *image = block + count * 4 * static_cast<size_t>(j), *weights = image + 3 * count;
+    ++j;
+    const unsigned short *fullImage = context.images[k], *fullWeights = context.weightMaps[k];
+    RunThreadPass(rows, [&](int first, int end) {
+      for (int sy = first; sy < end; ++sy)
+        for (int sx = 0; sx < cols; ++sx) {
+          const size_t i = static_cast<size_t>(sy) * step * width + static_cast<size_t>(sx) * step;
+          const size_t o = static_cast<size_t>(sy) * cols + sx;
+          std::copy(fullImage + 3 * i, fullImage + 3 * i + 3, image + 3 * o);
+          weights[o] = fullWeights[i];
+        }
+    });
+    sparse.images[k] = image;
+    sparse.weightMaps[k] = weights;
+    sparse.manualWeightMaps[k] = neutral;
+  }
+  float lumMax = 0, lumMin = 0, lumNext = 0;
+  MP_FusionGetLuminanceBounds(&lumMax, &lumMin, &lumNext);
+  RunThreadPass(rows, [&](int first, int end) { MP_FuseExposuresBand(&sparse, first, end); });
+  MP_FusionSetLuminanceBounds(lumMax, lumMin, lumNext);
+  HeapFree(block);
+  return true;
+}
 
 }  // namespace
 
 // A pushed-out amount pulls this many times as strongly as the mask.
 constexpr int kFullPull = 64;
+// The samples of the fusion without the manual weights: about this many.
+constexpr double kGainSamples = 500000.0;
 
 // ---------------------------------------------------------------------------
 int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height) {
@@ -261,10 +361,17 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height)
   });
 
   const float rho = static_cast<float>(std::max(width, height)) / 10.0f;
-  // The gain of the result over the reference where nothing was pushed out,
-  // taken before the mask is blurred (see LocalGain).
+  // The gain of the fusion without the manual weights over the reference,
+  // measured on samples of about half a megapixel at most, before the mask
+  // is blurred (see LocalGain).
+  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixels) / kGainSamples)));
+  const int cols = (width + step - 1) / step, rows = (height + step - 1) / step;
+  auto *samples = static_cast<unsigned short *>(HeapAlloc(static_cast<uint64_t>(cols) * rows * 3 * sizeof(short)));
   LocalGain gain;
-  if (!gain.measure(result, reference, mask, width, height, rho)) {
+  const bool measured = samples && FuseWithoutManualWeights(*context, width, step, cols, rows, samples) &&
+                        gain.measure(samples, step, cols, rows, reference, mask, width, height, rho);
+  HeapFree(samples);
+  if (!measured) {
     HeapFree(mask);
     return -1;
   }

@@ -7,12 +7,14 @@
 // pushed out by negative manual weights: a mask from the signed curve table,
 // blurred by a tenth of the picture (and at least as strong as the pushed-out
 // amount itself at the pixel), blends each pixel toward the reference
-// pixel's channel sum times the gain the result holds over the reference on
-// the untouched pixels around it at that brightness (1 where nothing is
-// untouched), so that a pushed-out area takes the tone of its surroundings
-// and the untouched picture keeps its own. 0, or -1 (result unchanged) when
-// memory is missing, `reference` or `result` is null, or the size does not
-// fit the context. Runs its bands on the task pool; one call at a time.
+// pixel's channel sum times the gain the fusion without the manual weights
+// holds over the reference around it at that brightness (measured on about
+// half a megapixel of samples of that fusion, where it shows the same scene
+// as the reference), so that a pushed-out area takes the tone the merge
+// gives its surroundings, however much of the picture the weights touched.
+// 0, or -1 (result unchanged) when memory is missing, `reference` or
+// `result` is null, or the size does not fit the context. Runs its bands on
+// the task pool; one call at a time.
 int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height);
 
 // Per-pixel mean of `count` RGB48 images into `destination`; a count below 2

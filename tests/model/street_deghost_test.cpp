@@ -27,7 +27,7 @@
 #include "engine/framework/tone_tables.h"
 #include "model/loading_options.h"
 #include "model/series_float_fusion.h"
-#include "tests/model/merge_test_support.h"
+#include "tests/model/mover_merge_support.h"
 #include "tests/support/street_bracket.h"
 
 using namespace MergeSupport;
@@ -44,23 +44,8 @@ struct StreetFigures {
   double halo = 0;  // levels of 255 on the road around the master's car
 };
 
-class StreetDeGhostTest : public MergeFixture {
+class StreetDeGhostTest : public MoverMergeFixture {
  protected:
-  void SetUp() override {
-    MergeFixture::SetUp();
-    MP_UI_SetLuminanceWeights(0.25f, 0.5f, 0.25f);
-    scope = std::make_unique<LoadingOptionsScope>(ModelTest::AllStepsOff());
-    savedPreviewSize = MP_UI_GetPreviewSize();
-    // A full-size merge makes the preview result first, then the full one.
-    CGlobalOptions::instance()->previewMode = false;
-  }
-  void TearDown() override {
-    scope.reset();
-    MP_UI_SetPreviewSize(savedPreviewSize);
-    MP_UI_SetPreviewScalingFactor(1.0f);
-    MergeFixture::TearDown();
-  }
-
   // The street (`request`, with the car or without) as a series; the
   // preview holds `previewMegapixels` as the loading makes it (1, the
   // program's setting, keeps a picture of up to a megapixel whole: its
@@ -148,8 +133,6 @@ class StreetDeGhostTest : public MergeFixture {
   StreetFigures run(const TestSupport::StreetRequest &request, const char *kernel, float previewMegapixels,
                     const std::string &tag);
 
-  std::unique_ptr<LoadingOptionsScope> scope;
-  float savedPreviewSize = 0;
 };
 
 // The street of the default request (1200 x 800) at another width, in the
@@ -163,21 +146,6 @@ TestSupport::StreetRequest StreetAtWidth(int width) {
   request.carHeight = width * 7 / 120;
   request.carStep = width / 15;
   return request;
-}
-
-// With LMV_RENDER_DIR set, a 16-bit picture goes there as an 8-bit PNG (at
-// most 1200 pixels wide).
-void Render(const unsigned short *rgb, int width, int height, const std::string &name) {
-  const QString folder = qEnvironmentVariable("LMV_RENDER_DIR");
-  if (folder.isEmpty()) return;
-  const int step = std::max(1, (width + 1199) / 1200);
-  QImage image(width / step, height / step, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const unsigned short *p = rgb + (static_cast<size_t>(y) * step * width + static_cast<size_t>(x) * step) * 3;
-      image.setPixel(x, y, qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8));
-    }
-  EXPECT_TRUE(image.save(folder + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png")));
 }
 
 StreetFigures StreetDeGhostTest::run(const TestSupport::StreetRequest &request, const char *kernel,
@@ -219,15 +187,9 @@ StreetFigures StreetDeGhostTest::run(const TestSupport::StreetRequest &request, 
               PercentFigures(f.lightOff).c_str(), PercentFigures(f.shares).c_str(), PercentFigures(f.cars).c_str(),
               f.halo);
   const int w = request.width, h = request.height;
-  Render(ghosted.Image, w, h, "street_ghosted_" + tag);
-  Render(deghosted.Image, w, h, "street_deghosted_" + tag);
-  // The difference from the merge without deghosting, 8 times as strong
-  // around a middle grey.
-  std::vector<unsigned short> difference(static_cast<size_t>(w) * h * 3);
-  for (size_t i = 0; i < difference.size(); ++i)
-    difference[i] = static_cast<unsigned short>(
-        std::clamp(32768.0 + 8.0 * (static_cast<double>(deghosted.Image[i]) - ghosted.Image[i]), 0.0, 65535.0));
-  Render(difference.data(), w, h, "street_difference_" + tag);
+  RenderForLooking(ghosted.Image, w, h, "street_ghosted_" + tag);
+  RenderForLooking(deghosted.Image, w, h, "street_deghosted_" + tag);
+  RenderDifference(deghosted.Image, ghosted.Image, w, h, "street_difference_" + tag);
   return f;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "tests/support/interior_bracket.h"
 
@@ -63,76 +62,34 @@ Rgb StreetScene::radiance(int x, int y, int shot) const {
   return {0.03, 0.03, 0.035};  // windows and tyres
 }
 
+MoverLayout StreetScene::layout() const {
+  return {m_request.width, m_request.height, m_request.count, middleShot(), [this](int shot) { return car(shot); },
+          [this](int shot, int x, int y) { return onBody(shot, x, y); }};
+}
+
 std::vector<double> StreetScene::copyResidues(const std::function<double(int, int)> &picture,
                                               const std::function<double(int, int)> &clean) const {
-  const int master = middleShot();
-  const StreetBox masterBox = car(master);
-  auto excess = [&](int shot, bool outsideMaster) {
-    const StreetBox b = car(shot);
-    double sum = 0.0;
-    long count = 0;
-    for (int y = std::max(0, b.top); y < std::min(m_request.height, b.bottom); ++y)
-      for (int x = std::max(0, b.left); x < std::min(m_request.width, b.right); ++x) {
-        if (!onBody(shot, x, y) || (outsideMaster && masterBox.contains(x, y))) continue;
-        sum += picture(x, y) - clean(x, y);
-        ++count;
-      }
-    return count > 0 ? sum / static_cast<double>(count) : 0.0;
-  };
-  const double full = excess(master, false);
-  std::vector<double> residues(static_cast<size_t>(m_request.count), 0.0);
-  for (int shot = 0; shot < m_request.count; ++shot)
-    residues[static_cast<size_t>(shot)] = shot == master ? 1.0 : (full != 0.0 ? excess(shot, true) / full : 0.0);
-  return residues;
+  return CopyResidues(layout(), picture, clean);
 }
 
 double StreetScene::roadAroundMasterDifference(const std::function<double(int, int)> &a,
                                                const std::function<double(int, int)> &b, int reach) const {
-  const StreetBox m = car(middleShot());
   const StreetBox r = road();
   // The road's surface: away from every car, from the pavement's edge and
   // from the lane marks, whose own edges a merge may draw differently.
   const int mark = static_cast<int>(0.85 * m_request.height);
+  const MoverLayout cars = layout();
   auto nearACar = [&](int x, int y) {
     if (y < r.top + 16 || (y >= mark - 12 && y < mark + 8 + 12)) return true;
-    for (int shot = 0; shot < m_request.count; ++shot) {
-      const StreetBox c = car(shot);
-      if (x >= c.left - 12 && x < c.right + 12 && y >= c.top - 12 && y < c.bottom + 12) return true;
-    }
-    return false;
+    return NearAnyBox(cars, x, y, 12);
   };
-  constexpr int kBlock = 16;
-  double largest = 0.0;
-  for (int by = std::max(r.top, m.top - reach); by + kBlock <= std::min(r.bottom, m.bottom + reach); by += kBlock)
-    for (int bx = std::max(0, m.left - reach); bx + kBlock <= std::min(m_request.width, m.right + reach);
-         bx += kBlock) {
-      double sum = 0.0;
-      int count = 0;
-      for (int y = by; y < by + kBlock; ++y)
-        for (int x = bx; x < bx + kBlock; ++x) {
-          if (nearACar(x, y)) continue;
-          sum += a(x, y) - b(x, y);
-          ++count;
-        }
-      if (count >= kBlock * kBlock / 2) largest = std::max(largest, std::fabs(sum / count));
-    }
-  return largest;
+  return LargestBlockDifference(cars, r, reach, nearACar, a, b);
 }
 
 SyntheticExposure StreetScene::render(int shot) const {
   const uint64_t noiseSeed = (static_cast<uint64_t>(m_request.seed) << 8) + 131u * static_cast<uint64_t>(shot + 1);
   return RenderCameraShot(m_request.width, m_request.height, ev(shot), m_request.noise, noiseSeed, 16,
                           [&](int x, int y) { return radiance(x, y, shot); });
-}
-
-std::string PercentFigures(const std::vector<double> &values) {
-  std::string text;
-  char buffer[32];
-  for (double v : values) {
-    std::snprintf(buffer, sizeof(buffer), " %.1f %%", 100.0 * v);
-    text += buffer;
-  }
-  return text;
 }
 
 }  // namespace TestSupport

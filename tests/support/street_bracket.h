@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/mover_measures.h"
 #include "tests/support/synthetic_series.h"
 
 namespace TestSupport {
@@ -29,11 +30,7 @@ struct StreetRequest {
   uint32_t seed = 5;
 };
 
-// A box of the picture in pixels (right and bottom exclusive).
-struct StreetBox {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
+using StreetBox = SceneBox;
 
 class StreetScene {
  public:
@@ -78,10 +75,9 @@ class StreetScene {
   static constexpr double kBody = 0.85;  // the car's sunlit body
 
  private:
+  MoverLayout layout() const;
+
   StreetRequest m_request;
 };
-
-// Residues as a line of per cent figures (" 1.1 % 14.2 % ..."), for messages.
-std::string PercentFigures(const std::vector<double> &values);
 
 }  // namespace TestSupport

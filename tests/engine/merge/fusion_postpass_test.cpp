@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/core/settings.h"
 #include "engine/framework/tone_tables.h"
+#include "engine/merge/fusion.h"
 #include "engine/merge/fusion_postpass.h"
 #include "engine/merge/hdr_weights.h"
 #include "tests/engine/merge/fusion_test_support.h"
@@ -24,56 +26,97 @@ class FusionPostPass : public EngineFixture {
   }
 };
 
-TEST_F(FusionPostPass, LuminanceCorrectionPullsAPicturePushedOutEverywhereToTheReference) {
-  // Every pixel pushed out hard: nothing untouched tells the fusion's own
-  // tone, so the channel sum becomes the reference's (15000 of 60000).
+// A flat grey scene in two exposures two stops apart with equal weights,
+// the darker one the reference; the brighter one is pushed out where
+// `pushed` says. `unpushed` holds the fusion without the manual weights,
+// the series' result the fusion with them.
+struct TwoStops {
+  TwoStops(int width, int height, const std::function<bool(int, int)> &pushed) : s(width, height, 2) {
+    for (size_t p = 0; p < static_cast<size_t>(width) * height; ++p) {
+      s.fillPixel(0, p, 2000, 4000, 6000);
+      s.fillPixel(1, p, 8000, 16000, 24000);
+      s.weights[0][p] = s.weights[1][p] = 30000;
+    }
+    s.reference = s.images[0];
+    s.bind();
+    MP_UI_SetHDRCurveSmoothing(0.0f);
+    MP_FuseExposuresBand(&s.context, 0, height);
+    unpushed = s.result;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (pushed(x, y)) s.manual[1][static_cast<size_t>(y) * width + x] = -32767;  // mask 16383
+    MP_FuseExposuresBand(&s.context, 0, height);
+  }
+  static int Sum(const std::vector<uint16_t> &picture, size_t p) {
+    return picture[3 * p] + picture[3 * p + 1] + picture[3 * p + 2];
+  }
+  Series s;
+  std::vector<uint16_t> unpushed;
+};
+
+TEST_F(FusionPostPass, LuminanceCorrectionGivesAPicturePushedOutEverywhereTheTone) {
+  // Every pixel pushed out hard, as a deghosting that finds faint ghosts
+  // all over a small picture does: the fusion follows the darker exposure
+  // and the correction brings the picture back to the tone of the fusion
+  // without the manual weights; pulled to the reference it would stay as
+  // dark as the reference. A black pixel stays black.
   const int width = 16, height = 10;
-  Series s(width, height, 2);
-  for (size_t p = 0; p < s.result.size() / 3; ++p) {
-    s.result[3 * p] = 10000, s.result[3 * p + 1] = 20000, s.result[3 * p + 2] = 30000;
-    s.reference[3 * p] = 5000, s.reference[3 * p + 1] = 5000, s.reference[3 * p + 2] = 5000;
-    s.manual[0][p] = s.manual[1][p] = -32767;  // mask = min(2 * 16383, 32767) >= 16383
-  }
+  TwoStops t(width, height, [](int, int) { return true; });
   const size_t black = 2 * width + 1;
-  s.result[3 * black] = s.result[3 * black + 1] = s.result[3 * black + 2] = 0;
-  ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
-  for (const size_t p : {size_t{4 * width + 2}, size_t{9 * width + 15}}) {
+  t.s.result[3 * black] = t.s.result[3 * black + 1] = t.s.result[3 * black + 2] = 0;
+  const int tone = TwoStops::Sum(t.unpushed, 0);
+  ASSERT_LT(TwoStops::Sum(t.s.result, 0), tone * 9 / 10);
+  ASSERT_GT(tone, TwoStops::Sum(t.s.reference, 0) * 2);
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&t.s.context, width, height), 0);
+  for (const size_t p : {size_t{0}, size_t{4 * width + 2}, size_t{9 * width + 15}}) {
     SCOPED_TRACE(p);
-    EXPECT_EQ(s.result[3 * p], 2500);
-    EXPECT_EQ(s.result[3 * p + 1], 5000);
-    EXPECT_EQ(s.result[3 * p + 2], 7500);
+    EXPECT_NEAR(TwoStops::Sum(t.s.result, p), tone, 3);
   }
-  EXPECT_EQ(s.result[3 * black], 0);
-  EXPECT_EQ(s.result[3 * black + 2], 0);
+  EXPECT_EQ(TwoStops::Sum(t.s.result, black), 0);
 }
 
 TEST_F(FusionPostPass, LuminanceCorrectionKeepsTheFusionsToneAroundAPushedOutArea) {
-  // The fusion renders the scene four times as bright as the reference
-  // (60000 against 15000). Columns 0..5 were pushed out, and the weights
-  // moved them to 72000; the correction brings them back to the tone of
-  // their untouched surroundings, the reference times four (60000), up to
-  // the edge of the pushed-out area, and leaves the untouched pixels alone
-  // however far the blurred mask reaches (radius max(w, h) / 10 = 1). Pulled
-  // to the reference's own 15000 they would stand out as a dark hole with a
-  // dark halo around it.
+  // Columns 0..5 were pushed out, and the fusion there follows the darker
+  // exposure; the correction brings them back to the tone of their
+  // untouched surroundings up to the edge of the pushed-out area, and leaves
+  // the untouched pixels alone however far the blurred mask reaches (radius
+  // max(w, h) / 10 = 1). Pulled to the reference's own brightness they would
+  // stand out as a dark hole with a dark halo around it.
   const int width = 16, height = 10;
-  Series s(width, height, 2);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const size_t p = static_cast<size_t>(y) * width + x;
-      const uint16_t scale = x < 6 ? 12 : 10;
-      s.result[3 * p] = 1000 * scale, s.result[3 * p + 1] = 2000 * scale, s.result[3 * p + 2] = 3000 * scale;
-      s.reference[3 * p] = s.reference[3 * p + 1] = s.reference[3 * p + 2] = 5000;
-      if (x < 6) s.manual[0][p] = -32767;  // mask 16383
-    }
-  ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+  TwoStops t(width, height, [](int x, int) { return x < 6; });
+  ASSERT_LT(TwoStops::Sum(t.s.result, 0), TwoStops::Sum(t.unpushed, 0) * 9 / 10);
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&t.s.context, width, height), 0);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       SCOPED_TRACE(testing::Message() << x << ", " << y);
       const size_t p = static_cast<size_t>(y) * width + x;
-      EXPECT_NEAR(s.result[3 * p], 10000, 1);
-      EXPECT_NEAR(s.result[3 * p + 1], 20000, 1);
-      EXPECT_NEAR(s.result[3 * p + 2], 30000, 1);
+      // A pushed-out pixel keeps the colour of what is left of it.
+      EXPECT_NEAR(TwoStops::Sum(t.s.result, p), TwoStops::Sum(t.unpushed, p), 3);
+      if (x >= 6) {
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(t.s.result[3 * p + c], t.unpushed[3 * p + c], 2) << c;
+      }
+    }
+}
+
+TEST_F(FusionPostPass, LuminanceCorrectionTakesTheToneWhereTheExposuresAgree) {
+  // The brighter exposure holds a white ghost of 8 x 8 pixels, and is pushed
+  // out everywhere. The fusion without the manual weights shows the ghost;
+  // the tone is measured where it agrees with the reference, so the ghost's
+  // own brightness leaves no trace: every pixel, the ghost's too, takes the
+  // tone of the grey scene.
+  const int width = 40, height = 30;
+  const auto ghost = [](int x, int y) { return x >= 10 && x < 18 && y >= 10 && y < 18; };
+  TwoStops t(width, height, [](int, int) { return true; });
+  const int tone = TwoStops::Sum(t.unpushed, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (ghost(x, y)) t.s.fillPixel(1, static_cast<size_t>(y) * width + x, 65535, 65535, 65535);
+  MP_FuseExposuresBand(&t.s.context, 0, height);
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&t.s.context, width, height), 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      SCOPED_TRACE(testing::Message() << x << ", " << y << (ghost(x, y) ? " on the ghost" : ""));
+      EXPECT_NEAR(TwoStops::Sum(t.s.result, static_cast<size_t>(y) * width + x), tone, tone / 100);
     }
 }
 

@@ -36,7 +36,7 @@
 #include "model/series_float_fusion.h"
 #include "modules/raw/raw_development_window.h"
 #include "services/global_options.h"
-#include "tests/gui/mainwindow/deghost_window_fixture.h"
+#include "tests/gui/mainwindow/deghost_road_fixture.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/support/street_bracket.h"
 
@@ -46,42 +46,9 @@ using MainWindowTest::RunRecordingModals;
 
 constexpr int W = 1200, H = 800, Shots = 5;
 
-// A picture read back from a saved file, rows top first.
-struct Saved {
-  explicit Saved(const QString &path) {
-    const QByteArray name = QFile::encodeName(path);
-    bitmap = FreeImage_Load(FreeImage_GetFileType(name.constData()), name.constData());
-  }
-  ~Saved() {
-    if (bitmap != nullptr) FreeImage_Unload(bitmap);
-  }
-  Saved(const Saved &) = delete;
-  Saved &operator=(const Saved &) = delete;
-  bool fits() const {
-    return bitmap != nullptr && static_cast<int>(FreeImage_GetWidth(bitmap)) == W &&
-           static_cast<int>(FreeImage_GetHeight(bitmap)) == H;
-  }
-  // The mean of a pixel's channels, 0..1 for the 8- and 16-bit files,
-  // linear light for the 32-bit ones.
-  std::function<double(int, int)> reader() const {
-    FIBITMAP *b = bitmap;
-    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(b);
-    const unsigned bpp = FreeImage_GetBPP(b);
-    return [b, type, bpp](int x, int y) -> double {
-      const BYTE *line = FreeImage_GetScanLine(b, H - 1 - y);
-      if (type == FIT_RGBF) {
-        const auto *p = reinterpret_cast<const FIRGBF *>(line) + x;
-        return (p->red + p->green + p->blue) / 3.0;
-      }
-      if (type == FIT_RGB16) {
-        const auto *p = reinterpret_cast<const FIRGB16 *>(line) + x;
-        return (p->red + p->green + p->blue) / 3.0 / 65535.0;
-      }
-      const BYTE *p = line + x * (bpp / 8);
-      return (p[FI_RGBA_RED] + p[FI_RGBA_GREEN] + p[FI_RGBA_BLUE]) / 3.0 / 255.0;
-    };
-  }
-  FIBITMAP *bitmap = nullptr;
+// A picture read back from a saved file of the street's size.
+struct Saved : MainWindowTest::SavedPicture {
+  explicit Saved(const QString &path) : SavedPicture(path, W, H) {}
 };
 
 // The outputs of one state of the window: the merge saved as 16-bit TIFF and
@@ -90,43 +57,16 @@ struct Outputs {
   std::unique_ptr<Saved> merge, light, toneMapped;
 };
 
-class StreetRoad : public ProjectTest::DeghostWindowFixture {
+class StreetRoad : public MainWindowTest::DeghostRoad {
  protected:
-  void TearDown() override {
-    SetResultFileDialog(nullptr);
-    DeghostWindowFixture::TearDown();
-  }
-
-  // The street with or without the car in the window's series; the preview
-  // as the loading makes it (the picture itself up to a megapixel).
+  // The street with or without the car in the window's series.
   CExposureSeries *openStreet(bool car) {
-    CExposureSeries *series = AddSeries(Shots, W, H);
     TestSupport::StreetRequest request;
     request.car = car;
     const TestSupport::StreetScene scene(request);
-    MP_UI_SetPreviewSize(1.0f);
-    for (int k = 0; k < Shots; ++k) {
-      const TestSupport::SyntheticExposure shot = scene.render(k);
-      CExposure *e = series->Exposures[k];
-      std::copy(shot.rgb48.begin(), shot.rgb48.end(), e->Image);
-      e->AvgLuminance = MP_UI_GetAverageLuminance(static_cast<float>(W), static_cast<float>(H), e->Image);
-    }
-    series->UpdatePreviewSizes();
-    for (CExposure *e : series->Exposures) e->UpdatePreview();
-    return series;
-  }
-
-  void backToTheMerge() {
-    window->editExposureLatitudeAct->trigger();
-    QTest::qWait(20);
-  }
-
-  void save(const QString &path) {
-    SetResultFileDialog([path](QWidget *, const QString &, const QString &, const QString &, const QString &) {
-      return path;
-    });
-    RunRecordingModals([&] { window->saveResultImage(); });
-    SetResultFileDialog(nullptr);
+    std::vector<TestSupport::SyntheticExposure> shots;
+    for (int k = 0; k < Shots; ++k) shots.push_back(scene.render(k));
+    return openShots(shots, W, H);
   }
 
   // Saves the three outputs of the current state under `name`.

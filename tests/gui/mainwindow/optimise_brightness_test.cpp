@@ -35,7 +35,7 @@
 #include "model/exposure_series.h"
 #include "services/global_options.h"
 #include "tests/gui/mainwindow/brightness_guard_scene.h"
-#include "tests/gui/mainwindow/deghost_window_fixture.h"
+#include "tests/gui/mainwindow/deghost_road_fixture.h"
 #include "tests/support/modal_recorder.h"
 
 namespace {
@@ -89,10 +89,10 @@ Levels ReadLevels(const QString &path) {
   return levels;
 }
 
-class OptimiseBrightness : public ProjectTest::DeghostWindowFixture {
+class OptimiseBrightness : public MainWindowTest::DeghostRoad {
  protected:
   void SetUp() override {
-    DeghostWindowFixture::SetUp();
+    DeghostRoad::SetUp();
     const QStringList size = qEnvironmentVariable("LMV_QUAY_SIZE").split(QLatin1Char('x'));
     if (size.size() == 2 && size[0].toInt() >= 600 && size[1].toInt() >= 400) {
       request.width = size[0].toInt();
