@@ -148,6 +148,30 @@ bool fits(const SStagingShape &shape, const SStagingRecord &record, const QStrin
   return false;
 }
 
+// Whether `bytes` is the start of an entry as MP_StagingText writes it,
+// cut short (a kill while the entry was written, before its item was made).
+bool isCutStagingText(const QByteArray &bytes) {
+  const QByteArray head = QByteArray(kHeader) + "\nkind=";
+  if (head.startsWith(bytes)) return true;
+  if (!bytes.startsWith(head) || bytes.endsWith('\n')) return false;
+  const QList<QByteArray> lines = bytes.split('\n');
+  const char *const keys[] = {"target=", "staged="};
+  if (lines.size() > 4) return false;
+  for (qsizetype k = 2; k < lines.size(); ++k) {
+    const QByteArray key(keys[k - 2]);
+    if (!key.startsWith(lines[k]) && !lines[k].startsWith(key)) return false;
+  }
+  return true;
+}
+
+QStringList entryFiles(const QString &folder) {
+  QStringList paths;
+  const QFileInfoList files =
+      QDir(folder).entryInfoList({QStringLiteral("*.entry")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QFileInfo &file : files) paths.append(file.filePath());
+  return paths;
+}
+
 // The plain handling of an entry of the program's shape: true when the
 // entry may go (its item is gone, was removed, or is not the program's),
 // `removed` counts a removal.
@@ -260,13 +284,10 @@ QList<SStagingEntry> MP_StagingEntries() {
   QList<SStagingEntry> entries;
   const QString folder = MP_StagingRegisterFolder();
   if (folder.isEmpty() || QFileInfo(folder).isSymLink()) return entries;
-  const QFileInfoList files =
-      QDir(folder).entryInfoList({QStringLiteral("*.entry")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-  for (const QFileInfo &file : files) {
-    const std::optional<QByteArray> text = readSmall(file.filePath());
+  for (const QString &path : entryFiles(folder)) {
+    const std::optional<QByteArray> text = readSmall(path);
     if (!text) continue;
-    if (const std::optional<SStagingRecord> record = MP_ParseStagingText(*text))
-      entries.append({file.filePath(), *record});
+    if (const std::optional<SStagingRecord> record = MP_ParseStagingText(*text)) entries.append({path, *record});
   }
   return entries;
 }
@@ -338,6 +359,12 @@ bool MP_RemoveTree(const QString &path) {
 
 int MP_RemoveAbandonedStaging(const StagingFinish &finish) {
   int removed = 0;
+  // An entry cut short by a kill while it was written names nothing yet
+  // (its item is made only after it): it goes.
+  const QString folder = MP_StagingRegisterFolder();
+  if (!folder.isEmpty() && isRealFolder(folder))
+    for (const QString &path : entryFiles(folder))
+      if (const std::optional<QByteArray> text = readSmall(path); text && isCutStagingText(*text)) QFile::remove(path);
   for (const SStagingEntry &entry : MP_StagingEntries()) {
     // Not what a writer of the program makes: nothing is touched.
     if (!MP_IsStagingShape(entry.record)) {

@@ -112,7 +112,9 @@ bool MP_RemoveTree(const QString &path);
 // naming the same kind, target and item; a file by the entry itself, a
 // plain file with no other link to it; a folder the writer was stopped in
 // before its mark was whole holds nothing to lose), then the entry.
-// Entries are read with a size cap; unreadable ones are left alone.
+// Entries are read with a size cap; unreadable ones are left alone, one
+// that is the start of an entry cut short by a kill while it was written
+// goes (its item was never made).
 // `finish` is asked first, for the kinds whose items are finished
 // rather than thrown away (a project save): nullopt leaves the entry to the
 // plain handling; a count of items finished (0 for none) ends the entry; a

@@ -271,10 +271,10 @@ TEST_F(StagingMarkTest, ForgedDamagedAndFlippedEntriesRemoveNothing) {
   put(real.first().path, MP_StagingText({QStringLiteral("file"), real.first().record.target, real.first().record.target}));
 
   const QStringList before = TreeOf(h);
-  // Only the entries of the register's format go.
+  // Only the entries of the register's format go, and the one cut short.
   QStringList expected = before;
-  const QStringList unreadable = {QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d3"),
-                                  QStringLiteral("d4"), QStringLiteral("d5")};
+  const QStringList unreadable = {QStringLiteral("d2"), QStringLiteral("d3"), QStringLiteral("d4"),
+                                  QStringLiteral("d5")};
   for (const QString &name : before)
     if (name.startsWith(QStringLiteral("Lumivane 10/.lmvStaging/")) && name.endsWith(QStringLiteral(".entry")) &&
         !unreadable.contains(QFileInfo(name).completeBaseName()))
