@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/settings.h"
+#include "engine/measure/luminance_stats.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/options_window.h"
