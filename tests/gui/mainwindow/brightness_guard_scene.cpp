@@ -7,23 +7,23 @@
 
 namespace TestSupport {
 
-QuayScene::QuayScene(const QuayRequest &request) : m_request(request) {}
+GuardQuayScene::GuardQuayScene(const GuardQuayRequest &request) : m_request(request) {}
 
-double QuayScene::ev(int shot) const { return (shot - (m_request.count - 1) / 2.0) * m_request.evStep; }
+double GuardQuayScene::ev(int shot) const { return (shot - (m_request.count - 1) / 2.0) * m_request.evStep; }
 
-StreetBox QuayScene::sky() const { return {0, 0, m_request.width, static_cast<int>(0.30 * m_request.height)}; }
+StreetBox GuardQuayScene::sky() const { return {0, 0, m_request.width, static_cast<int>(0.30 * m_request.height)}; }
 
-StreetBox QuayScene::door() const {
+StreetBox GuardQuayScene::door() const {
   const int w = m_request.width, h = m_request.height;
   return {static_cast<int>(0.10 * w), static_cast<int>(0.36 * h), static_cast<int>(0.18 * w),
           static_cast<int>(0.55 * h)};
 }
 
-StreetBox QuayScene::deck() const {
+StreetBox GuardQuayScene::deck() const {
   return {0, static_cast<int>(0.55 * m_request.height), m_request.width, m_request.height};
 }
 
-StreetBox QuayScene::walker(int shot) const {
+StreetBox GuardQuayScene::walker(int shot) const {
   const int w = m_request.width, h = m_request.height;
   const int width = std::max(4, static_cast<int>(0.035 * w));
   const int height = std::max(8, static_cast<int>(0.22 * h));
@@ -33,7 +33,7 @@ StreetBox QuayScene::walker(int shot) const {
   return {left, bottom - height, left + width, bottom};
 }
 
-Rgb QuayScene::background(int x, int y) const {
+Rgb GuardQuayScene::background(int x, int y) const {
   const int w = m_request.width, h = m_request.height;
   const double scale = w / 1200.0;  // textures keep their look at every size
   const auto sx = static_cast<long long>(x / scale), sy = static_cast<long long>(y / scale);
@@ -68,7 +68,7 @@ Rgb QuayScene::background(int x, int y) const {
   return {light, light * 0.68, light * 0.40};
 }
 
-Rgb QuayScene::radiance(int x, int y, int shot) const {
+Rgb GuardQuayScene::radiance(int x, int y, int shot) const {
   if (!m_request.walker) return background(x, y);
   const StreetBox b = walker(shot);
   if (!b.contains(x, y)) return background(x, y);
@@ -84,7 +84,7 @@ Rgb QuayScene::radiance(int x, int y, int shot) const {
   return {0.015, 0.018, 0.035};                       // dark trousers
 }
 
-SyntheticExposure QuayScene::render(int shot) const {
+SyntheticExposure GuardQuayScene::render(int shot) const {
   const uint64_t noiseSeed = (static_cast<uint64_t>(m_request.seed) << 8) + 173u * static_cast<uint64_t>(shot + 1);
   return RenderCameraShot(m_request.width, m_request.height, ev(shot), m_request.noise, noiseSeed, 16,
                           [&](int x, int y) { return radiance(x, y, shot); });

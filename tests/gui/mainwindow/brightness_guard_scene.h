@@ -16,7 +16,7 @@
 
 namespace TestSupport {
 
-struct QuayRequest {
+struct GuardQuayRequest {
   int width = 1200;
   int height = 800;
   int count = 5;        // shots at -(count-1)/2 * evStep ... +
@@ -27,11 +27,11 @@ struct QuayRequest {
   uint32_t seed = 11;
 };
 
-class QuayScene {
+class GuardQuayScene {
  public:
-  explicit QuayScene(const QuayRequest &request);
+  explicit GuardQuayScene(const GuardQuayRequest &request);
 
-  const QuayRequest &request() const { return m_request; }
+  const GuardQuayRequest &request() const { return m_request; }
   double ev(int shot) const;
   // The walker's box in a shot (about 0.035 of the width wide and 0.22 of
   // the height tall, a twenty-fourth of the width further right in every
@@ -51,7 +51,7 @@ class QuayScene {
   SyntheticExposure render(int shot) const;
 
  private:
-  QuayRequest m_request;
+  GuardQuayRequest m_request;
 };
 
 }  // namespace TestSupport

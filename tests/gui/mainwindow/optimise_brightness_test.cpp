@@ -40,7 +40,7 @@
 
 namespace {
 
-using TestSupport::QuayScene;
+using TestSupport::GuardQuayScene;
 using TestSupport::StreetBox;
 
 // A saved picture as the mean of its channels in levels of 255, rows top
@@ -101,9 +101,9 @@ class OptimiseBrightness : public MainWindowTest::DeghostRoad {
   }
 
   void openQuay(bool walker) {
-    TestSupport::QuayRequest r = request;
+    TestSupport::GuardQuayRequest r = request;
     r.walker = walker;
-    const QuayScene scene(r);
+    const GuardQuayScene scene(r);
     CExposureSeries *series = AddSeries(r.count, r.width, r.height);
     MP_UI_SetPreviewSize(1.0f);
     for (int k = 0; k < r.count; ++k) {
@@ -158,7 +158,7 @@ class OptimiseBrightness : public MainWindowTest::DeghostRoad {
   // deck around the copy (a merge may render the whole deck darker or
   // lighter); as a fraction of the master's jacket excess.
   std::vector<double> copies(const Levels &picture, const Levels &clean) const {
-    const QuayScene scene(request);
+    const GuardQuayScene scene(request);
     const StreetBox master = scene.walker(request.master);
     auto onAWalker = [&](int x, int y) {
       for (int k = 0; k < request.count; ++k)
@@ -187,7 +187,7 @@ class OptimiseBrightness : public MainWindowTest::DeghostRoad {
     double sky, door, farDeck;
   };
   Areas areas(const Levels &picture) const {
-    const QuayScene scene(request);
+    const GuardQuayScene scene(request);
     const int reach = request.width / 5;
     const int first = scene.walker(0).left - reach, last = scene.walker(request.count - 1).right + reach;
     const auto none = [](int, int) { return false; };
@@ -210,7 +210,7 @@ class OptimiseBrightness : public MainWindowTest::DeghostRoad {
     return m;
   }
 
-  TestSupport::QuayRequest request;
+  TestSupport::GuardQuayRequest request;
 };
 
 TEST_F(OptimiseBrightness, NeverEndsOnASettingThatDarkensThePictureAwayFromTheWalker) {
