@@ -115,7 +115,10 @@ TEST_F(MainWindowFixture, RecoveryProjectIsKeptUnlessItLoaded) {
     });
   });
   Build();
-  EXPECT_EQ(refusal, QStringLiteral("Projektdateien unvollständig."));
+  // The usual line, and below it why: the file names no exposures.
+  EXPECT_EQ(refusal, QStringLiteral("Projektdateien unvollständig.\n\n") +
+                         QDir::toNativeSeparators(folder + QStringLiteral("Recover.lmvProject")) +
+                         QStringLiteral(": die Projektdatei nennt keine Belichtungen"));
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("Recover.lmvProject")));
   window.reset();
 
