@@ -101,6 +101,9 @@ int refusedBySystem() {
 }  // namespace
 
 TEST(ThreadStartAlone, AThreadTheSystemRefusesIsReportedAsNotStarted) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers' shadow memory does not fit under the limit";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::_Exit(refusedBySystem()), ::testing::ExitedWithCode(0), "");
 }
