@@ -22,7 +22,7 @@
 #include "model/project_save.h"
 #include "modules/viewers/history_entry.h"
 #include "tests/support/fixtures/series_files.h"
-#include "tests/support/fixtures/special_files.h"
+#include "tests/support/fixtures/unusual_files.h"
 #include "tests/support/fixtures/staging_home.h"
 
 namespace {

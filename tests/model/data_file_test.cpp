@@ -25,7 +25,7 @@
 #include "model/alignment_thread.h"
 #include "model/data_file.h"
 #include "tests/model/model_test_support.h"
-#include "tests/support/fixtures/special_files.h"
+#include "tests/support/fixtures/unusual_files.h"
 
 using namespace ModelTest;
 

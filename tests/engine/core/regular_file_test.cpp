@@ -7,7 +7,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "engine/core/regular_file.h"
-#include "tests/support/fixtures/special_files.h"
+#include "tests/support/fixtures/unusual_files.h"
 
 using TestSupport::SpecialEntry;
 

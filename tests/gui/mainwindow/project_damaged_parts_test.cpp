@@ -21,7 +21,7 @@
 #include "model/exposure_series.h"
 #include "services/progress.h"
 #include "tests/gui/mainwindow/project_fixture.h"
-#include "tests/support/fixtures/special_files.h"
+#include "tests/support/fixtures/unusual_files.h"
 
 using namespace ProjectTest;
 using TestSupport::SpecialEntry;
