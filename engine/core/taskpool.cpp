@@ -26,6 +26,7 @@ class PoolTask final {
  public:
   PoolTask(TaskFunc func, TaskFuncParams params, TaskGroup *group) : m_Func(func), m_Params(params), m_pGroup(group) {}
   void run();
+  TaskGroup *group() const { return m_pGroup; }
 
  private:
   TaskFunc m_Func;
@@ -34,7 +35,7 @@ class PoolTask final {
 };
 
 // One group: the tasks started since its last wait and how many of them
-// still run.
+// still run. Only the last task to finish wakes the waiting thread.
 struct TaskGroup {
   std::mutex lock;
   std::condition_variable finished;
@@ -44,8 +45,7 @@ struct TaskGroup {
 
   void Finish() {
     std::lock_guard<std::mutex> hold(lock);
-    --running;
-    finished.notify_all();
+    if (--running == 0) finished.notify_all();
   }
 };
 
@@ -57,12 +57,21 @@ void PoolTask::run() {
   m_pGroup->Finish();
 }
 
-// The worker threads. They are started as tasks wait for a free one, up to
-// the limit, and live until the program ends. A thread that cannot be
-// started (no address space left for its stack, the thread limit of the
-// process) is no error: its tasks stay in the queue, the threads there are
-// take them, and the wait of their group runs whatever is left on the
-// waiting thread itself.
+int coreCount() {
+  static const int cores = QThread::idealThreadCount();
+  return cores;
+}
+
+// The worker threads. They are started as tasks find no idle one, up to the
+// limit, and live until the program ends. A thread that cannot be started
+// (no address space left for its stack, the thread limit of the process) is
+// no error: its tasks stay in the queue, the threads there are take them,
+// and the wait of their group runs whatever is left on the waiting thread
+// itself.
+//
+// A start wakes one sleeping worker, and only when no other wake-up is on
+// its way to one; a worker that finishes a task takes the next queued one
+// without sleeping. The pool lock is held only to queue and unqueue.
 class WorkerPool {
  public:
   ~WorkerPool() {
@@ -74,28 +83,58 @@ class WorkerPool {
     for (std::thread &thread : m_threads) thread.join();
   }
 
-  void start(PoolTask *task) {
-    std::lock_guard<std::mutex> hold(m_lock);
-    m_queue.push_back(task);
-    if (m_queue.size() > static_cast<size_t>(m_idle) && static_cast<int>(m_threads.size()) < limitLocked()) {
-      std::thread thread;
-      if (MP_StartStdThread(thread, [this] { work(); })) m_threads.push_back(std::move(thread));
+  void start(PoolTask *task) { startAll(&task, 1, 1); }
+
+  // Queues `count` tasks in one hand-over and gets `helpers` threads onto
+  // them: sleeping workers first, each woken once, then new ones up to the
+  // limit. A splitter that waits for its tasks asks for one fewer than it
+  // starts, as its own wait takes the ones nobody has taken.
+  void startAll(PoolTask *const *tasks, int count, int helpers) {
+    int wake = 0;
+    bool all = false;
+    {
+      std::lock_guard<std::mutex> hold(m_lock);
+      m_queue.insert(m_queue.end(), tasks, tasks + count);
+      // Threads on their way already take queued tasks too.
+      helpers = std::min(helpers, static_cast<int>(m_queue.size()) - m_waking);
+      if (helpers <= 0) return;
+      wake = std::min(helpers, m_idle - m_waking);
+      if (wake < 0) wake = 0;
+      // Waking every sleeper costs one call instead of one per thread.
+      all = wake > 1 && wake >= m_idle - m_waking - 1;
+      m_waking += all ? m_idle - m_waking : wake;
+      for (int more = helpers - wake; more > 0 && static_cast<int>(m_threads.size()) < limitLocked(); --more) {
+        std::thread thread;
+        if (!MP_StartStdThread(thread, [this] { work(); })) break;
+        m_threads.push_back(std::move(thread));
+      }
     }
-    if (m_idle > 0) m_wake.notify_one();
+    if (all)
+      m_wake.notify_all();
+    else
+      for (int i = 0; i < wake; ++i) m_wake.notify_one();
   }
 
-  // Takes the task out of the queue when no thread has taken it yet.
-  bool tryTake(PoolTask *task) {
+  // Takes one of the group's tasks that no thread has taken yet out of the
+  // queue, or returns null. The newest first: a group's tasks were queued
+  // last, and the workers take from the front.
+  PoolTask *takeQueued(const TaskGroup *group) {
     std::lock_guard<std::mutex> hold(m_lock);
-    const auto it = std::find(m_queue.begin(), m_queue.end(), task);
-    if (it == m_queue.end()) return false;
-    m_queue.erase(it);
-    return true;
+    for (auto it = m_queue.rbegin(); it != m_queue.rend(); ++it) {
+      if ((*it)->group() != group) continue;
+      PoolTask *task = *it;
+      m_queue.erase(std::next(it).base());
+      return task;
+    }
+    return nullptr;
   }
 
   void setLimit(int threads) {
-    std::lock_guard<std::mutex> hold(m_lock);
-    m_limit = threads;
+    {
+      std::lock_guard<std::mutex> hold(m_lock);
+      m_limit = threads;
+    }
+    m_wake.notify_all();
   }
   int limit() {
     std::lock_guard<std::mutex> hold(m_lock);
@@ -107,7 +146,7 @@ class WorkerPool {
   }
 
  private:
-  int limitLocked() const { return std::clamp(m_limit > 0 ? m_limit : QThread::idealThreadCount(), 1, 64); }
+  int limitLocked() const { return std::clamp(m_limit > 0 ? m_limit : coreCount(), 1, 64); }
 
   void work() {
     std::unique_lock<std::mutex> hold(m_lock);
@@ -116,6 +155,9 @@ class WorkerPool {
         ++m_idle;
         m_wake.wait(hold);
         --m_idle;
+        // Any wake-up settles one that was on its way: a spurious one at
+        // worst lets the next start wake a sleeper more than needed.
+        if (m_waking > 0) --m_waking;
       }
       if (m_stopping) return;
       PoolTask *task = m_queue.front();
@@ -125,7 +167,6 @@ class WorkerPool {
       task->run();
       hold.lock();
       --m_busy;
-      if (!m_queue.empty() && m_idle > 0) m_wake.notify_one();
     }
   }
 
@@ -133,7 +174,8 @@ class WorkerPool {
   std::condition_variable m_wake;
   std::deque<PoolTask *> m_queue;
   std::vector<std::thread> m_threads;
-  int m_idle = 0;
+  int m_idle = 0;    // workers inside the wait loop
+  int m_waking = 0;  // of those, woken and not yet back under the lock
   int m_busy = 0;
   int m_limit = 0;  // 0: one thread per core
   bool m_stopping = false;
@@ -147,6 +189,8 @@ TaskGroup g_groups[MP_TASK_GROUPS];
 thread_local TaskGroup t_ownGroup;
 // Destroyed before the groups: its threads end while the groups still exist.
 WorkerPool g_pool;
+
+constexpr int kBatch = 64;  // tasks handed over in one go
 
 TaskGroup &groupOf(int group) { return group == 0 ? t_ownGroup : g_groups[group]; }
 
@@ -163,24 +207,61 @@ int effectiveThreads(int threads) {
 
 namespace {
 
-// Starts the task in the group; `always`: also while the cancel flag is set.
-void startTask(TaskFunc func, TaskFuncParams params, int group, bool always) {
-  if (!func || (!always && MP_UI_GetAbort() != 0)) return;
+// Starts the tasks in the group; `always`: also while the cancel flag is
+// set. `helpers`: the threads wanted on them besides the one that will wait.
+void startTasks(TaskFunc func, const TaskFuncParams *params, int count, int group, bool always, int helpers) {
+  if (!func || count <= 0 || (!always && MP_UI_GetAbort() != 0)) return;
   if (!validGroup(group)) {
-    func(params);
+    for (int i = 0; i < count; ++i) func(params[i]);
     return;
   }
   TaskGroup &g = groupOf(group);
-  auto task = std::make_unique<PoolTask>(func, params, &g);
-  PoolTask *started = task.get();
-  {
-    std::lock_guard<std::mutex> hold(g.lock);
-    ++g.running;
-    g.tasks.push_back(std::move(task));
+  PoolTask *started[kBatch];
+  for (int first = 0; first < count; first += kBatch) {
+    const int n = std::min(kBatch, count - first);
+    {
+      std::lock_guard<std::mutex> hold(g.lock);
+      for (int i = 0; i < n; ++i) {
+        g.tasks.push_back(std::make_unique<PoolTask>(func, params[first + i], &g));
+        started[i] = g.tasks.back().get();
+        MP_TsanHandOver(started[i]);
+      }
+      g.running += n;
+    }
+    g_pool.startAll(started, n, std::min(n, helpers));
   }
-  MP_TsanHandOver(started);
-  g_pool.start(started);
 }
+
+void startTask(TaskFunc func, TaskFuncParams params, int group, bool always) {
+  startTasks(func, &params, 1, group, always, 1);
+}
+
+// The tasks of one splitter pass, handed over together.
+class BandBatch {
+ public:
+  BandBatch(TaskFunc func, bool always) : m_func(func), m_always(always) {}
+  void add(const TaskFuncParams &params) {
+    if (m_count == kBatch) flush();
+    m_params[m_count++] = params;
+  }
+  // Hands the tasks over and waits for the calling thread's group 0.
+  void runAndWait() {
+    flush();
+    WaitForTasks();
+  }
+
+ private:
+  void flush() {
+    // Every task but the last is wanted on another thread; the waiting
+    // thread takes whatever is left.
+    startTasks(m_func, m_params, m_count, 0, m_always, m_count - 1);
+    m_count = 0;
+  }
+  TaskFunc m_func;
+  bool m_always;
+  int m_count = 0;
+  TaskFuncParams m_params[kBatch];
+};
 
 }  // namespace
 
@@ -193,8 +274,9 @@ void WaitForTaskGroup(int group) {
   TaskGroup &g = groupOf(group);
   // A task the pool has not started yet runs here: a pool thread that waits
   // for bands of its own never waits for a free thread.
-  for (const std::unique_ptr<PoolTask> &task : g.tasks)
-    if (g_pool.tryTake(task.get())) task->run();
+  // One at a time: a task run here may start and wait for tasks of this
+  // same group, and then runs the ones still queued itself.
+  while (PoolTask *task = g_pool.takeQueued(&g)) task->run();
   std::unique_lock<std::mutex> hold(g.lock);
   g.finished.wait(hold, [&g] { return g.running == 0; });
   g.tasks.clear();
@@ -262,17 +344,18 @@ int runBands(TaskFunc func, TaskFuncParams base, int total, int n, bool always) 
   int started = 0;
   int begin = 0;
   base.jobCount = n;
+  BandBatch batch(func, always);
   for (int k = 1; k <= n; ++k) {
     const int end = MP_BandEnd(k, n, total);
     if (end <= begin) continue;
     base.firstRow = begin;
     base.endRow = end;
     base.jobIndex = k - 1;
-    startTask(func, base, 0, always);
+    batch.add(base);
     ++started;
     begin = end;
   }
-  WaitForTasks();
+  batch.runAndWait();
   return started;
 }
 
@@ -299,17 +382,18 @@ int MP_RunPasses(TaskFunc func, TaskFuncParams base, int height, int passes, int
   int begin = 0;
   base.jobCount = t;
   for (int i = 0; i < passes; ++i) {
+    BandBatch batch(func, false);
     for (int j = 1; j <= t; ++j) {
       const int end = MP_PassTaskEnd(i, j, height, t, passes);
       if (end <= begin) continue;
       base.firstRow = begin;
       base.endRow = end;
       base.jobIndex = j - 1;
-      RunTask(func, base);
+      batch.add(base);
       ++started;
       begin = end;
     }
-    WaitForTasks();
+    batch.runAndWait();
     if (progressEvery > 0 && i % progressEvery == 0 && height > 0) MP_ReportKernelProgress(begin, height);
   }
   return started;
