@@ -271,9 +271,9 @@ QString HDROperatorDockWidget::importFusionProfiles(const QStringList &paths) {
     if (QFileInfo::exists(target))
       refused += QStringLiteral("- ") + shown + QStringLiteral(" (") + tr("Profil existiert bereits") +
                  QStringLiteral(")<br/>");
-    else if (!QFile::copy(path, target))
+    else if (QFile source(path); !source.copy(target))
       refused += QStringLiteral("- ") + shown + QStringLiteral(" (") + tr("Kopieren fehlgeschlagen") +
-                 QStringLiteral(")<br/>");
+                 QStringLiteral(": ") + GUI::RichName(source.errorString()) + QStringLiteral(")<br/>");
     else
       imported += QStringLiteral("- ") + shown + QStringLiteral("<br/>");
   }

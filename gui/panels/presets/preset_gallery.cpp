@@ -108,10 +108,10 @@ QString page(const SPage &p) {
   return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-bool writePage(const QString &path, const QString &text) {
+bool writePage(const QString &path, const QString &text, QString *error) {
   QStringEncoder encoder(QStringConverter::System);
   const QByteArray bytes = encoder.encode(text);
-  return WriteFileAtomically(path, bytes);
+  return WriteFileAtomically(path, bytes, error);
 }
 
 }  // namespace PresetGallery

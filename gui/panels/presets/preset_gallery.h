@@ -41,7 +41,8 @@ struct SPage {
 // The page's text, line by line with "\n" line ends; four images a table.
 QString page(const SPage &page);
 // Writes the text in the system's 8-bit encoding through a temporary file;
-// false when the file could not be written.
-bool writePage(const QString &path, const QString &text);
+// false, with the system's reason in `error`, when the file could not be
+// written.
+bool writePage(const QString &path, const QString &text, QString *error = nullptr);
 
 }  // namespace PresetGallery

@@ -267,6 +267,13 @@ void HDRPresetsDockWidget::galleryButtonClicked() {
   page.version = QStringLiteral(LMV_VERSION_CAPTION);
   page.date = QDate::currentDate().toString(Qt::TextDate);
   const QString pagePath = gallery.filePath(key + QStringLiteral(".html"));
-  PresetGallery::writePage(pagePath, PresetGallery::page(page));
+  QString error;
+  if (!PresetGallery::writePage(pagePath, PresetGallery::page(page), &error)) {
+    // No browser on a page that is not there (or is an older one).
+    GUI::Critical(this, tr("Fehler"),
+                  tr("Die Datei %1 konnte nicht geschrieben werden.").arg(pagePath) + QLatin1Char('\n') + error,
+                  tr("Ok"), true);
+    return;
+  }
   QDesktopServices::openUrl(QUrl::fromLocalFile(pagePath));
 }

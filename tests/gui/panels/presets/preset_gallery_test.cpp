@@ -147,7 +147,10 @@ TEST(PresetGallery, ThePageIsWrittenWholeOrNotAtAll) {
   EXPECT_EQ(QStringDecoder(QStringConverter::System).decode(file.readAll()), text);
   // A folder in the page's place: no page, no crash, the folder stays.
   QDir().mkpath(folder.filePath(QStringLiteral("gallery.html")));
-  EXPECT_FALSE(PresetGallery::writePage(folder.filePath(QStringLiteral("gallery.html")), text));
+  // The caller gets the reason for its box.
+  QString error;
+  EXPECT_FALSE(PresetGallery::writePage(folder.filePath(QStringLiteral("gallery.html")), text, &error));
+  EXPECT_FALSE(error.isEmpty());
   EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("gallery.html"))).isDir());
 }
 
