@@ -182,8 +182,9 @@ bool CExposureSeries::AddExposure(SLoadEntry entry) {
     if (exposure->LastFailure() == CExposure::eCANCELLED)
       ProgressText(2, QCoreApplication::translate("IExposure", "Vorbereitung abgebrochen."), 1);
     else if (exposure->LastFailure() != CExposure::eUNREADABLE)
-      ProgressText(2, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
-                   2);
+      // Which picture is left out of the series, and why.
+      postAboutFile(2, exposure->FileName,
+                    QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
     delete exposure;
     return IsFull();
   }
@@ -335,8 +336,9 @@ bool CExposureSeries::SyntheticExposure(CExposure *exposure, float exposureValue
     if (IsFull()) return true;
     AcquireLoadReserve();
     if (!LoadReserve) {
-      ProgressText(2, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
-                   2);
+      // Which picture is left out of the series, and why.
+      postAboutFile(2, exposure->FileName,
+                    QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
       ReleaseLoadReserve();
       return false;
     }
