@@ -265,7 +265,9 @@ void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) 
         if (generation == m_uPreviewGeneration) previewsThreadFinished();
       },
       Qt::QueuedConnection);
-  if (!MP_StartQThread(*m_pPreviewsThread, QThread::IdlePriority)) {
+  // Not at the idle priority, as the loads: on a busy machine the pass
+  // would wait for a free core before each request.
+  if (!MP_StartQThread(*m_pPreviewsThread, QThread::LowPriority)) {
     // No thread for the previews: the series stay without them, a run can
     // still be started, and the status line says why.
     delete m_pPreviewsThread;

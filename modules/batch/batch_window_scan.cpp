@@ -200,7 +200,10 @@ bool HDRBatchWindow::startLoadWave() {
   for (HDRBatchLoadThread *thread : m_LoadThreads) {
     if (started >= wave) break;
     if (thread->isRunning() || thread->isFinished()) continue;
-    if (!MP_StartQThread(*thread, QThread::IdlePriority)) {
+    // Below the window, never at the idle priority: that one (SCHED_IDLE on
+    // Linux) gives a load a core only when no other thread of the machine
+    // wants one, and the scan stood still while other work kept them busy.
+    if (!MP_StartQThread(*thread, QThread::LowPriority)) {
       // No thread for this file: the scan stops here with what it placed
       // so far, and the status line says why. Loads still running end
       // unseen; their bitmaps go with their threads.

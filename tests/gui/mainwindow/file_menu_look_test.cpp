@@ -102,8 +102,8 @@ TEST_P(FileMenuLook, EntriesReadInTheLanguageAndTheBatchWindowShowsItsProcessing
   batch->m_pSourcePathLineEdit->setText(source.path());
   QElapsedTimer timer;
   timer.start();
-  // Generous: the scan and the previews share two busy cores with other runs.
-  while (timer.elapsed() < 300000 && !(!batch->m_bLoading && batch->m_bPreviewsFinished))
+  // Ample for the scan and the previews on two cores shared with other runs.
+  while (timer.elapsed() < 60000 && !(!batch->m_bLoading && batch->m_bPreviewsFinished))
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   ASSERT_TRUE(!batch->m_bLoading && batch->m_bPreviewsFinished);
   EXPECT_TRUE(batch->m_pStatusLabel->text().endsWith(german ? QStringLiteral(" - Übersprungene Dateien: 2")

@@ -25,7 +25,10 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+#include <sched.h>
 
 #include "kit/combo_box.h"
 #include "kit/line_edit.h"
@@ -414,6 +417,40 @@ TEST_F(BatchWindowRunTest, SingleImagesLoadInWavesOf32) {
   EXPECT_EQ(window->m_iLoadThreadsRunning, 32);
   ASSERT_TRUE(waitForList());
   EXPECT_EQ(seriesContents().size(), 40);
+}
+
+// The loads are work the photographer waits for. At the idle priority
+// (SCHED_IDLE on Linux) the system gives a thread a core only when no other
+// thread wants one: while other programs kept the cores busy, the scan of
+// three files stood still for over a minute. In groups of three the loads
+// start in waves of three; the second wave starts once the first is placed,
+// so each of its threads is asked from inside, as it begins, how it runs.
+TEST_F(BatchWindowRunTest, TheLoadsDoNotWaitForIdleCores) {
+  for (int i = 0; i < 6; ++i)
+    ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("p%1.png").arg(i)), 500, 500, 60 + 20 * i));
+  selectMatchMode(3);
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_EQ(window->m_LoadThreads.size(), 6);
+  std::atomic<int> began{0};
+  std::atomic<int> idle{0};
+  for (HDRBatchLoadThread *thread : window->m_LoadThreads) {
+    if (thread->isRunning() || thread->isFinished()) continue;
+    QObject::connect(
+        thread, &QThread::started, thread,
+        [&began, &idle] {
+          bool idleClass = QThread::currentThread()->priority() == QThread::IdlePriority;
+#ifdef SCHED_IDLE
+          idleClass = idleClass || sched_getscheduler(0) == SCHED_IDLE;
+#endif
+          if (idleClass) ++idle;
+          ++began;
+        },
+        Qt::DirectConnection);
+  }
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(began.load(), 3);
+  EXPECT_EQ(idle.load(), 0);
+  EXPECT_EQ(seriesContents().size(), 2);
 }
 
 // Typing a source path key by key with "Unterverzeichnisse einbeziehen"
