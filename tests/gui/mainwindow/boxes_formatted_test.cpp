@@ -198,7 +198,9 @@ TEST_F(BoxesFormatted, TheOtherRichBoxesAndLabelsAreFormattedWithTheirNamesEscap
     for (const QString &words : c.displayed)
       EXPECT_TRUE(shown.displayed.contains(words)) << shown.displayed.toStdString();
     EXPECT_FALSE(shown.displayed.contains(QStringLiteral("<br/>"))) << shown.displayed.toStdString();
-    if (!c.bold.isEmpty()) EXPECT_TRUE(shown.bold);
+    if (!c.bold.isEmpty()) {
+      EXPECT_TRUE(shown.bold);
+    }
   }
 }
 
