@@ -25,8 +25,10 @@ HDRApplication::HDRApplication(int &argc, char **argv, const QString &key) : QAp
       m_bAlreadyRunning = true;
       break;
     case SingleInstance::Channel::Role::Failed:
+      // The program runs on its own: a later start opens a window of its own.
       qDebug() << "Unable to create single instance.";
-      return;
+      m_bAlreadyRunning = false;
+      break;
     case SingleInstance::Channel::Role::First: {
       m_bAlreadyRunning = false;
       auto *timer = new QTimer(this);

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -107,31 +108,80 @@ void Channel::detach() {
   if (m_memory.isAttached()) m_memory.detach();
 }
 
-Channel::Role Channel::open() {
-  // A segment whose creator was killed stays behind with nobody attached.
-  // Attaching and detaching a probe removes it in that case (the last one to
-  // detach removes the segment); a live instance keeps it.
-  {
-    QSharedMemory probe(m_memory.key());
-    if (probe.attach()) probe.detach();
-  }
-  if (m_memory.attach()) return Role::Running;
-  if (!m_memory.create(kSegmentSize)) {
-    // Another start may have created it in between.
-    if (m_memory.error() == QSharedMemory::AlreadyExists && m_memory.attach()) return Role::Running;
-    return Role::Failed;
-  }
+namespace {
+
+// After the message page: "LMV1" and the hex SHA-1 of the channel's name.
+// A system that keys shared memory by a file's inode (System V, ftok: 16
+// bits of it) may hand a start another program's segment, or one a killed
+// instance left, under a name that is not ours. Only a segment that names
+// our channel is a running instance; attaching to any other would hand the
+// start's pictures to nobody and end it without a window.
+QByteArray identityOf(const QString &key) {
+  return QByteArrayLiteral("LMV1") + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+}  // namespace
+
+Channel::Identity Channel::identity() {
+  if (!m_memory.isAttached() || m_memory.size() < kSegmentSize + kIdentityBytes) return Identity::Other;
+  const QByteArray expected = identityOf(m_memory.key());
   m_memory.lock();
-  std::memset(m_memory.data(), 0, static_cast<size_t>(m_memory.size()));
-  static_cast<char *>(m_memory.data())[0] = '0';
+  const char *trailer = static_cast<const char *>(m_memory.constData()) + kSegmentSize;
+  const QByteArray found(trailer, expected.size());
+  bool blank = true;
+  for (int i = 0; i < kIdentityBytes; ++i) blank = blank && trailer[i] == '\0';
   m_memory.unlock();
-  return Role::First;
+  if (found == expected) return Identity::Ours;
+  // Created a moment ago, the creator not yet done writing it.
+  return blank ? Identity::Unwritten : Identity::Other;
+}
+
+Channel::Role Channel::attachedRole() {
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const Identity identity = this->identity();
+    if (identity == Identity::Ours) return Role::Running;
+    if (identity == Identity::Other || waited.elapsed() > 1000) break;
+    QThread::msleep(10);
+  }
+  // Not our channel: this start runs as an instance of its own, without one.
+  detach();
+  return Role::Failed;
+}
+
+Channel::Role Channel::open() {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // A segment whose creator was killed stays behind with nobody attached.
+    // Attaching and detaching a probe removes it in that case (the last one
+    // to detach removes the segment); a live instance keeps it.
+    {
+      QSharedMemory probe(m_memory.key());
+      if (probe.attach()) probe.detach();
+    }
+    if (m_memory.attach()) return attachedRole();
+    if (m_memory.create(kSegmentSize + kIdentityBytes)) {
+      m_memory.lock();
+      char *data = static_cast<char *>(m_memory.data());
+      std::memset(data, 0, static_cast<size_t>(m_memory.size()));
+      data[0] = '0';
+      const QByteArray identity = identityOf(m_memory.key());
+      std::memcpy(data + kSegmentSize, identity.constData(), static_cast<size_t>(identity.size()));
+      m_memory.unlock();
+      return Role::First;
+    }
+    // Another start created it in between, or a segment of another name
+    // holds the same system key (possibly one a killed instance left): the
+    // next round looks at it again.
+    if (m_memory.error() != QSharedMemory::AlreadyExists) return Role::Failed;
+  }
+  return m_memory.attach() ? attachedRole() : Role::Failed;
 }
 
 bool Channel::post(const QString &text, int timeoutMs) {
   if (!m_memory.isAttached()) return false;
   QByteArray bytes = QByteArrayLiteral("1");
-  bytes += cutUtf8(text, static_cast<int>(m_memory.size()) - 2);
+  bytes += cutUtf8(text, static_cast<int>(std::min<qsizetype>(m_memory.size(), kSegmentSize)) - 2);
   bytes.append('\0');
   QElapsedTimer waited;
   waited.start();
@@ -151,7 +201,8 @@ bool Channel::post(const QString &text, int timeoutMs) {
 
 std::optional<QString> Channel::take() {
   if (!m_memory.isAttached()) return std::nullopt;
-  const qsizetype size = m_memory.size();
+  // The message page only: the channel's identity follows it.
+  const qsizetype size = std::min<qsizetype>(m_memory.size(), kSegmentSize);
   QByteArray copy(size, '\0');
   m_memory.lock();
   char *data = static_cast<char *>(m_memory.data());

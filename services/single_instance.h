@@ -1,7 +1,10 @@
 #pragma once
 // The single-instance channel: one shared-memory segment per user and home
 // folder. Byte 0 is the state ("0" nothing waits, anything else a message
-// waits), then the message as UTF-8 ended by a zero byte; 4096 bytes in all.
+// waits), then the message as UTF-8 ended by a zero byte; a page of 4096
+// bytes, followed by the channel's identity (its name's hash), by which a
+// start tells its running instance from a segment that only shares the
+// system's key.
 // Every read and write happens under the segment's system-wide lock. The
 // segment is created owner-only (0600).
 
@@ -16,6 +19,8 @@ namespace SingleInstance {
 // Size of the segment and the longest message it holds (bytes of UTF-8).
 constexpr int kSegmentSize = 4096;
 constexpr int kMaxMessageBytes = kSegmentSize - 2;
+// The identity after the message page.
+constexpr int kIdentityBytes = 64;
 
 // "LUMIVANE_10_2_" and the program's fixed suffix, then the user id and a
 // hash of the home folder, so that no other account can reach the channel.
@@ -52,7 +57,9 @@ class Channel {
   enum class Role { Running, First, Failed };
   // Attaches when another live instance holds the segment (Running);
   // otherwise creates it with state "0" (First). A segment left by a
-  // process that died is removed first. Failed: neither worked.
+  // process that died is removed first. Failed: neither worked, or the
+  // segment found is not this channel's (another name under the same
+  // system key); the start then runs on its own, without a channel.
   Role open();
 
   // Posts a text for the running instance. Waits, bounded by timeoutMs, until
@@ -69,6 +76,10 @@ class Channel {
   void detach();
 
  private:
+  enum class Identity { Ours, Unwritten, Other };
+  Identity identity();
+  Role attachedRole();
+
   QSharedMemory m_memory;
 };
 

@@ -9,6 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
+#include <QtCore/QSharedMemory>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
@@ -316,6 +317,25 @@ TEST(ProgramRun, AFreshStartTakesTheSystemLanguageFromTheShippedTranslations) {
     killHard(process);
     removeStaleChannel(home.path());
   }
+}
+
+// A segment under the program's key that is not its channel (another name
+// sharing the system's key, or one a killed start left behind and someone
+// still holds): the start opens its own window instead of handing itself
+// to nobody and ending.
+TEST(ProgramRun, AStartBesideASegmentThatIsNotItsChannelOpensItsOwnWindow) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QSharedMemory foreign(SingleInstance::key(home.path()));
+  ASSERT_TRUE(foreign.create(SingleInstance::kSegmentSize)) << foreign.errorString().toStdString();
+  foreign.lock();
+  static_cast<char *>(foreign.data())[0] = '0';
+  foreign.unlock();
+  QProcess process;
+  EXPECT_TRUE(startRunning(process, home.path(), {})) << readLog(home.path()).toStdString();
+  EXPECT_EQ(process.state(), QProcess::Running);
+  killHard(process);
+  removeStaleChannel(home.path());
 }
 
 TEST(ProgramRun, ASecondStartWithAPictureLoadsItInTheFirstInstance) {

@@ -89,6 +89,49 @@ TEST(SingleInstanceChannel, TwoQuickPostsBothArriveInOrder) {
   EXPECT_EQ(first.take().value_or(QString()), QStringLiteral("waits"));
 }
 
+// A system that keys segments by a file's inode can give a start a segment
+// of another name (or one a killed instance left): a segment under our key
+// that does not carry our identity stands for that. The start runs on its
+// own instead of handing its pictures to nobody, and leaves the segment be.
+TEST(SingleInstanceChannel, ASegmentThatIsNotTheChannelsIsNoRunningInstance) {
+  const QString key = uniqueKey();
+  constexpr int kPage = 4096, kWithIdentity = 4096 + 64;
+  const struct {
+    const char *name;
+    int size;
+    QByteArray trailer;
+  } cases[] = {
+      {"a page without identity (an older build, another program)", kPage, QByteArray()},
+      {"another channel's identity", kWithIdentity, QByteArrayLiteral("LMV10123456789abcdef0123456789abcdef01234567")},
+      {"an identity never written", kWithIdentity, QByteArray()},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    QSharedMemory foreign(key);
+    ASSERT_TRUE(foreign.create(c.size)) << foreign.errorString().toStdString();
+    foreign.lock();
+    char *data = static_cast<char *>(foreign.data());
+    std::memset(data, 0, static_cast<size_t>(foreign.size()));
+    data[0] = '0';
+    std::memcpy(data + 1, "theirs", 7);
+    if (!c.trailer.isEmpty()) std::memcpy(data + kPage, c.trailer.constData(), static_cast<size_t>(c.trailer.size()));
+    foreign.unlock();
+
+    Channel start(key);
+    EXPECT_EQ(start.open(), Channel::Role::Failed);
+    EXPECT_FALSE(start.isAttached());
+    EXPECT_FALSE(start.post(QStringLiteral("/fotos/a.tif"), 100));
+    foreign.lock();
+    EXPECT_STREQ(static_cast<const char *>(foreign.constData()), "0theirs");
+    foreign.unlock();
+  }
+  // The channel's own segment is still found.
+  Channel first(key);
+  ASSERT_EQ(first.open(), Channel::Role::First);
+  Channel later(key);
+  EXPECT_EQ(later.open(), Channel::Role::Running);
+}
+
 TEST(SingleInstanceChannel, TheLastOneToLeaveRemovesTheSegment) {
   const QString key = uniqueKey();
   {
