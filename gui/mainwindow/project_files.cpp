@@ -13,8 +13,12 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
+#include <vector>
 
 #include "engine/core/checked_save_file.h"
 #include "engine/core/regular_file.h"
@@ -71,24 +75,43 @@ bool isRealFolder(const QString &path) {
 QString withForwardSlashes(const QString &path) { return QDir::fromNativeSeparators(path); }
 
 // Copies a regular file to a new file `target` with its permissions; a FIFO
-// or device in the source's place is not copied (nor waited on).
+// or device in the source's place is not copied (nor waited on). The kernel
+// copies (undo steps hold whole pictures): nothing passes through this
+// process unless the file system refuses, then it is read and written here.
 bool copyRegularFile(const QString &source, const QString &target) {
   QFile in;
   if (!MP_OpenRegularFile(in, source)) return false;
   QFile out(target);
   if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-  QByteArray chunk(4 << 20, Qt::Uninitialized);
+  const int from = in.handle(), to = out.handle();
   bool ok = true;
+  bool kernel = true;
+  std::vector<char> chunk;
   for (;;) {
-    const qint64 got = in.read(chunk.data(), chunk.size());
+    if (kernel) {
+      const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, size_t{1} << 30, 0);
+      if (n > 0) continue;
+      if (n == 0) break;
+      if (errno == EINTR) continue;
+      if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EPERM) {
+        ok = false;
+        break;
+      }
+      kernel = false;  // both offsets stand where the kernel stopped
+      chunk.resize(size_t{4} << 20);
+    }
+    const ssize_t got = ::read(from, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
     if (got < 0) ok = false;
     if (got <= 0) break;
-    if (out.write(chunk.constData(), got) != got) {
-      ok = false;
-      break;
+    for (ssize_t done = 0; ok && done < got;) {
+      const ssize_t put = ::write(to, chunk.data() + done, static_cast<size_t>(got - done));
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) ok = false;
+      else done += put;
     }
+    if (!ok) break;
   }
-  ok = out.flush() && ok;
   out.close();
   if (!ok || out.error() != QFileDevice::NoError) {
     QFile::remove(target);
@@ -97,6 +120,7 @@ bool copyRegularFile(const QString &source, const QString &target) {
   out.setPermissions(QFile::permissions(source));
   return true;
 }
+
 }  // namespace
 
 // ---------------------------------------------------------------------------

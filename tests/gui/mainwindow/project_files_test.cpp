@@ -451,6 +451,20 @@ TEST_F(ProjectFixture, FolderUtilitiesNeverFollowLinks) {
   EXPECT_TRUE(QFileInfo::exists(copy + QStringLiteral("/sub/b.txt")));
   EXPECT_FALSE(QFileInfo(copy + QStringLiteral("/temp0")).exists());
   EXPECT_FALSE(QFileInfo(copy + QStringLiteral("/link.txt")).exists());
+  // An undo step's picture arrives byte for byte, with its permissions.
+  QByteArray picture(9 << 20, Qt::Uninitialized);
+  for (qsizetype i = 0; i < picture.size(); ++i) picture[i] = static_cast<char>((i * 7919) >> 5);
+  {
+    QFile big(tree + QStringLiteral("/sub/picture.dat"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_EQ(big.write(picture), picture.size());
+  }
+  QFile::setPermissions(tree + QStringLiteral("/sub/picture.dat"), QFile::ReadOwner | QFile::WriteOwner);
+  EXPECT_TRUE(HDRMainWindow::copyDir(tree + QStringLiteral("/sub"), copy + QStringLiteral("/pictures"), true));
+  QFile copied(copy + QStringLiteral("/pictures/picture.dat"));
+  ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copied.readAll() == picture);
+  EXPECT_EQ(copied.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
   EXPECT_FALSE(HDRMainWindow::copyDir(scratch(QStringLiteral("missing")), copy, true));
   EXPECT_FALSE(HDRMainWindow::copyDir(tree + QStringLiteral("/temp0"), copy, true));
 
