@@ -69,9 +69,10 @@ int coreCount() {
 // and the wait of their group runs whatever is left on the waiting thread
 // itself.
 //
-// A start wakes one sleeping worker, and only when no other wake-up is on
-// its way to one; a worker that finishes a task takes the next queued one
-// without sleeping. The pool lock is held only to queue and unqueue.
+// A hand-over wakes as many sleeping workers as it wants helpers, less
+// those already woken and on their way; a worker that finishes a task takes
+// the next queued one without sleeping. The pool lock is held only to
+// queue and unqueue.
 class WorkerPool {
  public:
   ~WorkerPool() {
@@ -82,8 +83,6 @@ class WorkerPool {
     m_wake.notify_all();
     for (std::thread &thread : m_threads) thread.join();
   }
-
-  void start(PoolTask *task) { startAll(&task, 1, 1); }
 
   // Queues `count` tasks in one hand-over and gets `helpers` threads onto
   // them: sleeping workers first, each woken once, then new ones up to the
@@ -273,9 +272,9 @@ void WaitForTaskGroup(int group) {
   if (!validGroup(group)) return;
   TaskGroup &g = groupOf(group);
   // A task the pool has not started yet runs here: a pool thread that waits
-  // for bands of its own never waits for a free thread.
-  // One at a time: a task run here may start and wait for tasks of this
-  // same group, and then runs the ones still queued itself.
+  // for bands of its own never waits for a free thread. One at a time: a
+  // task run here may start and wait for tasks of this same group, and then
+  // runs the ones still queued itself.
   while (PoolTask *task = g_pool.takeQueued(&g)) task->run();
   std::unique_lock<std::mutex> hold(g.lock);
   g.finished.wait(hold, [&g] { return g.running == 0; });

@@ -24,6 +24,7 @@
 #include "gui/panels/options_window.h"
 #include "kit/combo_box.h"
 #include "kit/line_edit.h"
+#include "tests/support/fixtures/full_disk.h"
 #include "kit/spin_boxes.h"
 #include "model/exposure_series.h"
 #include "model/project_registry.h"
@@ -477,6 +478,29 @@ TEST_F(ProjectFixture, FolderUtilitiesNeverFollowLinks) {
   EXPECT_FALSE(QFileInfo::exists(tree));
   EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
   EXPECT_TRUE(HDRMainWindow::removeDir(scratch(QStringLiteral("missing"))));
+}
+
+// An undo step copied onto a disk that fills up: the copy fails and leaves
+// no cut picture behind; what stood beside it stays byte for byte.
+TEST_F(ProjectFixture, AnUndoCopyOntoAFullDiskFailsAndLeavesNoCutPicture) {
+  TestSupport::FullDisk disk(1024);
+  LMV_NEED_FULL_DISK(disk);
+  const QString step = scratch(QStringLiteral("step"));
+  ASSERT_TRUE(QDir().mkpath(step));
+  QByteArray picture(2 << 20, 'u');
+  {
+    QFile big(step + QStringLiteral("/picture.dat"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_EQ(big.write(picture), picture.size());
+  }
+  const QByteArray previous = TestSupport::PreviousBytes(3000);
+  ASSERT_TRUE(disk.put(QStringLiteral("temp0/other.ini"), previous));
+  disk.fill(64 * 1024);
+  EXPECT_FALSE(HDRMainWindow::copyDir(step, disk.path(QStringLiteral("temp0")), true));
+  EXPECT_EQ(disk.files(), QStringList{QStringLiteral("temp0/other.ini")});
+  QFile other(disk.path(QStringLiteral("temp0/other.ini")));
+  ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+  EXPECT_EQ(other.readAll(), previous);
 }
 
 TEST_F(ProjectFixture, LinkedUndoFoldersInADataFolderLeaveTheirTargetAlone) {
