@@ -11,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QTextBlock>
@@ -22,6 +23,7 @@
 
 #include "gui/panels/hdr_operator_dock.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
+#include "tests/support/fixtures/full_disk.h"
 
 namespace {
 
@@ -150,6 +152,44 @@ TEST_F(BoxesFormatted, TheProfileImportReportShowsItsHeadingsAndTheNamesAsWritte
   EXPECT_TRUE(QFile::exists(profiles + kMarkupProfile));
   EXPECT_TRUE(QFile::exists(profiles + kTwoLineProfile));
   for (const QString &name : {kMarkupProfile, kTwoLineProfile}) QFile::remove(profiles + name);
+}
+
+// A profile the import cannot copy (its folder on a read-only disk): the
+// report says why, formatted like the rest of it.
+TEST_F(BoxesFormatted, AProfileTheImportCannotCopySaysWhy) {
+  Build();
+  HDROperatorDockWidget *dock = window->m_pHDROperatorDock;
+  ASSERT_NE(dock, nullptr);
+  TestSupport::FullDisk disk;
+  LMV_NEED_FULL_DISK(disk);
+  if (!disk.makeReadOnly()) GTEST_SKIP() << "the disk could not be mounted read-only";
+  QTemporaryDir source;
+  const QString path = source.filePath(QStringLiteral("Abend <1>.pfp"));
+  {
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(QStringLiteral("VersionMajor"), 10);
+    file.setValue(QStringLiteral("VersionMinor"), 31);
+    file.setValue(QStringLiteral("VersionBuild"), 3926);
+    file.setValue(QStringLiteral("VersionFamily"), 0);
+    file.setValue(QStringLiteral("VersionVersion"), 200);
+  }
+  // The profiles folder stands on the read-only disk.
+  const QString profiles = HDROperatorDockWidget::fusionProfilesFolder();
+  const QString kept = profiles.chopped(1) + QStringLiteral(".kept");
+  ASSERT_TRUE(!QFileInfo::exists(profiles) || QDir().rename(profiles.chopped(1), kept));
+  ASSERT_TRUE(QFile::link(disk.folder(), profiles.chopped(1)));
+  const SShownBox shown = RecordBox([&] { dock->importFusionProfiles({path}); },
+                                    QStringLiteral("profile_import_copy_failed.png"),
+                                    OperatorText("Nicht importierte Profile"));
+  QFile::remove(profiles.chopped(1));
+  if (QFileInfo::exists(kept)) QDir().rename(kept, profiles.chopped(1));
+  EXPECT_EQ(shown.labelFormat, Qt::RichText);
+  EXPECT_TRUE(shown.underlined);
+  EXPECT_TRUE(shown.displayed.contains(QStringLiteral("- Abend <1>.pfp (") + OperatorText("Kopieren fehlgeschlagen") +
+                                       QStringLiteral(": ")))
+      << shown.displayed.toStdString();
+  EXPECT_FALSE(shown.displayed.endsWith(QStringLiteral(": )"))) << shown.displayed.toStdString();
+  EXPECT_TRUE(disk.files().isEmpty());
 }
 
 // The other boxes and labels with markup of their own: each is rich text
