@@ -14491,6 +14491,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
         <source>tooltip Foto-Stil Clean</source>
         <translation>Foto-Stil Clean: klare, natürliche Tonwerte mit offenen Schatten</translation>
     </message>

@@ -14491,6 +14491,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>The file %1 could not be written.</translation>
     </message>
     <message>
+        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
         <source>tooltip Foto-Stil Clean</source>
         <translation>Photo style Clean: clear, natural tones with open shadows</translation>
     </message>

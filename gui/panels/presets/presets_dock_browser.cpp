@@ -7,13 +7,16 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/settings.h"
@@ -197,14 +200,25 @@ void HDRPresetsDockWidget::galleryButtonClicked() {
     return;
   }
   const QDir gallery(chosen + QLatin1Char('/') + PresetGallery::folderName(QDateTime::currentDateTime()));
+  const QString key = PresetGallery::key(selectedCategoryTitle());
+  const QString imageFolder = gallery.filePath(QStringLiteral("images/") + key);
+  // No preset is run for a gallery that has no place: the photographer
+  // learns at once which folder could not be made, and why.
+  std::error_code made;
+  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(imageFolder).toStdString()), made);
+  if (made) {
+    if (PreviewModeOn() != previewMode) TogglePreviewMode();
+    GUI::Critical(this, tr("Fehler"),
+                  tr("Der Ordner %1 konnte nicht angelegt werden.").arg(QDir::toNativeSeparators(imageFolder)) +
+                      QLatin1Char('\n') + QString::fromLocal8Bit(made.message()),
+                  tr("Ok"), true);
+    return;
+  }
   stopPreviews();
   MP_UI_SetThumbnailRun(2);
   MP_UI_SetEscapePressed(0);
   HDRPresetGroupBox *selected = lastHighlightedBox();
   const QList<HDRPresetGroupBox *> boxes = shownPresetBoxes(-1);
-  const QString key = PresetGallery::key(selectedCategoryTitle());
-  const QString imageFolder = gallery.filePath(QStringLiteral("images/") + key);
-  QDir().mkpath(imageFolder);
 
   const auto writeImage = [&](const QString &file, const unsigned short *image, int width, int height) {
     if (image == nullptr) return;

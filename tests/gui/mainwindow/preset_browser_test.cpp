@@ -22,6 +22,7 @@
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "modules/viewers/algorithm_browser.h"
+#include "tests/support/fixtures/full_disk.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
@@ -171,6 +172,65 @@ TEST_F(PresetBrowserTest, TheGalleryWritesEveryShownPresetAndOpensItsPage) {
   EXPECT_EQ(highlighted(), QList<HDRPresetGroupBox *>{dock->presetBoxAt(1)});
   EXPECT_TRUE(dock->previewsRunning());
   EXPECT_EQ(MP_UI_GetThumbnailRun(), 0);
+}
+
+TEST_F(PresetBrowserTest, AGalleryWithoutRoomSaysWhichFileOrFolderAndWhyAndOpensNothing) {
+  // Read-only: the gallery's folder cannot be made, and no preset is run
+  // for it. Full: the folders are made, but the pictures and the page do
+  // not fit, and the page's own path is named.
+  struct Case {
+    const char *name;
+    bool readOnly;
+    QString named;   // the file or folder the box names, below the disk
+    QString reason;  // the system's words
+  };
+  const QString key = PresetGallery::key(dock->selectedCategoryTitle());
+  const Case cases[] = {
+      {"read-only", true, QStringLiteral("/images/") + key, QStringLiteral("Read-only file system")},
+      {"full", false, QLatin1Char('/') + key + QStringLiteral(".html"), QStringLiteral("No space left on device")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSupport::FullDisk disk;
+    LMV_NEED_FULL_DISK(disk);
+    if (c.readOnly)
+      ASSERT_TRUE(disk.makeReadOnly());
+    else
+      disk.fill();
+    int runs = 0;
+    const auto counted = QObject::connect(
+        dock, qOverload<CPostProcessing *, HDRPresetGroupBox *>(&HDRPresetsDockWidget::updatePostProcessing), dock,
+        [&] { ++runs; });
+    const auto asked = RunRecordingModals([&] { dock->galleryButtonClicked(); }, [&](QWidget *dialog) {
+      if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+        files->selectFile(disk.folder());
+        static_cast<QDialog *>(files)->accept();
+        return;
+      }
+      // The box as the photographer sees it, for a look by hand.
+      const QString render = qEnvironmentVariable("LMV_RENDER_DIR");
+      if (!render.isEmpty())
+        dialog->grab().save(render + QStringLiteral("/gallery_refused_") + QLatin1String(c.name) + QStringLiteral(".png"));
+      ClickButton(QStringLiteral("Ok"))(dialog);
+    });
+    QObject::disconnect(counted);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1].title, QStringLiteral("Fehler"));
+    const QString text = asked[1].text;
+    // The path first, the system's reason on the line below it.
+    EXPECT_TRUE(text.section(QLatin1Char('\n'), 0, 0).contains(disk.folder())) << text.toStdString();
+    EXPECT_TRUE(text.section(QLatin1Char('\n'), 0, 0).contains(c.named)) << text.toStdString();
+    EXPECT_EQ(text.section(QLatin1Char('\n'), 1).trimmed(), c.reason) << text.toStdString();
+    if (c.readOnly) {
+      EXPECT_EQ(runs, 0);
+    }
+    // No browser on a page that is not there, and the dock is as before.
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    EXPECT_EQ(highlighted(), QList<HDRPresetGroupBox *>{dock->presetBoxAt(1)});
+    EXPECT_TRUE(dock->previewsRunning());
+    EXPECT_EQ(MP_UI_GetThumbnailRun(), 0);
+    EXPECT_TRUE(CGlobalOptions::instance()->previewMode.load());
+  }
 }
 
 TEST_F(PresetBrowserTest, EscapeDuringTheGalleryAsksAndYesKeepsWhatWasMade) {
