@@ -98,13 +98,24 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
     m_eLastFailure = eOUT_OF_MEMORY;
     return false;
   }
-  const bool converted = ConvertBitmapToRGB48(bitmap ? *bitmap : nullptr, Image, true);
+  FIBITMAP *source = bitmap ? *bitmap : nullptr;
+  const unsigned bitsPerPixel = source ? FreeImage_GetBPP(source) : 0;
+  const bool converted = ConvertBitmapToRGB48(source, Image, true);
   if (bitmap && *bitmap) FreeImage_Unload(*bitmap);
   if (bitmap) *bitmap = nullptr;
   if (!converted) {
-    // An unsupported pixel type: the file is refused rather than prepared
-    // from an image that was never written.
-    ReportUnreadable(FileName);
+    // An unsupported pixel type (whole-number or double samples): the file
+    // is refused rather than prepared from an image that was never written,
+    // and the log says which kind of picture it was.
+    if (source == nullptr)
+      ReportUnreadable(FileName);
+    else
+      ProgressText(1,
+                   FileName + QStringLiteral(": ") +
+                       QCoreApplication::translate(
+                           "IExposure", "Datei konnte nicht geladen werden: Pixelformat nicht unterstützt (%1 Bit je Pixel).")
+                           .arg(bitsPerPixel),
+                   2);
     m_eLastFailure = eUNREADABLE;
     return false;
   }

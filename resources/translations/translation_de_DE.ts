@@ -16610,6 +16610,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
+        <source>Datei konnte nicht geladen werden: Pixelformat nicht unterstützt (%1 Bit je Pixel).</source>
+        <translation>Datei konnte nicht geladen werden: Pixelformat nicht unterstützt (%1 Bit je Pixel).</translation>
+    </message>
+    <message>
         <source>Vorbereitung abgebrochen.</source>
         <translation>Vorbereitung abgebrochen.</translation>
     </message>

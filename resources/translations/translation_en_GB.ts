@@ -16610,6 +16610,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>The file could not be loaded.</translation>
     </message>
     <message>
+        <source>Datei konnte nicht geladen werden: Pixelformat nicht unterstützt (%1 Bit je Pixel).</source>
+        <translation>The file could not be loaded: pixel format not supported (%1 bits per pixel).</translation>
+    </message>
+    <message>
         <source>Vorbereitung abgebrochen.</source>
         <translation>Preparation cancelled.</translation>
     </message>

@@ -90,7 +90,7 @@ TEST_F(SeriesTest, AddExposureLimitsAndMessages) {
                             "1|2|small.tif: Die geladene Bilddatei hat eine zu geringe Auflösung.",
                             "1|2|other.tif: Die geladene Bilddatei hat nicht die passene Auflösung.",
                             "1|2|gone.tif: Datei konnte nicht geladen werden.",
-                            "1|2|deep.tif: Datei konnte nicht geladen werden.",
+                            "1|2|deep.tif: Datei konnte nicht geladen werden: Pixelformat nicht unterstützt (64 Bit je Pixel).",
                         }));
 }
 

@@ -122,7 +122,7 @@ TEST_F(ExposureTest, UnsupportedPixelTypeIsRefusedAsUnreadable) {
   ASSERT_TRUE(e.Load("/x/deep.tif", bitmap));
   EXPECT_FALSE(e.Prepare(bitmap, -1.0f));
   EXPECT_EQ(e.LastFailure(), CExposure::eUNREADABLE);
-  EXPECT_EQ(messages(), QStringList{"1|2|deep.tif: Datei konnte nicht geladen werden."});
+  EXPECT_EQ(messages(), QStringList{"1|2|deep.tif: Datei konnte nicht geladen werden: Pixelformat nicht unterstützt (64 Bit je Pixel)."});
   // Never garbage: the freshly allocated image is zero.
   ASSERT_NE(e.Image, nullptr);
   EXPECT_EQ(e.Image[0], 0);

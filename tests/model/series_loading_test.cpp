@@ -257,7 +257,7 @@ TEST_F(SeriesLoadingTest, FilesThatCannotBeLoadedAreReportedAndTheRestLoads) {
         << name << "\n" << m.join('\n').toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("1|2|%1: Datei konnte nicht geladen werden.").arg(QLatin1String(name))));
   }
-  EXPECT_TRUE(m.contains(QStringLiteral("1|2|deep.tif: Datei konnte nicht geladen werden.")));
+  EXPECT_TRUE(m.contains(QStringLiteral("1|2|deep.tif: Datei konnte nicht geladen werden: Pixelformat nicht unterstützt (64 Bit je Pixel).")));
   if (::geteuid() != 0) {
     // Root reads any file; everybody else is refused this one.
     EXPECT_TRUE(m.contains(QStringLiteral("1|2|locked.png: Datei ist kein Bild")));

@@ -191,6 +191,17 @@ TEST_F(OpenImagesTest, SidecarFilesAreLeftOutAndNonImagesAreReportedWhileTheOthe
     EXPECT_TRUE(e.contains(QStringLiteral("notes.abc"))) << e.toStdString();
     EXPECT_TRUE(e.contains(QStringLiteral("Datei ist kein Bild"))) << e.toStdString();
   }
+
+  // A picture of a pixel type the exposures do not take: named with its
+  // kind, and the others load.
+  const QString deep = scratch(QStringLiteral("deep.tif"));
+  ASSERT_TRUE(TestSupport::WriteDoubleTiff(deep, 500, 500));
+  window->saveProjectAct->setEnabled(false);
+  posted.clear();
+  window->loadExposureLatitude({good[0], deep, good[1]});
+  EXPECT_EQ(loadedPaths(), good);
+  EXPECT_EQ(errors(), QStringList{QStringLiteral(
+                          "deep.tif: Datei konnte nicht geladen werden: Pixelformat nicht unterstützt (64 Bit je Pixel).")});
 }
 
 TEST_F(OpenImagesTest, OneFileBecomesAnAutomaticSeriesWithItselfInTheMiddle) {
