@@ -99,15 +99,17 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
     return false;
   }
   FIBITMAP *source = bitmap ? *bitmap : nullptr;
+  // Asked before the bitmap goes: whether a failure is the pixel type's.
+  const bool typeRefused = source != nullptr && !RGB48ConversionTakes(source);
   const unsigned bitsPerPixel = source ? FreeImage_GetBPP(source) : 0;
   const bool converted = ConvertBitmapToRGB48(source, Image, true);
   if (bitmap && *bitmap) FreeImage_Unload(*bitmap);
   if (bitmap) *bitmap = nullptr;
   if (!converted) {
-    // An unsupported pixel type (whole-number or double samples): the file
-    // is refused rather than prepared from an image that was never written,
-    // and the log says which kind of picture it was.
-    if (source == nullptr)
+    // The file is refused rather than prepared from an image that was never
+    // written. For a pixel type the conversion does not take (whole-number
+    // or double samples) the log says which kind of picture it was.
+    if (!typeRefused)
       ReportUnreadable(FileName);
     else
       ProgressText(1,

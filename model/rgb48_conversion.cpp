@@ -83,10 +83,7 @@ void convertBitmap8(FIBITMAP *bitmap, int width, int height, bool parallel, unsi
 
 namespace {
 
-// The pixels alone; `isFloat` tells whether the bitmap held floats.
-bool convertPixels(FIBITMAP *bitmap, unsigned short *destination, bool parallel, bool *isFloatOut) {
-  if (!bitmap || !destination || !FreeImage_HasPixels(bitmap)) return false;
-  const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+bool typeTaken(FREE_IMAGE_TYPE type) {
   switch (type) {
     case FIT_BITMAP:
     case FIT_UINT16:
@@ -95,10 +92,17 @@ bool convertPixels(FIBITMAP *bitmap, unsigned short *destination, bool parallel,
     case FIT_FLOAT:
     case FIT_RGBF:
     case FIT_RGBAF:
-      break;
+      return true;
     default:
       return false;  // FIT_UNKNOWN, FIT_INT16, FIT_UINT32, FIT_INT32, FIT_DOUBLE, FIT_COMPLEX
   }
+}
+
+// The pixels alone; `isFloat` tells whether the bitmap held floats.
+bool convertPixels(FIBITMAP *bitmap, unsigned short *destination, bool parallel, bool *isFloatOut) {
+  if (!bitmap || !destination || !FreeImage_HasPixels(bitmap)) return false;
+  const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+  if (!typeTaken(type)) return false;
   const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
   const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
   if (width <= 0 || height <= 0) return false;
@@ -203,3 +207,5 @@ bool ConvertBitmapToRGB48(FIBITMAP *bitmap, unsigned short *destination, bool pa
   }
   return true;
 }
+
+bool RGB48ConversionTakes(FIBITMAP *bitmap) { return bitmap != nullptr && typeTaken(FreeImage_GetImageType(bitmap)); }

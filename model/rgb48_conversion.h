@@ -29,3 +29,8 @@ bool ConvertBitmapToRGB48(FIBITMAP *bitmap, unsigned short *destination, bool pa
 // and luminance weights stay as they are (pictures that are not the series,
 // such as textures and masks).
 bool ConvertBitmapPixelsToRGB48(FIBITMAP *bitmap, unsigned short *destination, bool parallel);
+
+// Whether the conversion takes the bitmap's pixel type at all (the types
+// listed above). False also for a null bitmap. A bitmap of a type it takes
+// can still fail, when its 24-bit copy cannot be made.
+bool RGB48ConversionTakes(FIBITMAP *bitmap);

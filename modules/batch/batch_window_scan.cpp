@@ -26,6 +26,7 @@
 #include "kit/line_edit.h"
 #include "model/exposure.h"
 #include "model/loading_options.h"
+#include "model/rgb48_conversion.h"
 #include "modules/batch/batch_load_thread.h"
 #include "modules/batch/batch_scan.h"
 #include "modules/batch/batch_series_widget.h"
@@ -289,9 +290,10 @@ void HDRBatchWindow::placeLoadedImage(const QString &path, FIBITMAP *bitmap, flo
     return;
   }
   if (!exposure->Prepare(bitmap, exposureValue)) {
-    // What is left after the size: the memory, or a pixel type the
-    // conversion does not take (whole-number or double samples).
-    m_SkippedFiles << (exposure->LastFailure() == CExposure::eOUT_OF_MEMORY
+    // What is left after the size: a pixel type the conversion does not
+    // take (whole-number or double samples), or the memory (the buffers, or
+    // the 24-bit copy of a bitmap of a type it takes).
+    m_SkippedFiles << (RGB48ConversionTakes(bitmap)
                            ? tr("Übersprungen, zu wenig Arbeitsspeicher: %1").arg(name)
                            : tr("Übersprungen, Pixelformat nicht unterstützt: %1 (%2 Bit je Pixel)")
                                  .arg(name)

@@ -6,7 +6,9 @@
 
 #include <FreeImage.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -127,6 +129,22 @@ TEST_F(ExposureTest, UnsupportedPixelTypeIsRefusedAsUnreadable) {
   ASSERT_NE(e.Image, nullptr);
   EXPECT_EQ(e.Image[0], 0);
   EXPECT_EQ(e.Image[500 * 500 * 3 - 1], 0);
+
+  // A picture of a type the conversion takes that still cannot be
+  // converted (here: read without its pixels) is not blamed on its type.
+  QTemporaryDir dir;
+  const QByteArray file = QFile::encodeName(dir.filePath(QStringLiteral("plain.png")));
+  FIBITMAP *plain = MakeGreyBitmap(500, 500, 10);
+  ASSERT_TRUE(FreeImage_Save(FIF_PNG, plain, file.constData(), 0));
+  FreeImage_Unload(plain);
+  FIBITMAP *headerOnly = FreeImage_Load(FIF_PNG, file.constData(), FIF_LOAD_NOPIXELS);
+  ASSERT_NE(headerOnly, nullptr);
+  posted.clear();
+  CExposure other;
+  ASSERT_TRUE(other.Load(QString::fromLocal8Bit(file), headerOnly));
+  EXPECT_FALSE(other.Prepare(headerOnly, -1.0f));
+  EXPECT_EQ(other.LastFailure(), CExposure::eUNREADABLE);
+  EXPECT_EQ(messages(), QStringList{"1|2|plain.png: Datei konnte nicht geladen werden."});
 }
 
 TEST_F(ExposureTest, ProcessAgainKeepsThePaintedManualWeightMaps) {

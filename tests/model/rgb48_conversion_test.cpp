@@ -231,6 +231,7 @@ TEST_F(ConversionTest, UnsupportedTypesWriteNothingAndLeaveTheEngineStateAlone) 
     MP_UI_SetFloatSource(1);
     Pixels out;
     out.fill(0xABCD);
+    EXPECT_FALSE(RGB48ConversionTakes(b));
     EXPECT_FALSE(ConvertBitmapToRGB48(b, out.data(), true));
     for (unsigned short v : out) EXPECT_EQ(v, 0xABCD);
     float r, g, bl;
@@ -254,7 +255,16 @@ TEST_F(ConversionTest, UnsupportedTypesWriteNothingAndLeaveTheEngineStateAlone) 
   ASSERT_NE(headerOnly, nullptr);
   ASSERT_FALSE(FreeImage_HasPixels(headerOnly));
   EXPECT_FALSE(ConvertBitmapToRGB48(headerOnly, out.data(), false));
+  // Its type is one the conversion takes: the failure is not the type's.
+  EXPECT_TRUE(RGB48ConversionTakes(headerOnly));
+  EXPECT_FALSE(RGB48ConversionTakes(nullptr));
   FreeImage_Unload(headerOnly);
+  for (FREE_IMAGE_TYPE type : {FIT_UINT16, FIT_RGB16, FIT_RGBA16, FIT_FLOAT, FIT_RGBF, FIT_RGBAF}) {
+    FIBITMAP *b = FreeImage_AllocateT(type, 2, 2);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(RGB48ConversionTakes(b)) << static_cast<int>(type);
+    FreeImage_Unload(b);
+  }
 }
 
 TEST_F(ConversionTest, ClosingStepSetsLuminanceWeightsOnTheGuiThreadOnly) {
