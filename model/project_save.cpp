@@ -135,7 +135,11 @@ QString ProjectPathAsSaved(const QString &path) {
 QString ProjectCommitFolder(const QString &dataFolder) { return dataFolder + QStringLiteral(".lmvCommit"); }
 QString ProjectPreviousFolder(const QString &dataFolder) { return dataFolder + QStringLiteral(".lmvPrevious"); }
 
-bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder) {
+namespace {
+
+// RecoverProjectSave; a staging folder without a whole mark is taken only
+// with `takeUnmarked`.
+bool recover(const QString &projectPath, const QString &dataFolder, bool takeUnmarked) {
   if (projectPath.isEmpty() || dataFolder.isEmpty()) return false;
   const QString staging = ProjectStagingFolder(dataFolder);
   const QString commit = ProjectCommitFolder(dataFolder);
@@ -145,7 +149,7 @@ bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder) {
   // of a save killed before its mark was whole.
   if (isSaveFolder(staging, dataFolder))
     ok = removeFolder(staging) && ok;
-  else
+  else if (takeUnmarked)
     MP_RemoveUnmarkedStagingFolder(staging, markTexts(kProjectKind, dataFolder, staging));
   if (isSaveFolder(commit, dataFolder)) {
     // Committed: the old data folder goes aside, marked as set aside by
@@ -180,8 +184,14 @@ bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder) {
   return MP_RemoveStagingMark(dataFolder) && ok;
 }
 
+}  // namespace
+
+bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder) {
+  return recover(projectPath, dataFolder, true);
+}
+
 int RemoveInterruptedSaves() {
-  return MP_RemoveAbandonedStaging([](const SStagingRecord &record) -> std::optional<int> {
+  return MP_RemoveAbandonedStaging([](const SStagingRecord &record, bool itemBound) -> std::optional<int> {
     // An add-on import is put back by the add-on folder's own recovery,
     // which needs what it moved aside: its entry waits until then.
     if (record.kind == QLatin1String(kAddonImportKind)) return exists(record.staged) ? -1 : 0;
@@ -193,7 +203,10 @@ int RemoveInterruptedSaves() {
     if (record.staged != ProjectStagingFolder(data)) return 0;
     const bool staged = exists(record.staged);
     const bool left = isSaveFolder(ProjectCommitFolder(data), data) || isSaveFolder(data, data);
-    if (!RecoverProjectSave(record.target, data)) return -1;
+    // A staging folder without a whole mark is the save's only when the
+    // entry binds it: an empty folder of that name made before the entry
+    // is the user's.
+    if (!recover(record.target, data, itemBound)) return -1;
     return left || (staged && !exists(record.staged)) ? 1 : 0;
   });
 }
@@ -220,13 +233,15 @@ bool CProjectSave::Begin() {
   // Announced first, then made, then marked: whatever of it a kill leaves
   // is known at the next start and by the next save or open of the
   // project (an empty folder, or one with the start of the mark, included).
-  m_Entry = MP_RegisterStaging({kProjectKind, MP_StagingPath(m_Project), record.staged});
+  const SStagingRecord entry{kProjectKind, MP_StagingPath(m_Project), record.staged};
+  m_Entry = MP_RegisterStaging(entry);
   errno = 0;
   if (!QDir().mkdir(m_Staging)) {
     const int error = errno;
     MP_UnregisterStaging(m_Entry);
     return refuse(error);
   }
+  MP_BindStagingItem(m_Entry, entry);
   if (!MP_WriteStagingMark(m_Staging, record)) {
     const int error = errno;
     QDir().rmdir(m_Staging);

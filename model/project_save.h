@@ -51,7 +51,8 @@ bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder);
 
 // Handles at start what writes cut short at the last run left, as the
 // staging register lists it (engine/core/staging_mark.h): a project save is
-// finished or thrown away as RecoverProjectSave does, every other staged
+// finished or thrown away as RecoverProjectSave does (its staging folder
+// without a whole mark only where the entry binds it), every other staged
 // file or folder proven the program's is removed. Nothing is taken by its
 // name alone. The number of items removed or finished.
 int RemoveInterruptedSaves();

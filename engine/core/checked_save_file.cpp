@@ -98,9 +98,13 @@ bool CheckedSaveFile::open(QIODevice::OpenMode extra) {
   if (target.exists() && !target.isWritable()) return refuse(QStringLiteral("the file is not writable"));
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QString staged = MP_RandomStagingName(m_target + QStringLiteral(".XXXXXX"));
-    m_entry = MP_RegisterStaging({QStringLiteral("file"), MP_StagingPath(m_target), MP_StagingPath(staged)});
+    const SStagingRecord record{QStringLiteral("file"), MP_StagingPath(m_target), MP_StagingPath(staged)};
+    m_entry = MP_RegisterStaging(record);
     m_file.setFileName(staged);
     if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | extra)) {
+      // Bound to its entry: should a kill stop the write, the next start
+      // removes this file and no other of its name.
+      MP_BindStagingItem(m_entry, record);
       if (target.exists()) m_file.setPermissions(target.permissions());
       return true;
     }

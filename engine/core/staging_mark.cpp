@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
+#include "engine/core/folder_descriptor.h"
 #include "engine/core/user_folder.h"
 
 const char *const kStagingMarkName = ".lmvStaged";
@@ -149,14 +151,16 @@ bool fits(const SStagingShape &shape, const SStagingRecord &record, const QStrin
 }
 
 // Whether `bytes` is the start of an entry as MP_StagingText writes it,
-// cut short (a kill while the entry was written, before its item was made).
+// cut short (a kill while the entry was written, before its item was made,
+// or while it was written anew with the item's identity beside the older
+// one).
 bool isCutStagingText(const QByteArray &bytes) {
   const QByteArray head = QByteArray(kHeader) + "\nkind=";
   if (head.startsWith(bytes)) return true;
   if (!bytes.startsWith(head) || bytes.endsWith('\n')) return false;
   const QList<QByteArray> lines = bytes.split('\n');
-  const char *const keys[] = {"target=", "staged="};
-  if (lines.size() > 4) return false;
+  const char *const keys[] = {"target=", "staged=", "item="};
+  if (lines.size() > 5) return false;
   for (qsizetype k = 2; k < lines.size(); ++k) {
     const QByteArray key(keys[k - 2]);
     if (!key.startsWith(lines[k]) && !lines[k].startsWith(key)) return false;
@@ -164,51 +168,128 @@ bool isCutStagingText(const QByteArray &bytes) {
   return true;
 }
 
-QStringList entryFiles(const QString &folder) {
-  QStringList paths;
-  const QFileInfoList files =
-      QDir(folder).entryInfoList({QStringLiteral("*.entry")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-  for (const QFileInfo &file : files) paths.append(file.filePath());
-  return paths;
+const QLatin1String kEntrySuffix(".entry");
+
+// The register folder, opened from "/" (its own name never a link).
+CFolderDescriptor openRegister() {
+  const QString folder = MP_StagingRegisterFolder();
+  if (folder.isEmpty()) return {};
+  return CFolderDescriptor::Open(MP_StagingPath(folder));
+}
+
+// The entry files of the register, in the order of their names.
+QStringList entryNames(const CFolderDescriptor &reg) {
+  QStringList names = reg.names().value_or(QStringList());
+  names.erase(std::remove_if(names.begin(), names.end(), [](const QString &name) { return !name.endsWith(kEntrySuffix); }),
+              names.end());
+  return names;
+}
+
+std::optional<SStagingItem> parseItem(const QByteArray &line) {
+  if (!line.startsWith("item=")) return std::nullopt;
+  const QList<QByteArray> parts = line.mid(5).split(',');
+  if (parts.size() != 3) return std::nullopt;
+  bool ok[3] = {};
+  const SStagingItem item{parts[0].toULongLong(&ok[0]), parts[1].toULongLong(&ok[1]), parts[2].toUInt(&ok[2])};
+  if (!ok[0] || !ok[1] || !ok[2]) return std::nullopt;
+  return item;
+}
+
+// What the start finds of an entry's item: its folder, opened from "/",
+// the item's status there (a link as the link), and whether the entry
+// binds it.
+struct SItemLook {
+  CFolderDescriptor folder;
+  QString name;
+  std::optional<struct stat> state;
+  bool bound = false;
+};
+
+SItemLook lookAt(const SStagingRecord &record, const std::optional<SStagingItem> &item,
+                 const std::optional<int64_t> &entryBirth) {
+  SItemLook look;
+  look.name = nameOf(record.staged);
+  look.folder = CFolderDescriptor::Open(folderOf(record.staged));
+  if (!look.folder.isValid()) return look;
+  look.state = look.folder.statusOf(look.name);
+  // Never the writer's: an item of another user.
+  if (!look.state || look.state->st_uid != ::geteuid()) return look;
+  if (item) {
+    look.bound = look.state->st_dev == item->device && look.state->st_ino == item->inode &&
+                 look.state->st_uid == item->owner;
+  } else {
+    // Made no earlier than its entry (birth times are taken from a clock
+    // of a few milliseconds' steps: the item of the same step counts).
+    const std::optional<int64_t> birth = look.folder.birthOf(look.name);
+    look.bound = birth && entryBirth && *birth >= *entryBirth;
+  }
+  return look;
+}
+
+// Removes the folder `name` of `parent`, opened as `folder`, when it holds
+// nothing, or nothing but a mark that begins one of `texts`.
+bool removeUnmarked(const CFolderDescriptor &parent, const QString &name, const CFolderDescriptor &folder,
+                    const QList<QByteArray> &texts) {
+  const std::optional<struct stat> opened = folder.status();
+  const std::optional<QStringList> names = folder.names();
+  if (!opened || !names || names->size() > 1) return false;
+  if (names->size() == 1) {
+    if (names->first() != QLatin1String(kStagingMarkName)) return false;
+    const std::optional<QByteArray> bytes = folder.readSmall(QLatin1String(kStagingMarkName), kMaxStagingText);
+    if (!bytes || std::none_of(texts.begin(), texts.end(), [&bytes](const QByteArray &text) {
+          return text.startsWith(*bytes);
+        }))
+      return false;
+    if (!folder.removeFile(QLatin1String(kStagingMarkName))) return false;
+  }
+  // Only while it is still the folder that was looked into.
+  const std::optional<struct stat> state = parent.statusOf(name);
+  return state && MP_SameItem(*state, *opened) && parent.removeEmptyFolder(name);
 }
 
 // The plain handling of an entry of the program's shape: true when the
-// entry may go (its item is gone, was removed, or is not the program's),
-// `removed` counts a removal.
-bool settleEntry(const SStagingRecord &record, int *removed) {
+// entry may go (its item is gone, was removed, or is not proven the
+// program's), `removed` counts a removal.
+bool settleEntry(const SStagingRecord &record, const SItemLook &look, int *removed) {
   // A kind no writer of the plain handling makes: nothing of it is taken.
   const bool listed = std::any_of(std::begin(kShapes), std::end(kShapes),
                                   [&record](const SStagingShape &shape) { return record.kind == QLatin1String(shape.kind); });
-  struct stat state {};
-  if (!listed || !lstatOf(record.staged, &state)) return true;
+  if (!listed || !look.state || !look.bound) return true;
+  const struct stat &state = *look.state;
   if (record.kind == QLatin1String("file")) {
-    // A single file is proven by its entry: it was created after the
-    // entry, exclusively, under the entry's random name. A link, or a file
-    // with another name besides, is not what the writer made.
+    // A link, or a file with another name besides, is not what the writer
+    // made.
     if (!S_ISREG(state.st_mode) || state.st_nlink != 1) return true;
-    if (!QFile::remove(record.staged)) return false;
+    if (!look.folder.removeFile(look.name)) return false;
     ++*removed;
     return true;
   }
   if (!S_ISDIR(state.st_mode)) return true;
-  const std::optional<SStagingRecord> mark = MP_ReadStagingMark(record.staged);
+  const CFolderDescriptor folder = look.folder.openFolder(look.name);
+  const std::optional<struct stat> opened = folder.status();
+  if (!opened || !MP_SameItem(*opened, state)) return true;
+  const std::optional<QByteArray> text = folder.readSmall(QLatin1String(kStagingMarkName), kMaxStagingText);
+  const std::optional<SStagingRecord> mark = text ? MP_ParseStagingText(*text) : std::nullopt;
   if (mark && mark->kind == record.kind && mark->target == record.target && mark->staged == record.staged) {
-    if (!MP_RemoveTree(record.staged)) return false;
+    if (!look.folder.removeTree(look.name, QLatin1String(kStagingMarkName), &state)) return false;
     ++*removed;
     return true;
   }
   // Made, but the writer was stopped before its mark was whole.
-  if (MP_RemoveUnmarkedStagingFolder(record.staged, {MP_StagingText(record)})) ++*removed;
+  if (removeUnmarked(look.folder, look.name, folder, {MP_StagingText(record)})) ++*removed;
   return true;
 }
 
 }  // namespace
 
-QByteArray MP_StagingText(const SStagingRecord &record) {
+QByteArray MP_StagingText(const SStagingRecord &record, const std::optional<SStagingItem> &item) {
   QByteArray text(kHeader);
   text += "\nkind=" + record.kind.toUtf8().toPercentEncoding();
   text += "\ntarget=" + record.target.toUtf8().toPercentEncoding();
   text += "\nstaged=" + record.staged.toUtf8().toPercentEncoding();
+  if (item)
+    text += "\nitem=" + QByteArray::number(item->device) + ',' + QByteArray::number(item->inode) + ',' +
+            QByteArray::number(item->owner);
   text += '\n';
   return text;
 }
@@ -225,6 +306,18 @@ std::optional<SStagingRecord> MP_ParseStagingText(const QByteArray &text) {
   const std::optional<QString> kind = value(1, "kind"), target = value(2, "target"), staged = value(3, "staged");
   if (!kind || !target || !staged || kind->isEmpty() || staged->isEmpty()) return std::nullopt;
   return SStagingRecord{*kind, *target, *staged};
+}
+
+std::optional<SStagingEntry> MP_ParseStagingEntry(const QByteArray &text) {
+  // An entry without the item's identity reads as a mark does.
+  if (const std::optional<SStagingRecord> record = MP_ParseStagingText(text)) return SStagingEntry{{}, *record, {}};
+  if (!text.endsWith('\n')) return std::nullopt;
+  const qsizetype last = text.lastIndexOf('\n', text.size() - 2);
+  if (last < 0) return std::nullopt;
+  const std::optional<SStagingItem> item = parseItem(text.mid(last + 1).chopped(1));
+  const std::optional<SStagingRecord> record = MP_ParseStagingText(text.left(last + 1));
+  if (!item || !record) return std::nullopt;
+  return SStagingEntry{{}, *record, item};
 }
 
 QString MP_StagingPath(const QString &path) {
@@ -280,14 +373,40 @@ void MP_UnregisterStaging(const QString &entry) {
   if (!entry.isEmpty()) QFile::remove(entry);
 }
 
+bool MP_BindStagingItem(const QString &entry, const SStagingRecord &record) {
+  struct stat state {};
+  if (entry.isEmpty() || !lstatOf(record.staged, &state)) return false;
+  const QByteArray text =
+      MP_StagingText(record, SStagingItem{static_cast<quint64>(state.st_dev), static_cast<quint64>(state.st_ino),
+                                          static_cast<quint32>(state.st_uid)});
+  const QString folder = folderOf(entry);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const QString written = MP_RandomStagingName(folder + QStringLiteral("/XXXXXX")) + kEntrySuffix;
+    if (QFileInfo::exists(written)) continue;
+    if (!writeNew(written, text)) {
+      if (QFileInfo::exists(written)) continue;  // taken meanwhile
+      return false;
+    }
+    const QByteArray from = QFile::encodeName(written), to = QFile::encodeName(entry);
+    if (std::rename(from.constData(), to.constData()) == 0) return true;
+    QFile::remove(written);
+    return false;
+  }
+  return false;
+}
+
 QList<SStagingEntry> MP_StagingEntries() {
   QList<SStagingEntry> entries;
+  const CFolderDescriptor reg = openRegister();
+  if (!reg.isValid()) return entries;
   const QString folder = MP_StagingRegisterFolder();
-  if (folder.isEmpty() || QFileInfo(folder).isSymLink()) return entries;
-  for (const QString &path : entryFiles(folder)) {
-    const std::optional<QByteArray> text = readSmall(path);
+  for (const QString &name : entryNames(reg)) {
+    const std::optional<QByteArray> text = reg.readSmall(name, kMaxStagingText);
     if (!text) continue;
-    if (const std::optional<SStagingRecord> record = MP_ParseStagingText(*text)) entries.append({path, *record});
+    if (std::optional<SStagingEntry> entry = MP_ParseStagingEntry(*text)) {
+      entry->path = folder + QLatin1Char('/') + name;
+      entries.append(*entry);
+    }
   }
   return entries;
 }
@@ -324,62 +443,59 @@ bool MP_MarkBeginsOneOf(const QString &folder, const QList<QByteArray> &texts) {
 }
 
 bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArray> &texts) {
-  if (!isRealFolder(folder)) return false;
-  const QStringList names =
-      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  if (names.size() > 1) return false;
-  if (names.size() == 1 &&
-      (names.first() != QLatin1String(kStagingMarkName) || !MP_MarkBeginsOneOf(folder, texts) ||
-       !MP_RemoveStagingMark(folder)))
-    return false;
-  return QDir().rmdir(folder);
+  if (folder.isEmpty()) return false;
+  const QString path = MP_StagingPath(folder);
+  const CFolderDescriptor parent = CFolderDescriptor::Open(folderOf(path));
+  const QString name = nameOf(path);
+  const std::optional<struct stat> state = parent.statusOf(name);
+  if (!state || !S_ISDIR(state->st_mode)) return false;
+  const CFolderDescriptor opened = parent.openFolder(name);
+  const std::optional<struct stat> status = opened.status();
+  return status && MP_SameItem(*status, *state) && removeUnmarked(parent, name, opened, texts);
 }
 
 bool MP_RemoveTree(const QString &path) {
-  const QFileInfo info(path);
-  if (info.isSymLink() || (info.exists() && !info.isDir())) return QFile::remove(path);
-  if (!info.exists()) return true;
+  if (path.isEmpty()) return true;
+  const QString clean = MP_StagingPath(path);
+  const CFolderDescriptor parent = CFolderDescriptor::Open(folderOf(clean));
+  // No folder to hold it: nothing of it is there.
+  if (!parent.isValid()) return parent.error() == ENOENT;
   // A staged folder's mark goes last: a removal cut short by a kill leaves
   // a folder that still proves whose it is, and the next start finishes it.
-  bool ok = true;
-  const QFileInfoList entries =
-      QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QFileInfo &entry : entries) {
-    if (entry.fileName() == QLatin1String(kStagingMarkName)) continue;
-    if (entry.isDir() && !entry.isSymLink())
-      ok = QDir(entry.filePath()).removeRecursively() && ok;
-    else
-      ok = QFile::remove(entry.filePath()) && ok;
-  }
-  if (!ok) return false;
-  const QString mark = path + QLatin1Char('/') + QLatin1String(kStagingMarkName);
-  if ((QFileInfo::exists(mark) || QFileInfo(mark).isSymLink()) && !QFile::remove(mark)) return false;
-  return QDir().rmdir(path);
+  return parent.removeTree(nameOf(clean), QLatin1String(kStagingMarkName));
 }
 
 int MP_RemoveAbandonedStaging(const StagingFinish &finish) {
   int removed = 0;
-  // An entry cut short by a kill while it was written names nothing yet
-  // (its item is made only after it): it goes.
-  const QString folder = MP_StagingRegisterFolder();
-  if (!folder.isEmpty() && isRealFolder(folder))
-    for (const QString &path : entryFiles(folder))
-      if (const std::optional<QByteArray> text = readSmall(path); text && isCutStagingText(*text)) QFile::remove(path);
-  for (const SStagingEntry &entry : MP_StagingEntries()) {
-    // Not what a writer of the program makes: nothing is touched.
-    if (!MP_IsStagingShape(entry.record)) {
-      MP_UnregisterStaging(entry.path);
+  const CFolderDescriptor reg = openRegister();
+  if (!reg.isValid()) return 0;
+  for (const QString &name : entryNames(reg)) {
+    const std::optional<QByteArray> text = reg.readSmall(name, kMaxStagingText);
+    if (!text) continue;
+    // An entry cut short by a kill while it was written names nothing yet
+    // (its item is made only after it), or stands beside the older entry
+    // it was to replace: it goes.
+    if (isCutStagingText(*text)) {
+      reg.removeFile(name);
       continue;
     }
+    const std::optional<SStagingEntry> entry = MP_ParseStagingEntry(*text);
+    if (!entry) continue;
+    // Not what a writer of the program makes: nothing is touched.
+    if (!MP_IsStagingShape(entry->record)) {
+      reg.removeFile(name);
+      continue;
+    }
+    const SItemLook look = lookAt(entry->record, entry->item, reg.birthOf(name));
     if (finish) {
-      if (const std::optional<int> finished = finish(entry.record)) {
+      if (const std::optional<int> finished = finish(entry->record, look.state && look.bound)) {
         if (*finished < 0) continue;
         removed += *finished;
-        MP_UnregisterStaging(entry.path);
+        reg.removeFile(name);
         continue;
       }
     }
-    if (settleEntry(entry.record, &removed)) MP_UnregisterStaging(entry.path);
+    if (settleEntry(entry->record, look, &removed)) reg.removeFile(name);
   }
   return removed;
 }
@@ -409,6 +525,9 @@ CStagingFolder::CStagingFolder(const QString &pattern, const QString &kind, cons
       m_error = QString::fromLocal8Bit(std::strerror(error));
       return;
     }
+    // Bound to its entry: the next start takes this folder and no other of
+    // its name.
+    MP_BindStagingItem(entry, record);
     if (!MP_WriteStagingMark(path, record)) {
       m_error = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
       QDir().rmdir(path);

@@ -17,14 +17,26 @@
 //    save cut short is recognised where it lies even without the register.
 //
 // A single file cannot hold a mark; its register entry, written before the
-// file is created (exclusively, under a random name), is its proof.
+// file is created (exclusively, under a random name), names it.
 // Without a user data folder nothing is registered; the writes work all
 // the same, only what a kill leaves then stays where it is.
 //
 // An entry is no proof by itself (a damaged or planted one may name any
-// file): the start removes an item only where it has exactly the shape its
-// writer gives it (MP_IsStagingShape). Paths are registered with their
-// folder resolved (MP_StagingPath), so that no link lies on the way.
+// file, a flipped bit in its random suffix a file of the photographer's):
+// the start removes an item only where it has exactly the shape its writer
+// gives it (MP_IsStagingShape) and is bound to its entry. Once the writer
+// has made its item, it records the item's identity (device, inode and
+// owner) in the entry (MP_BindStagingItem, the entry rewritten atomically);
+// the start takes an item only when it is there, owned by this user, and of
+// exactly that identity. An entry without it (a kill between the item's
+// making and its recording, or an entry of an earlier version) binds an
+// item of this user made no earlier than the entry itself, where the file
+// system keeps birth times; an item made before its entry is never the
+// writer's. Everything else stays where it is. Paths are registered with
+// their folder resolved (MP_StagingPath), so that no link lies on the way;
+// the start reaches each item's folder from "/" by descriptor and removes
+// through it (engine/core/folder_descriptor.h), so that no folder swapped
+// with a link meanwhile can lead a removal elsewhere.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -39,12 +51,23 @@ struct SStagingRecord {
   QString staged;  // the staged item itself (absolute)
 };
 
+// What the staged item is, once it exists: the device and inode it has and
+// the user who owns it.
+struct SStagingItem {
+  quint64 device = 0;
+  quint64 inode = 0;
+  quint32 owner = 0;
+};
+
 // Name of the mark inside a staged folder.
 extern const char *const kStagingMarkName;
 
 // The text of a mark or register entry, and its reading: nullopt unless it
-// names this program and holds a kind, a target and a staged path.
-QByteArray MP_StagingText(const SStagingRecord &record);
+// names this program and holds a kind, a target and a staged path. An
+// entry's text holds the item's identity as well once it is recorded (a
+// line "item=<device>,<inode>,<owner>" after the staged path); a mark's
+// never does.
+QByteArray MP_StagingText(const SStagingRecord &record, const std::optional<SStagingItem> &item = std::nullopt);
 std::optional<SStagingRecord> MP_ParseStagingText(const QByteArray &text);
 
 // `path` made absolute and clean, with its folder resolved to the real one
@@ -76,13 +99,24 @@ QString MP_StagingRegisterFolder();
 QString MP_RegisterStaging(const SStagingRecord &record);
 void MP_UnregisterStaging(const QString &entry);
 
+// Records in `entry` the identity of the item `record` names, once the
+// writer has made it (a link as the link): the entry is written anew under
+// another name and renamed over the old one, so that a kill leaves either
+// of them whole (or the new one cut short, which the start drops). False
+// when there is no entry, no item, or the entry cannot be written; the
+// item then stays unbound.
+bool MP_BindStagingItem(const QString &entry, const SStagingRecord &record);
+
 // The register's entries with their paths, as read now (unreadable ones
 // are left out and left alone).
 struct SStagingEntry {
   QString path;
   SStagingRecord record;
+  std::optional<SStagingItem> item;  // recorded once the item existed
 };
 QList<SStagingEntry> MP_StagingEntries();
+// The reading of an entry's text (its path left empty).
+std::optional<SStagingEntry> MP_ParseStagingEntry(const QByteArray &text);
 
 // Writes the mark of `record` into the folder `record.staged`. False when
 // it cannot be written.
@@ -99,32 +133,37 @@ bool MP_RemoveStagingMark(const QString &folder);
 bool MP_MarkBeginsOneOf(const QString &folder, const QList<QByteArray> &texts);
 // Removes the real folder `folder` when it holds nothing, or nothing but a
 // mark that begins one of `texts`: what a writer killed between making the
-// folder and the last byte of its mark leaves. True when it was removed.
+// folder and the last byte of its mark leaves. Looked at and removed
+// through descriptors, as MP_RemoveTree does. True when it was removed.
 bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArray> &texts);
 
-// Removes a folder with everything in it; links inside are removed, never
-// followed; a link in its place is removed as a link.
+// Removes a folder with everything in it, through a descriptor of the
+// folder it lies in (that folder resolved as MP_StagingPath does, then
+// reached from "/" without a link); links inside are removed, never
+// followed; a link in its place is removed as a link. The mark of a staged
+// folder goes last. True when nothing of it is left.
 bool MP_RemoveTree(const QString &path);
 
 // Handles the register at start: an entry of another shape
 // (MP_IsStagingShape) is dropped and nothing else touched; otherwise its
-// item is removed when it is proven the program's (a folder by its mark
-// naming the same kind, target and item; a file by the entry itself, a
-// plain file with no other link to it; a folder the writer was stopped in
-// before its mark was whole holds nothing to lose), then the entry.
+// item is removed when it is proven the program's: bound to its entry (see
+// above) and, a folder, with its mark naming the same kind, target and
+// item (or nothing but the start of that mark: the writer was stopped
+// before its mark was whole), a file a plain file with no other link to
+// it; then the entry goes. An item not proven stays, its entry goes.
 // Entries are read with a size cap; unreadable ones are left alone, one
 // that is the start of an entry cut short by a kill while it was written
-// goes (its item was never made).
+// goes (its item was never made, or its older entry is still there).
 // `finish` is asked first, for the kinds whose items are finished
-// rather than thrown away (a project save): nullopt leaves the entry to the
-// plain handling; a count of items finished (0 for none) ends the entry; a
-// negative answer keeps it for later (the finish failed, or another part
-// of the program recovers the item). Returns the number of items removed
-// or finished.
-using StagingFinish = std::function<std::optional<int>(const SStagingRecord &)>;
+// rather than thrown away (a project save), with whether the entry binds
+// the item it names: nullopt leaves the entry to the plain handling; a
+// count of items finished (0 for none) ends the entry; a negative answer
+// keeps it for later (the finish failed, or another part of the program
+// recovers the item). Returns the number of items removed or finished.
+using StagingFinish = std::function<std::optional<int>(const SStagingRecord &record, bool itemBound)>;
 int MP_RemoveAbandonedStaging(const StagingFinish &finish = {});
 
-// A staged folder: registered, created and marked, in this order. The
+// A staged folder: registered, created, bound and marked, in this order. The
 // folder with everything in it and then its entry go with the object (a
 // writer moves what it staged out of it first).
 class CStagingFolder {

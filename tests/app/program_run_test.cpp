@@ -14,6 +14,7 @@
 #include <QtCore/QThread>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include "services/single_instance.h"
 #include "app/hdr_application.h"
@@ -612,6 +613,127 @@ TEST(ProgramRun, AStartKeepsWhatForgedOrDamagedRegisterEntriesName) {
     else
       EXPECT_TRUE(after.contains(name)) << name.toStdString();
   }
+}
+
+// Entries of a writer's exact shape that name items of the photographer's
+// made before them (plant-shaped-entries.sh): a database beside a target of
+// its stem, a photo's backup, a file outside the home, empty folders named
+// like a series save's staging folder, a scratch folder (the temporary
+// folder being Documents) and a write probe; a real entry whose random
+// suffix a flipped bit turned into the name of a photographer's file; and a
+// file of another user made after its entry. One start of the program
+// keeps each of them byte for byte, and still removes what a killed write
+// of its own left and settles two killed project saves.
+TEST(ProgramRun, AStartKeepsItemsOfTheWritersShapeThatItsEntriesDoNotBind) {
+  TestSupport::StagingHome staging;
+  ASSERT_TRUE(staging.isValid());
+  const QString h = staging.home();
+  const QString data = staging.data();
+  const QString outside = QFileInfo(h).absolutePath() + QStringLiteral("/outside");
+  const QString documents = h + QStringLiteral("/Documents");
+  const auto entry = [&](const char *name, const QString &kind, const QString &target, const QString &staged) {
+    return put(data + QStringLiteral("/.lmvStaging/") + QLatin1String(name) + QStringLiteral(".entry"),
+               MP_StagingText({kind, target, staged}));
+  };
+  const QStringList files = {documents + "/places.sqlite", h + "/Pictures/IMG_0042.jpg.backup",
+                             outside + "/notes.backup", h + "/Pictures/a.jpg"};
+  const QStringList folders = {h + "/Pictures/.saving-abcdef", documents + "/lumivane-empty1",
+                               documents + "/.write_check_abc123"};
+  for (const QString &file : files) ASSERT_TRUE(put(file, "mine: " + file.toUtf8()));
+  for (const QString &folder : folders) ASSERT_TRUE(QDir().mkpath(folder));
+
+  // A killed write of a.jpg whose entry's random suffix a flipped bit turned
+  // into the name of a file of the photographer's.
+  const auto killedWrite = [](const QString &path) {
+    return TestSupport::RunKilled([&] {
+      CheckedSaveFile file(path);
+      if (file.open()) file.write(QByteArray("half"));
+      file.flush();
+      ::raise(SIGKILL);
+    });
+  };
+  ASSERT_TRUE(killedWrite(h + QStringLiteral("/Pictures/a.jpg")));
+  QString flipped;
+  for (const SStagingEntry &e : MP_StagingEntries()) {
+    ASSERT_TRUE(e.item);
+    flipped = e.record.staged;
+    const char16_t last = flipped.back().unicode();
+    flipped.back() = QChar(last ^ (last >= u'0' && last <= u'9' ? 0x01 : 0x20));
+    ASSERT_TRUE(put(flipped, "mine: flipped"));
+    ASSERT_TRUE(QFile::remove(e.path));
+    ASSERT_TRUE(put(e.path, MP_StagingText({e.record.kind, e.record.target, flipped}, e.item)));
+  }
+  ASSERT_FALSE(flipped.isEmpty());
+  TestSupport::LetTheClockStep();
+
+  ASSERT_TRUE(entry("s1", "file", documents + "/places", documents + "/places.sqlite"));
+  ASSERT_TRUE(entry("s2", "file", h + "/Pictures/IMG_0042.jpg", h + "/Pictures/IMG_0042.jpg.backup"));
+  ASSERT_TRUE(entry("s3", "file", outside + "/notes", outside + "/notes.backup"));
+  ASSERT_TRUE(entry("s4", "series", h + "/Pictures", h + "/Pictures/.saving-abcdef"));
+  ASSERT_TRUE(entry("s5", "scratch", documents + "/lumivane-empty1", documents + "/lumivane-empty1"));
+  ASSERT_TRUE(entry("s6", "probe", documents + "/.write_check_abc123", documents + "/.write_check_abc123"));
+  // Only the superuser can make a file of another user.
+  const QString foreign = h + QStringLiteral("/Pictures/b.jpg.Qr12St");
+  const bool superuser = ::geteuid() == 0;
+  if (superuser) {
+    ASSERT_TRUE(entry("u1", "file", h + "/Pictures/b.jpg", foreign));
+    ASSERT_TRUE(put(foreign, "another user's"));
+    ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 4242, 4242), 0);
+  }
+
+  // What the start must still take: a write of the program's own, and two
+  // project saves, one before and one after its commit, all killed.
+  const QString notes = data + QStringLiteral("/notes.txt");
+  ASSERT_TRUE(put(notes, "old"));
+  ASSERT_TRUE(killedWrite(notes));
+  const auto saveKilled = [&](const QString &name, bool committed) {
+    const QString project = data + QLatin1Char('/') + name + QStringLiteral(".lmvProject");
+    const QString folder = data + QLatin1Char('/') + name + QStringLiteral(".data");
+    return put(project, "project old") && put(folder + QStringLiteral("/CMap0000.dat"), "data old") &&
+           TestSupport::RunKilled([&] {
+             CProjectSave save(project, folder);
+             if (!save.Begin()) return;
+             put(save.StagedProjectFile(), "project new");
+             put(save.StagingFolder() + QStringLiteral("/CMap0000.dat"), "data new");
+             if (committed) QDir().rename(save.StagingFolder(), ProjectCommitFolder(folder));
+             ::raise(SIGKILL);
+           });
+  };
+  ASSERT_TRUE(saveKilled(QStringLiteral("Evening"), true));
+  ASSERT_TRUE(saveKilled(QStringLiteral("Undo"), false));
+  ASSERT_EQ(MP_StagingEntries().size(), superuser ? 11 : 10);
+
+  // The scratch entry's writer makes its folders in the temporary folder.
+  const QByteArray temp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", documents.toUtf8());
+  QProcess program;
+  const bool started = startRunning(program, h, {});
+  qputenv("TMPDIR", temp);
+  ASSERT_TRUE(started) << readLog(h).toStdString();
+  killHard(program);
+  removeStaleChannel(h);
+  EXPECT_TRUE(readLog(h).contains(QStringLiteral("Interrupted saves cleaned up: 3\n"))) << readLog(h).toStdString();
+
+  for (const QString &file : files) EXPECT_EQ(text(file), "mine: " + file.toUtf8()) << file.toStdString();
+  for (const QString &folder : folders) {
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    EXPECT_TRUE(QDir(folder).isEmpty()) << folder.toStdString();
+  }
+  EXPECT_EQ(text(flipped), "mine: flipped");
+  if (superuser) {
+    EXPECT_EQ(text(foreign), "another user's");
+  }
+  EXPECT_EQ(text(notes), "old");
+  EXPECT_EQ(text(data + QStringLiteral("/Evening.lmvProject")), "project new");
+  EXPECT_EQ(text(data + QStringLiteral("/Evening.data/CMap0000.dat")), "data new");
+  EXPECT_EQ(text(data + QStringLiteral("/Undo.lmvProject")), "project old");
+  EXPECT_EQ(text(data + QStringLiteral("/Undo.data/CMap0000.dat")), "data old");
+  for (const QString &name : {QStringLiteral("Evening.data"), QStringLiteral("Undo.data")})
+    for (const QString &helper : {ProjectStagingFolder(name), ProjectCommitFolder(name), ProjectPreviousFolder(name)})
+      EXPECT_FALSE(QFileInfo::exists(data + QLatin1Char('/') + helper)) << helper.toStdString();
+  const QStringList names = QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QString &name : names) EXPECT_FALSE(name.startsWith(QStringLiteral("notes.txt."))) << name.toStdString();
+  EXPECT_TRUE(MP_StagingEntries().isEmpty());
 }
 
 // A project whose first data part is a FIFO (make-fifo-part.sh) held the

@@ -373,6 +373,11 @@ TEST_F(ProjectSaveTest, AStagingFolderCutShortBeforeItsMarkNeverBlocksTheNextSav
                                               : (void)QFile::remove(dir.filePath(name));
       }
       writeProject(project, data, "old");
+      // At the start the save's entry binds the folder it made after it.
+      if (std::string(way) == "start") {
+        ASSERT_FALSE(
+            MP_RegisterStaging({QStringLiteral("project"), MP_StagingPath(project), MP_StagingPath(staging)}).isEmpty());
+      }
       ASSERT_TRUE(QDir().mkdir(staging));
       if (c.mark) put(staging + "/" + QLatin1String(kStagingMarkName), *c.mark);
       if (c.other != nullptr) put(staging + "/" + QLatin1String(c.other), "mine");
@@ -387,8 +392,6 @@ TEST_F(ProjectSaveTest, AStagingFolderCutShortBeforeItsMarkNeverBlocksTheNextSav
       } else if (std::string(way) == "open") {
         RecoverProjectSave(project, data);
       } else {
-        ASSERT_FALSE(
-            MP_RegisterStaging({QStringLiteral("project"), MP_StagingPath(project), MP_StagingPath(staging)}).isEmpty());
         EXPECT_EQ(RemoveInterruptedSaves(), c.settled ? 1 : 0);
         EXPECT_TRUE(MP_StagingEntries().isEmpty());
       }
@@ -404,4 +407,21 @@ TEST_F(ProjectSaveTest, AStagingFolderCutShortBeforeItsMarkNeverBlocksTheNextSav
       }
     }
   }
+}
+
+// An empty folder of the staging folder's name that was there before the
+// save's entry (a planted or damaged entry naming it) is not the save's:
+// the start leaves it, while a folder the save made after its entry goes.
+TEST_F(ProjectSaveTest, AStartLeavesAnEmptyStagingFolderMadeBeforeTheEntry) {
+  const QString staging = ProjectStagingFolder(data);
+  writeProject(project, data, "old");
+  ASSERT_TRUE(QDir().mkdir(staging));
+  TestSupport::LetTheClockStep();
+  ASSERT_FALSE(
+      MP_RegisterStaging({QStringLiteral("project"), MP_StagingPath(project), MP_StagingPath(staging)}).isEmpty());
+  const QStringList before = TestSupport::TreeOf(dir.path());
+  EXPECT_EQ(RemoveInterruptedSaves(), 0);
+  EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
+  EXPECT_TRUE(MP_StagingEntries().isEmpty());
+  EXPECT_EQ(held(), "old");
 }

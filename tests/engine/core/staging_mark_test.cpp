@@ -12,9 +12,16 @@
 #include <csignal>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "engine/core/checked_save_file.h"
 #include "engine/core/staging_mark.h"
@@ -67,6 +74,29 @@ TEST_F(StagingMarkTest, TheTextNamesTheProgramAndNothingElseReadsAsOne) {
   for (const QByteArray &bytes : foreign) {
     SCOPED_TRACE(bytes.toStdString());
     EXPECT_FALSE(MP_ParseStagingText(bytes));
+    EXPECT_FALSE(MP_ParseStagingEntry(bytes));
+  }
+
+  // An entry reads with the item's identity or, as earlier versions wrote
+  // it, without; a mark never holds one.
+  const SStagingItem item{66306, 18446744073709551615ull, 1000};
+  const QByteArray bound = MP_StagingText(record, item);
+  const std::optional<SStagingEntry> entry = MP_ParseStagingEntry(bound);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->record.staged, record.staged);
+  ASSERT_TRUE(entry->item);
+  EXPECT_EQ(entry->item->device, item.device);
+  EXPECT_EQ(entry->item->inode, item.inode);
+  EXPECT_EQ(entry->item->owner, item.owner);
+  EXPECT_FALSE(MP_ParseStagingText(bound));
+  const std::optional<SStagingEntry> old = MP_ParseStagingEntry(good);
+  ASSERT_TRUE(old);
+  EXPECT_FALSE(old->item);
+  const QByteArray badItems[] = {"item=1,2\n", "item=1,2,3,4\n", "item=1,x,3\n", "item=-1,2,3\n", "item=1,2,3",
+                                 "item=1,2,3\nitem=1,2,3\n", "items=1,2,3\n", "item=1,2,99999999999\n"};
+  for (const QByteArray &line : badItems) {
+    SCOPED_TRACE(line.toStdString());
+    EXPECT_FALSE(MP_ParseStagingEntry(good + line));
   }
 }
 
@@ -292,7 +322,8 @@ TEST_F(StagingMarkTest, ForgedDamagedAndFlippedEntriesRemoveNothing) {
 
 // A writer stopped between making its folder and the last byte of the
 // folder's mark leaves it empty or with the start of the mark: the start
-// removes it. With anything else in it, it is not provably the writer's.
+// removes it. With anything else in it, it is not provably the writer's;
+// nor is a folder made before its entry, empty or not.
 TEST_F(StagingMarkTest, AFolderWhoseMarkWasCutShortGoesOnlyWithNothingElseInIt) {
   const QString folder = home.data() + QStringLiteral("/.saving-Ab12Cd");
   const SStagingRecord record{QStringLiteral("series"), home.data(), folder};
@@ -301,30 +332,253 @@ TEST_F(StagingMarkTest, AFolderWhoseMarkWasCutShortGoesOnlyWithNothingElseInIt) 
     const char *state;
     std::optional<QByteArray> mark;
     bool other;
+    bool before;  // made before its entry
     bool removed;
   };
   const Case cases[] = {
-      {"empty", std::nullopt, false, true},
-      {"mark of no byte", QByteArray(), false, true},
-      {"mark cut in its header", mark.left(7), false, true},
-      {"mark cut before its last byte", mark.chopped(1), false, true},
-      {"whole mark and a staged file", mark, true, true},
-      {"cut mark and a file", mark.chopped(1), true, false},
-      {"a file alone", std::nullopt, true, false},
+      {"empty", std::nullopt, false, false, true},
+      {"mark of no byte", QByteArray(), false, false, true},
+      {"mark cut in its header", mark.left(7), false, false, true},
+      {"mark cut before its last byte", mark.chopped(1), false, false, true},
+      {"whole mark and a staged file", mark, true, false, true},
+      {"cut mark and a file", mark.chopped(1), true, false, false},
+      {"a file alone", std::nullopt, true, false, false},
       {"the start of another folder's mark",
-       MP_StagingText({QStringLiteral("series"), home.data(), folder + QStringLiteral("x")}).chopped(1), false, false},
+       MP_StagingText({QStringLiteral("series"), home.data(), folder + QStringLiteral("x")}).chopped(1), false, false,
+       false},
+      {"empty, made before its entry", std::nullopt, false, true, false},
+      {"whole mark and a file, made before its entry", mark, true, true, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.state);
-    ASSERT_TRUE(QDir().mkdir(folder));
+    // As a writer does: the entry first, then the folder (or, planted, the
+    // other way round).
+    if (c.before) {
+      ASSERT_TRUE(QDir().mkdir(folder));
+      TestSupport::LetTheClockStep();
+    }
+    ASSERT_FALSE(MP_RegisterStaging(record).isEmpty());
+    if (!c.before) {
+      ASSERT_TRUE(QDir().mkdir(folder));
+    }
     if (c.mark) put(folder + QLatin1Char('/') + QLatin1String(kStagingMarkName), *c.mark);
     if (c.other) put(folder + QStringLiteral("/CMap0000.dat"), "data");
-    ASSERT_FALSE(MP_RegisterStaging(record).isEmpty());
     EXPECT_EQ(MP_RemoveAbandonedStaging(), c.removed ? 1 : 0);
     EXPECT_EQ(QFileInfo::exists(folder), !c.removed);
     EXPECT_TRUE(MP_StagingEntries().isEmpty());
     QDir(folder).removeRecursively();
   }
+}
+
+// The items a start took for a writer's by their shape alone: files of the
+// photographer's named like a writer's temporary file (inside and outside
+// the home), empty folders named like the writers' staging, scratch and
+// probe folders, a file a flipped bit in a real entry's random suffix
+// names, a file of another user. None of them was made after its entry or
+// is of the identity its entry records: each stays byte for byte, while
+// the items the writers made, bound to their entries, go.
+TEST_F(StagingMarkTest, AnItemIsTakenOnlyWhereItsEntryBindsIt) {
+  const QString h = home.home();
+  const QString outside = QFileInfo(h).absolutePath() + QStringLiteral("/outside");
+  const QString data = home.data();
+  const QString temp = home.temp();
+  struct Planted {
+    QString path;
+    const char *content;  // null: an empty folder
+  };
+  const QList<Planted> planted = {
+      {h + QStringLiteral("/Documents/places.sqlite"), "db"},
+      {h + QStringLiteral("/Pictures/IMG_0042.jpg.backup"), "photo"},
+      {outside + QStringLiteral("/notes.backup"), "notes"},
+      {h + QStringLiteral("/Pictures/.saving-abcdef"), nullptr},
+      {temp + QStringLiteral("/lumivane-empty1"), nullptr},
+      {h + QStringLiteral("/Documents/.write_check_abc123"), nullptr},
+      {h + QStringLiteral("/Pictures/a.jpg"), "photo a"},
+  };
+  for (const Planted &p : planted)
+    p.content ? put(p.path, p.content) : (void)QDir().mkpath(p.path);
+  const auto entry = [&](const QString &name, const QByteArray &text) {
+    put(data + QStringLiteral("/.lmvStaging/") + name + QStringLiteral(".entry"), text);
+  };
+  // A real write of a.jpg killed, with a flipped bit in its entry's random
+  // suffix naming a file of the photographer's made before the entry.
+  ASSERT_TRUE(TestSupport::RunKilled([&] {
+    CheckedSaveFile file(h + QStringLiteral("/Pictures/a.jpg"));
+    if (file.open()) file.write(QByteArray("half"));
+    file.flush();
+    std::raise(SIGKILL);
+  }));
+  const QList<SStagingEntry> real = MP_StagingEntries();
+  ASSERT_EQ(real.size(), 1);
+  ASSERT_TRUE(real.first().item);
+  // A letter changes its case, a digit stays a digit: still a random name.
+  QString flipped = real.first().record.staged;
+  const char16_t last = flipped.back().unicode();
+  flipped.back() = QChar(last ^ (last >= u'0' && last <= u'9' ? 0x01 : 0x20));
+  put(flipped, "mine, flipped");
+  ASSERT_TRUE(QFile::remove(real.first().path));
+  entry(QStringLiteral("flip"), MP_StagingText({QStringLiteral("file"), real.first().record.target, flipped},
+                                               real.first().item));
+  // A file made after its entry, but owned by another user (only the
+  // superuser can make one).
+  const QString foreign = h + QStringLiteral("/Pictures/b.jpg.Qr12St");
+  const bool superuser = ::geteuid() == 0;
+  TestSupport::LetTheClockStep();
+
+  entry(QStringLiteral("s1"), MP_StagingText({QStringLiteral("file"), h + "/Documents/places", h + "/Documents/places.sqlite"}));
+  entry(QStringLiteral("s2"), MP_StagingText({QStringLiteral("file"), h + "/Pictures/IMG_0042.jpg", h + "/Pictures/IMG_0042.jpg.backup"}));
+  entry(QStringLiteral("s3"), MP_StagingText({QStringLiteral("file"), outside + "/notes", outside + "/notes.backup"}));
+  entry(QStringLiteral("s4"), MP_StagingText({QStringLiteral("series"), h + "/Pictures", h + "/Pictures/.saving-abcdef"}));
+  entry(QStringLiteral("s5"), MP_StagingText({QStringLiteral("scratch"), temp + "/lumivane-empty1", temp + "/lumivane-empty1"}));
+  entry(QStringLiteral("s6"), MP_StagingText({QStringLiteral("probe"), h + "/Documents/.write_check_abc123", h + "/Documents/.write_check_abc123"}));
+  if (superuser) {
+    entry(QStringLiteral("u1"), MP_StagingText({QStringLiteral("file"), h + "/Pictures/b.jpg", foreign}));
+    put(foreign, "another user's");
+    ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 4242, 4242), 0);
+  }
+  // A bound item replaced by another file of its name after the binding.
+  const QString replaced = h + QStringLiteral("/Pictures/c.jpg.Uv34Wx");
+  const SStagingRecord replacedRecord{QStringLiteral("file"), h + QStringLiteral("/Pictures/c.jpg"), replaced};
+  const QString replacedEntry = MP_RegisterStaging(replacedRecord);
+  put(replaced, "the writer's");
+  ASSERT_TRUE(MP_BindStagingItem(replacedEntry, replacedRecord));
+  ASSERT_TRUE(QFile::rename(replaced, replaced + QStringLiteral(".moved")));
+  put(replaced, "mine, same name");
+  ASSERT_TRUE(QFile::remove(replaced + QStringLiteral(".moved")));
+
+  // What the start must still take: an item bound by its identity, and
+  // one of an entry without it (a kill before the binding, or an entry of
+  // an earlier version) made after its entry.
+  const QString bound = data + QStringLiteral("/notes.txt.Ab12Cd");
+  const SStagingRecord boundRecord{QStringLiteral("file"), data + QStringLiteral("/notes.txt"), bound};
+  const QString boundEntry = MP_RegisterStaging(boundRecord);
+  put(bound, "the writer's");
+  ASSERT_TRUE(MP_BindStagingItem(boundEntry, boundRecord));
+  const QString unbound = data + QStringLiteral("/.saving-Zz99Yy");
+  ASSERT_FALSE(MP_RegisterStaging({QStringLiteral("series"), data, unbound}).isEmpty());
+  ASSERT_TRUE(QDir().mkdir(unbound));
+
+  const QStringList before = TestSupport::TreeOf(QFileInfo(h).absolutePath());
+  EXPECT_EQ(MP_RemoveAbandonedStaging(), 2);
+  for (const Planted &p : planted) {
+    SCOPED_TRACE(p.path.toStdString());
+    if (p.content)
+      EXPECT_EQ(text(p.path), p.content);
+    else
+      EXPECT_TRUE(QFileInfo(p.path).isDir());
+  }
+  EXPECT_EQ(text(flipped), "mine, flipped");
+  EXPECT_EQ(text(replaced), "mine, same name");
+  if (superuser) {
+    EXPECT_EQ(text(foreign), "another user's");
+  }
+  QStringList expected = before;
+  for (const QString &name : before)
+    if (name.contains(QStringLiteral("/.lmvStaging/")) || name.endsWith(QStringLiteral("/notes.txt.Ab12Cd")) ||
+        name.endsWith(QStringLiteral("/.saving-Zz99Yy/")))
+      expected.removeAll(name);
+  expected.append(QFileInfo(h).fileName() + QStringLiteral("/Lumivane 10/.lmvStaging/"));
+  expected.sort();
+  EXPECT_EQ(TestSupport::TreeOf(QFileInfo(h).absolutePath()).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+  EXPECT_TRUE(MP_StagingEntries().isEmpty());
+}
+
+// A kill while an entry was written anew with its item's identity leaves
+// the new one cut short beside the old one, or the new one whole as the old
+// one's twin: the start drops the cut one and takes the item once.
+TEST_F(StagingMarkTest, AnEntryCutShortWhileItWasBoundLeavesTheOlderOneToProveTheItem) {
+  const QString item = home.data() + QStringLiteral("/notes.txt.Ab12Cd");
+  const SStagingRecord record{QStringLiteral("file"), home.data() + QStringLiteral("/notes.txt"), item};
+  const QByteArray whole = MP_StagingText(record, SStagingItem{1, 2, 3});
+  const qsizetype itemLine = whole.indexOf("item=");
+  for (const qsizetype cut : {itemLine, itemLine + 1, itemLine + 7, whole.size() - 1}) {
+    SCOPED_TRACE(cut);
+    ASSERT_FALSE(MP_RegisterStaging(record).isEmpty());
+    put(item, "the writer's");
+    // The rewrite, stopped after `cut` bytes.
+    put(home.data() + QStringLiteral("/.lmvStaging/zzzzzz.entry"), whole.left(cut));
+    EXPECT_EQ(MP_RemoveAbandonedStaging(), 1);
+    EXPECT_FALSE(QFileInfo::exists(item));
+    EXPECT_EQ(TestSupport::TreeOf(home.data() + QStringLiteral("/.lmvStaging")), QStringList());
+  }
+}
+
+// A folder on the way to the items swapped with a link to a victim folder
+// while the start cleans up (and, inside staged folders, a sub-folder
+// swapped with a link to another victim folder): every removal stays in
+// the folder the clean-up looked at, and no file of the victims, which no
+// entry names, is touched. Two threads swap in tight loops for the whole
+// clean-up; the entries are the writers' own, bound to their items.
+TEST_F(StagingMarkTest, AFolderSwappedWithALinkMeanwhileLeadsNoRemovalElsewhere) {
+  constexpr int kFiles = 1500;
+  constexpr int kFolders = 60;
+  const QString race = home.home() + QStringLiteral("/race");
+  const QString sub = race + QStringLiteral("/sub");
+  const QString victim = home.home() + QStringLiteral("/victim");
+  const QString inner = home.home() + QStringLiteral("/victim-inner");
+  ASSERT_TRUE(QDir().mkpath(sub));
+  ASSERT_TRUE(QFile::link(victim, race + QStringLiteral("/lnk")));
+  for (int k = 0; k < 3; ++k) put(inner + QStringLiteral("/p%1.jpg").arg(k), "victim");
+  QStringList victims;
+  for (int i = 0; i < kFiles; ++i) {
+    const QString name = QStringLiteral("v%1").arg(i, 5, 10, QLatin1Char('0'));
+    const SStagingRecord record{QStringLiteral("file"), sub + QLatin1Char('/') + name,
+                                sub + QLatin1Char('/') + name + QStringLiteral(".abcdef")};
+    const QString entry = MP_RegisterStaging(record);
+    ASSERT_FALSE(entry.isEmpty());
+    put(record.staged, "staged");
+    ASSERT_TRUE(MP_BindStagingItem(entry, record));
+    victims << name + QStringLiteral(".abcdef");
+  }
+  std::vector<int> stagedFolders;
+  for (int i = 0; i < kFolders; ++i) {
+    const QString name = QStringLiteral(".saving-%1").arg(i, 6, 10, QLatin1Char('0'));
+    const QString folder = sub + QLatin1Char('/') + name;
+    const SStagingRecord record{QStringLiteral("series"), sub, folder};
+    const QString entry = MP_RegisterStaging(record);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(MP_BindStagingItem(entry, record));
+    ASSERT_TRUE(MP_WriteStagingMark(folder, record));
+    for (int k = 0; k < 3; ++k) put(folder + QStringLiteral("/inner/p%1.jpg").arg(k), "staged");
+    ASSERT_TRUE(QFile::link(inner, folder + QStringLiteral("/lnk")));
+    // The victim folder holds the same names.
+    for (int k = 0; k < 3; ++k) put(victim + QLatin1Char('/') + name + QStringLiteral("/inner/p%1.jpg").arg(k), "victim");
+    put(victim + QLatin1Char('/') + name + QLatin1Char('/') + QLatin1String(kStagingMarkName), MP_StagingText(record));
+    stagedFolders.push_back(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_GE(stagedFolders.back(), 0);
+  }
+  for (const QString &name : victims) put(victim + QLatin1Char('/') + name, "victim");
+  const QStringList victimTree = TestSupport::TreeOf(victim) + TestSupport::TreeOf(inner);
+
+  std::atomic<bool> stop{false};
+  std::atomic<int> swaps{0};
+  const QByteArray subName = QFile::encodeName(sub), linkName = QFile::encodeName(race + QStringLiteral("/lnk"));
+  std::thread outer([&] {
+    while (!stop.load(std::memory_order_relaxed))
+      if (::renameat2(AT_FDCWD, subName.constData(), AT_FDCWD, linkName.constData(), RENAME_EXCHANGE) == 0) ++swaps;
+  });
+  std::thread within([&] {
+    while (!stop.load(std::memory_order_relaxed))
+      for (const int fd : stagedFolders)
+        if (::renameat2(fd, "inner", fd, "lnk", RENAME_EXCHANGE) == 0) ++swaps;
+  });
+  for (int k = 0; k < 5000 && swaps.load() < 100; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const bool swapping = swaps.load() >= 100;
+  const int removed = swapping ? MP_RemoveAbandonedStaging() : 0;
+  stop = true;
+  outer.join();
+  within.join();
+  for (const int fd : stagedFolders) ::close(fd);
+  ASSERT_TRUE(swapping) << "the folders could not be swapped";
+
+  std::printf("removed %d of %d items while the folders were swapped %d times\n", removed, kFiles + kFolders,
+              swaps.load());
+  EXPECT_EQ(TestSupport::TreeOf(victim) + TestSupport::TreeOf(inner), victimTree);
+  for (const QString &name : victims) ASSERT_EQ(text(victim + QLatin1Char('/') + name), "victim") << name.toStdString();
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(text(inner + QStringLiteral("/p%1.jpg").arg(k)), "victim");
+  // The clean-up did its work meanwhile: removals that reached the folder
+  // the writers used went ahead.
+  EXPECT_GT(removed, 0);
 }
 
 }  // namespace
