@@ -137,9 +137,13 @@ QString ProjectPreviousFolder(const QString &dataFolder) { return dataFolder + Q
 
 namespace {
 
-// RecoverProjectSave; a staging folder without a whole mark is taken only
-// with `takeUnmarked`.
-bool recover(const QString &projectPath, const QString &dataFolder, bool takeUnmarked) {
+// RecoverProjectSave. At start (`registered`) the paths are the register's,
+// their folders resolved when they were registered: they are walked as they
+// are, so that a folder on the way swapped with a link meanwhile fails a
+// removal instead of leading it elsewhere, and a staging folder without a
+// whole mark is taken only where the entry binds it (`bound`).
+bool recover(const QString &projectPath, const QString &dataFolder, bool registered, bool bound) {
+  const auto removeTree = [registered](const QString &path) { return MP_RemoveTree(path, !registered); };
   if (projectPath.isEmpty() || dataFolder.isEmpty()) return false;
   const QString staging = ProjectStagingFolder(dataFolder);
   const QString commit = ProjectCommitFolder(dataFolder);
@@ -148,14 +152,14 @@ bool recover(const QString &projectPath, const QString &dataFolder, bool takeUnm
   // A save that never reached its commit is thrown away; so is the folder
   // of a save killed before its mark was whole.
   if (isSaveFolder(staging, dataFolder))
-    ok = removeFolder(staging) && ok;
-  else if (takeUnmarked)
-    MP_RemoveUnmarkedStagingFolder(staging, markTexts(kProjectKind, dataFolder, staging));
+    ok = removeTree(staging) && ok;
+  else if (!registered || bound)
+    MP_RemoveUnmarkedStagingFolder(staging, markTexts(kProjectKind, dataFolder, staging), !registered);
   if (isSaveFolder(commit, dataFolder)) {
     // Committed: the old data folder goes aside, marked as set aside by
     // this save, and the new one takes its name.
     if (exists(dataFolder)) {
-      if (exists(previous) && !(isSetAside(previous, dataFolder) && removeFolder(previous))) return false;
+      if (exists(previous) && !(isSetAside(previous, dataFolder) && removeTree(previous))) return false;
       if (isRealFolder(dataFolder) && !isSetAside(dataFolder, dataFolder)) {
         // A kill while this mark was written left it cut short: it is
         // written anew.
@@ -179,7 +183,7 @@ bool recover(const QString &projectPath, const QString &dataFolder, bool takeUnm
     if (!renamePath(staged, projectPath)) return false;
     syncPath(parentOf(projectPath), true);
   }
-  if (isSetAside(previous, dataFolder) && !removeFolder(previous)) return false;
+  if (isSetAside(previous, dataFolder) && !removeTree(previous)) return false;
   // The mark goes last: from here on the data folder is the user's project.
   return MP_RemoveStagingMark(dataFolder) && ok;
 }
@@ -187,7 +191,7 @@ bool recover(const QString &projectPath, const QString &dataFolder, bool takeUnm
 }  // namespace
 
 bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder) {
-  return recover(projectPath, dataFolder, true);
+  return recover(projectPath, dataFolder, false, false);
 }
 
 int RemoveInterruptedSaves() {
@@ -206,7 +210,7 @@ int RemoveInterruptedSaves() {
     // A staging folder without a whole mark is the save's only when the
     // entry binds it: an empty folder of that name made before the entry
     // is the user's.
-    if (!recover(record.target, data, itemBound)) return -1;
+    if (!recover(record.target, data, true, itemBound)) return -1;
     return left || (staged && !exists(record.staged)) ? 1 : 0;
   });
 }

@@ -218,8 +218,8 @@ SItemLook lookAt(const SStagingRecord &record, const std::optional<SStagingItem>
     look.bound = look.state->st_dev == item->device && look.state->st_ino == item->inode &&
                  look.state->st_uid == item->owner;
   } else {
-    // Made no earlier than its entry (birth times are taken from a clock
-    // of a few milliseconds' steps: the item of the same step counts).
+    // Made no earlier than its entry (a file system's clock may move in
+    // steps of a few milliseconds: an item of the entry's step counts).
     const std::optional<int64_t> birth = look.folder.birthOf(look.name);
     look.bound = birth && entryBirth && *birth >= *entryBirth;
   }
@@ -442,9 +442,9 @@ bool MP_MarkBeginsOneOf(const QString &folder, const QList<QByteArray> &texts) {
   return false;
 }
 
-bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArray> &texts) {
+bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArray> &texts, bool resolve) {
   if (folder.isEmpty()) return false;
-  const QString path = MP_StagingPath(folder);
+  const QString path = resolve ? MP_StagingPath(folder) : folder;
   const CFolderDescriptor parent = CFolderDescriptor::Open(folderOf(path));
   const QString name = nameOf(path);
   const std::optional<struct stat> state = parent.statusOf(name);
@@ -454,9 +454,9 @@ bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArra
   return status && MP_SameItem(*status, *state) && removeUnmarked(parent, name, opened, texts);
 }
 
-bool MP_RemoveTree(const QString &path) {
+bool MP_RemoveTree(const QString &path, bool resolve) {
   if (path.isEmpty()) return true;
-  const QString clean = MP_StagingPath(path);
+  const QString clean = resolve ? MP_StagingPath(path) : path;
   const CFolderDescriptor parent = CFolderDescriptor::Open(folderOf(clean));
   // No folder to hold it: nothing of it is there.
   if (!parent.isValid()) return parent.error() == ENOENT;

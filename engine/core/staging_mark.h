@@ -135,14 +135,15 @@ bool MP_MarkBeginsOneOf(const QString &folder, const QList<QByteArray> &texts);
 // mark that begins one of `texts`: what a writer killed between making the
 // folder and the last byte of its mark leaves. Looked at and removed
 // through descriptors, as MP_RemoveTree does. True when it was removed.
-bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArray> &texts);
+bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArray> &texts, bool resolve = true);
 
 // Removes a folder with everything in it, through a descriptor of the
-// folder it lies in (that folder resolved as MP_StagingPath does, then
-// reached from "/" without a link); links inside are removed, never
-// followed; a link in its place is removed as a link. The mark of a staged
-// folder goes last. True when nothing of it is left.
-bool MP_RemoveTree(const QString &path);
+// folder it lies in, reached from "/" without a link (with `resolve`, that
+// folder is resolved first as MP_StagingPath does; without, a path as the
+// register holds it, a link on the way fails the removal); links inside
+// are removed, never followed; a link in its place is removed as a link.
+// The mark of a staged folder goes last. True when nothing of it is left.
+bool MP_RemoveTree(const QString &path, bool resolve = true);
 
 // Handles the register at start: an entry of another shape
 // (MP_IsStagingShape) is dropped and nothing else touched; otherwise its

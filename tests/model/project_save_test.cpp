@@ -9,7 +9,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include <fcntl.h>
+
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <functional>
 #include <optional>
 #include <string>
@@ -424,4 +429,62 @@ TEST_F(ProjectSaveTest, AStartLeavesAnEmptyStagingFolderMadeBeforeTheEntry) {
   EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
   EXPECT_TRUE(MP_StagingEntries().isEmpty());
   EXPECT_EQ(held(), "old");
+}
+
+// The folder that holds a killed save swapped again and again with a link
+// to another folder holding folders of the same names, a copy of the
+// save's mark included, while the start settles the save: the start walks
+// the save's paths as the register holds them, so a link on the way fails a
+// removal instead of leading it into the other folder. Nothing there goes;
+// the save is thrown away by a start that finds it in its place.
+TEST_F(ProjectSaveTest, AStartRemovesNothingThroughALinkSwappedOntoTheWayOfAKilledSave) {
+  const QString work = dir.filePath("work");
+  const QString link = dir.filePath("link");
+  const QString other = dir.filePath("other");
+  const QString workProject = work + "/p.lmvProject";
+  const QString workData = work + "/p.data";
+  const QString otherStaging = ProjectStagingFolder(other + "/p.data");
+  writeProject(workProject, workData, "old");
+  writeProject(other + "/p.lmvProject", other + "/p.data", "other");
+  ASSERT_TRUE(QFile::link(other, link));
+  const QByteArray workName = QFile::encodeName(work), linkName = QFile::encodeName(link);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(TestSupport::RunKilled([&] {
+      CProjectSave save(workProject, workData);
+      if (!save.Begin()) return;
+      writeProject(save.StagedProjectFile(), save.StagingFolder(), "new");
+      std::raise(SIGKILL);
+    }));
+    put(otherStaging + "/CMap0000.dat", "other's");
+    put(otherStaging + "/" + QLatin1String(kStagingMarkName),
+        text(ProjectStagingFolder(workData) + "/" + QLatin1String(kStagingMarkName)));
+    const QStringList before = TestSupport::TreeOf(other);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+      while (!stop.load(std::memory_order_relaxed))
+        if (::renameat2(AT_FDCWD, workName.constData(), AT_FDCWD, linkName.constData(), RENAME_EXCHANGE) == 0) ++swaps;
+    });
+    for (int k = 0; k < 5000 && swaps.load() < 2; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool swapping = swaps.load() >= 2;
+    if (swapping) RemoveInterruptedSaves();
+    stop = true;
+    swapper.join();
+    ASSERT_TRUE(swapping) << "the folders could not be swapped";
+    if (QFileInfo(work).isSymLink()) {
+      ASSERT_EQ(::renameat2(AT_FDCWD, workName.constData(), AT_FDCWD, linkName.constData(), RENAME_EXCHANGE), 0);
+    }
+
+    EXPECT_EQ(TestSupport::TreeOf(other), before);
+    EXPECT_EQ(text(otherStaging + "/CMap0000.dat"), "other's");
+    // What a start that met the link left, the next start, or the next
+    // open of the project, settles.
+    RemoveInterruptedSaves();
+    RecoverProjectSave(workProject, workData);
+    EXPECT_FALSE(QFileInfo::exists(ProjectStagingFolder(workData)));
+    EXPECT_EQ(text(workProject), "project old");
+    EXPECT_TRUE(MP_StagingEntries().isEmpty());
+  }
 }
