@@ -180,8 +180,7 @@ CFolderDescriptor openRegister() {
 // The entry files of the register, in the order of their names.
 QStringList entryNames(const CFolderDescriptor &reg) {
   QStringList names = reg.names().value_or(QStringList());
-  names.erase(std::remove_if(names.begin(), names.end(), [](const QString &name) { return !name.endsWith(kEntrySuffix); }),
-              names.end());
+  names.removeIf([](const QString &name) { return !name.endsWith(kEntrySuffix); });
   return names;
 }
 

@@ -380,8 +380,8 @@ TEST_F(ProjectSaveTest, AStagingFolderCutShortBeforeItsMarkNeverBlocksTheNextSav
       writeProject(project, data, "old");
       // At the start the save's entry binds the folder it made after it.
       if (std::string(way) == "start") {
-        ASSERT_FALSE(
-            MP_RegisterStaging({QStringLiteral("project"), MP_StagingPath(project), MP_StagingPath(staging)}).isEmpty());
+        const SStagingRecord entry{QStringLiteral("project"), MP_StagingPath(project), MP_StagingPath(staging)};
+        ASSERT_FALSE(MP_RegisterStaging(entry).isEmpty());
       }
       ASSERT_TRUE(QDir().mkdir(staging));
       if (c.mark) put(staging + "/" + QLatin1String(kStagingMarkName), *c.mark);

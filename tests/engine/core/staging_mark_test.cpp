@@ -425,14 +425,17 @@ TEST_F(StagingMarkTest, AnItemIsTakenOnlyWhereItsEntryBindsIt) {
   const bool superuser = ::geteuid() == 0;
   TestSupport::LetTheClockStep();
 
-  entry(QStringLiteral("s1"), MP_StagingText({QStringLiteral("file"), h + "/Documents/places", h + "/Documents/places.sqlite"}));
-  entry(QStringLiteral("s2"), MP_StagingText({QStringLiteral("file"), h + "/Pictures/IMG_0042.jpg", h + "/Pictures/IMG_0042.jpg.backup"}));
-  entry(QStringLiteral("s3"), MP_StagingText({QStringLiteral("file"), outside + "/notes", outside + "/notes.backup"}));
-  entry(QStringLiteral("s4"), MP_StagingText({QStringLiteral("series"), h + "/Pictures", h + "/Pictures/.saving-abcdef"}));
-  entry(QStringLiteral("s5"), MP_StagingText({QStringLiteral("scratch"), temp + "/lumivane-empty1", temp + "/lumivane-empty1"}));
-  entry(QStringLiteral("s6"), MP_StagingText({QStringLiteral("probe"), h + "/Documents/.write_check_abc123", h + "/Documents/.write_check_abc123"}));
+  const auto shaped = [&](const char *name, const char *kind, const QString &target, const QString &staged) {
+    entry(QLatin1String(name), MP_StagingText({QLatin1String(kind), target, staged}));
+  };
+  shaped("s1", "file", h + "/Documents/places", h + "/Documents/places.sqlite");
+  shaped("s2", "file", h + "/Pictures/IMG_0042.jpg", h + "/Pictures/IMG_0042.jpg.backup");
+  shaped("s3", "file", outside + "/notes", outside + "/notes.backup");
+  shaped("s4", "series", h + "/Pictures", h + "/Pictures/.saving-abcdef");
+  shaped("s5", "scratch", temp + "/lumivane-empty1", temp + "/lumivane-empty1");
+  shaped("s6", "probe", h + "/Documents/.write_check_abc123", h + "/Documents/.write_check_abc123");
   if (superuser) {
-    entry(QStringLiteral("u1"), MP_StagingText({QStringLiteral("file"), h + "/Pictures/b.jpg", foreign}));
+    shaped("u1", "file", h + "/Pictures/b.jpg", foreign);
     put(foreign, "another user's");
     ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 4242, 4242), 0);
   }
@@ -479,7 +482,8 @@ TEST_F(StagingMarkTest, AnItemIsTakenOnlyWhereItsEntryBindsIt) {
       expected.removeAll(name);
   expected.append(QFileInfo(h).fileName() + QStringLiteral("/Lumivane 10/.lmvStaging/"));
   expected.sort();
-  EXPECT_EQ(TestSupport::TreeOf(QFileInfo(h).absolutePath()).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+  EXPECT_EQ(TestSupport::TreeOf(QFileInfo(h).absolutePath()).join(u'\n').toStdString(),
+            expected.join(u'\n').toStdString());
   EXPECT_TRUE(MP_StagingEntries().isEmpty());
 }
 
@@ -542,7 +546,8 @@ TEST_F(StagingMarkTest, AFolderSwappedWithALinkMeanwhileLeadsNoRemovalElsewhere)
     for (int k = 0; k < 3; ++k) put(folder + QStringLiteral("/inner/p%1.jpg").arg(k), "staged");
     ASSERT_TRUE(QFile::link(inner, folder + QStringLiteral("/lnk")));
     // The victim folder holds the same names.
-    for (int k = 0; k < 3; ++k) put(victim + QLatin1Char('/') + name + QStringLiteral("/inner/p%1.jpg").arg(k), "victim");
+    for (int k = 0; k < 3; ++k)
+      put(victim + QLatin1Char('/') + name + QStringLiteral("/inner/p%1.jpg").arg(k), "victim");
     put(victim + QLatin1Char('/') + name + QLatin1Char('/') + QLatin1String(kStagingMarkName), MP_StagingText(record));
     stagedFolders.push_back(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     ASSERT_GE(stagedFolders.back(), 0);
