@@ -7837,6 +7837,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>gehört nicht zu diesem Projekt und wird nicht überschrieben</translation>
     </message>
     <message>
+        <source>Das Speichern braucht diesen Namen für seinen Arbeitsordner. Verschieben oder löschen Sie den Ordner, oder speichern Sie das Projekt unter einem anderen Namen.</source>
+        <translation>Das Speichern braucht diesen Namen für seinen Arbeitsordner. Verschieben oder löschen Sie den Ordner, oder speichern Sie das Projekt unter einem anderen Namen.</translation>
+    </message>
+    <message>
         <source>Warnung</source>
         <translation>Warnung</translation>
     </message>

@@ -7837,6 +7837,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>does not belong to this project and is not overwritten</translation>
     </message>
     <message>
+        <source>Das Speichern braucht diesen Namen für seinen Arbeitsordner. Verschieben oder löschen Sie den Ordner, oder speichern Sie das Projekt unter einem anderen Namen.</source>
+        <translation>Saving needs this name for its working folder. Move or delete the folder, or save the project under another name.</translation>
+    </message>
+    <message>
         <source>Warnung</source>
         <translation>Warning</translation>
     </message>

@@ -377,7 +377,8 @@ TEST_F(ProjectFixture, UnwritableTargetReportsAFileErrorAndWritesNothing) {
   const QString title = window->windowTitle();
   EXPECT_FALSE(window->writeProjectFile());
   ASSERT_FALSE(errors().isEmpty());
-  EXPECT_EQ(errors().first(), QStringLiteral("Dateifehler: ") + project + QStringLiteral(" konnte nicht erstellt werden"));
+  EXPECT_EQ(errors().first(), QStringLiteral("Dateifehler: ") + project +
+                                 QStringLiteral(" konnte nicht erstellt werden\nNot a directory"));
   EXPECT_TRUE(window->saveProjectAct->isEnabled());
   EXPECT_FALSE(QFileInfo::exists(project));
   EXPECT_EQ(window->windowTitle(), title);
