@@ -1833,6 +1833,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Datei ist kein Bild</translation>
     </message>
     <message>
+        <source>Datei ist leer</source>
+        <translation>Datei ist leer</translation>
+    </message>
+    <message>
         <source>Datei nicht gefunden</source>
         <translation>Datei nicht gefunden</translation>
     </message>

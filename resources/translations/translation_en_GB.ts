@@ -1833,6 +1833,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>The file is not an image</translation>
     </message>
     <message>
+        <source>Datei ist leer</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
         <source>Datei nicht gefunden</source>
         <translation>File not found</translation>
     </message>
