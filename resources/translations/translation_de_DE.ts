@@ -6872,6 +6872,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Übersprungene Dateien: %1</translation>
     </message>
     <message>
+        <source>nur %1 von %2 Bilddateien wurden gelesen</source>
+        <translation>nur %1 von %2 Bilddateien wurden gelesen</translation>
+    </message>
+    <message>
         <source>Übersprungen, Datei nicht lesbar: %1</source>
         <translation>Übersprungen, Datei nicht lesbar: %1</translation>
     </message>

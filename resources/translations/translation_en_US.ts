@@ -6872,6 +6872,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>Skipped files: %1</translation>
     </message>
     <message>
+        <source>nur %1 von %2 Bilddateien wurden gelesen</source>
+        <translation>only %1 of %2 picture files were read</translation>
+    </message>
+    <message>
         <source>Übersprungen, Datei nicht lesbar: %1</source>
         <translation>Skipped, the file cannot be read: %1</translation>
     </message>
