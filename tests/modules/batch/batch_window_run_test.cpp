@@ -551,6 +551,18 @@ TEST_F(BatchWindowRunTest, ALoadThreadThatCannotStartEndsTheListWithWhatWasPlace
   window->startClicked();
   ASSERT_TRUE(waitForRun());
   EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 2);
+
+  // Not even the first load can be started: the list ends at once, empty.
+  MP_ArmThreadStartFailure(0);
+  window->m_pSourcePathLineEdit->setText(source.path());
+  MP_ArmThreadStartFailure(-1);
+  EXPECT_FALSE(window->m_bLoading);
+  EXPECT_TRUE(window->m_bPreviewsFinished);
+  EXPECT_TRUE(window->m_SeriesWidgets.isEmpty());
+  EXPECT_TRUE(window->m_pStartButton->isEnabled());
+  EXPECT_EQ(window->m_pStatusLabel->text(),
+            QStringLiteral("Nicht genug Arbeitsspeicher, um die Arbeit zu starten: nur 0 von 6 Bilddateien wurden "
+                           "gelesen"));
 }
 
 // Typing a source path key by key with "Unterverzeichnisse einbeziehen"
