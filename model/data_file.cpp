@@ -95,6 +95,16 @@ bool InflateExactly(const unsigned char *stream, std::uint64_t streamBytes, unsi
   return ok;
 }
 
+QString DataFileFailure(const QString &path, const QString &reason) {
+  const QString name = QFileInfo(path).fileName();
+  if (reason.startsWith(name)) {
+    qsizetype at = name.size();
+    while (at < reason.size() && reason.at(at).isDigit() && reason.at(at).unicode() < 128) ++at;
+    if (QStringView(reason).mid(at).startsWith(QLatin1String(": "))) return reason;
+  }
+  return name + QStringLiteral(": ") + reason;
+}
+
 std::uint64_t DataBufferByteCount(int width, int height, int bytesPerPixel) {
   if (width <= 0 || height <= 0 || bytesPerPixel <= 0) return 0;
   return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) *

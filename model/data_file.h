@@ -100,6 +100,13 @@ using TDataFileSink = std::function<void(std::uint64_t offset, const unsigned ch
 // already handed over stay where the sink put them when a later part fails.
 int ReadDataFileTo(const TDataFileSink &sink, std::uint64_t byteCount, const QString &path, QString *error = nullptr);
 
+// A failure of the data file `path` as the photographer reads it, the file
+// named once: the readers above word their reasons after the part that
+// failed ("CMap0000.dat1: ..."), which is kept as it is; a reason that names
+// no part of `path` ("keine Datei, sondern eine FIFO") gets the file's name
+// in front.
+QString DataFileFailure(const QString &path, const QString &reason);
+
 // Whether the part files of `path` hold exactly the first byteCount bytes as
 // ReadDataFile would read them, judged by the parts' lengths alone (their
 // file sizes, or while project compression is on their length headers)

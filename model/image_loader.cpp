@@ -51,8 +51,9 @@ float MeasureRawPreviewLuminance(const QString &path) {
 }
 
 QString NotAnImageRefusal(const QString &path) {
-  // A file that is gone (moved, deleted, a typing error) is named as such;
-  // one whose name the program cannot spell is not called missing.
+  // A file that is gone (moved, deleted, a typing error) is named as such,
+  // so is an empty one (a copy cut short); one whose name the program
+  // cannot spell is not called missing.
   const char *cause = QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild");
   const QFileInfo info(path);
   if (FileNameUnreadable(path))
@@ -61,6 +62,8 @@ QString NotAnImageRefusal(const QString &path) {
     cause = QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden");
   else if (info.isFile() && !info.isReadable())
     cause = QT_TRANSLATE_NOOP("CLoadThread", "keine Berechtigung, die Datei zu lesen");
+  else if (info.isFile() && info.size() == 0)
+    cause = QT_TRANSLATE_NOOP("CLoadThread", "Datei ist leer");
   return GetFileNameFromPath(path) + QStringLiteral(": ") + QCoreApplication::translate("CLoadThread", cause);
 }
 

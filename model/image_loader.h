@@ -24,8 +24,8 @@ struct FIBITMAP;
 float MeasureRawPreviewLuminance(const QString &path);
 
 // Why `path` is no picture a loader can read, as "name: cause": a name that
-// is not UTF-8, a file that is gone, one the program may not read, or
-// anything else FreeImage does not take for an image.
+// is not UTF-8, a file that is gone, one the program may not read, an empty
+// one, or anything else FreeImage does not take for an image.
 QString NotAnImageRefusal(const QString &path);
 
 class CLoadThread : public QThread {

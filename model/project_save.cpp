@@ -230,9 +230,15 @@ bool CProjectSave::Begin() {
     m_Error = QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO));
     return false;
   };
-  if (exists(m_Staging) && !(isSaveFolder(m_Staging, m_Data) && removeFolder(m_Staging))) return refuse(EEXIST);
-  const QString commit = ProjectCommitFolder(m_Data);
-  if (exists(commit) && !(isSaveFolder(commit, m_Data) && removeFolder(commit))) return refuse(EEXIST);
+  for (const QString &helper : {m_Staging, ProjectCommitFolder(m_Data)}) {
+    if (!exists(helper)) continue;
+    if (!isSaveFolder(helper, m_Data)) {
+      m_InTheWay = helper;
+      return refuse(EEXIST);
+    }
+    errno = 0;
+    if (!removeFolder(helper)) return refuse(errno != 0 ? errno : EEXIST);
+  }
   const SStagingRecord record{kProjectKind, MP_StagingPath(m_Data), MP_StagingPath(m_Staging)};
   // Announced first, then made, then marked: whatever of it a kill leaves
   // is known at the next start and by the next save or open of the

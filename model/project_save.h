@@ -68,9 +68,12 @@ class CProjectSave {
 
   // Finishes an earlier interrupted save, then creates an empty staging
   // folder. False when the folder cannot be created (the system's reason in
-  // ErrorString()).
+  // ErrorString()), or when a folder of the staging or commit folder's name
+  // that this program did not write stands in the way: it stays as it is,
+  // and InTheWay() names it.
   bool Begin();
   QString ErrorString() const { return m_Error; }
+  QString InTheWay() const { return m_InTheWay; }
   // Where the writers put the new data files and the new project file.
   QString StagingFolder() const { return m_Staging; }
   QString StagedProjectFile() const;
@@ -94,6 +97,7 @@ class CProjectSave {
   QString m_Staging;
   QString m_Entry;  // the save's entry in the staging register
   QString m_Error;
+  QString m_InTheWay;
   bool m_bStarted = false;
   bool m_bCommitted = false;
 };

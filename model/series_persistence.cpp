@@ -169,14 +169,9 @@ bool commitStagedFiles(const QString &stagingPath, const QString &folder, QStrin
   return true;
 }
 
-// What is wrong with a data file: its name first, then the part's name
-// when the fault lies in a later part, and the reason ("CMap0000.dat: ...",
-// "CMap0000.dat: CMap0000.dat3: ...").
-QString dataFileCause(const QString &path, const QString &partReason) {
-  const QString name = GetFileNameFromPath(path);
-  if (partReason.startsWith(name + QStringLiteral(": "))) return partReason;
-  return name + QStringLiteral(": ") + partReason;
-}
+// What is wrong with a data file, named once: the part at fault and the
+// reason ("CMap0000.dat: ...", "CMap0000.dat3: ...").
+QString dataFileCause(const QString &path, const QString &partReason) { return DataFileFailure(path, partReason); }
 
 // The series' counts and sizes of a project, checked in 64 bits.
 struct ProjectSizes {

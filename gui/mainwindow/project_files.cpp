@@ -17,7 +17,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/checked_save_file.h"
@@ -73,6 +76,19 @@ bool isRealFolder(const QString &path) {
 }
 
 QString withForwardSlashes(const QString &path) { return QDir::fromNativeSeparators(path); }
+
+// Why the project file `path` cannot be written into `folder` (made here
+// when missing), in the system's words: a file where a folder should be, a
+// folder of the file's name, a folder the program may not write to (a
+// read-only disk). Empty when it can.
+QString projectFolderRefusal(const QString &folder, const QString &path) {
+  std::error_code made;
+  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), made);
+  if (made) return QString::fromLocal8Bit(made.message());
+  if (QFileInfo(path).isDir()) return QString::fromLocal8Bit(std::strerror(EISDIR));
+  if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) return QString::fromLocal8Bit(std::strerror(errno));
+  return QString();
+}
 
 // Copies a regular file to a new file `target` with its permissions; a FIFO
 // or device in the source's place is not copied (nor waited on). The kernel
@@ -255,9 +271,11 @@ bool HDRMainWindow::writeProjectFile() {
   ProgressBeginStep(kSaveStep);
   ProgressSetTitle(progressTitle("Projekt speichern"));
   ProgressValue(kSaveStep, 0.001f);
-  const auto fileError = [](const QString &what) {
+  // The path once, and the system's reason (when known) on the line below.
+  const auto fileError = [](const QString &what, const QString &reason = QString()) {
     ProgressText(kSaveStep, tr("Dateifehler:") + QStringLiteral(" ") + what + QStringLiteral(" ") +
-                                tr("konnte nicht erstellt werden"),
+                                tr("konnte nicht erstellt werden") +
+                                (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason),
                  2);
   };
 
@@ -287,18 +305,28 @@ bool HDRMainWindow::writeProjectFile() {
 
   // 3: the new file and data folder are written beside the old ones and
   // replace them only once complete (see model/project_save.h).
-  if (path.isEmpty() || !QDir().mkpath(folder) || QFileInfo(path).isDir() || !QFileInfo(folder).isWritable()) {
-    fileError(path);
+  const QString refusal = path.isEmpty() ? QString() : projectFolderRefusal(folder, path);
+  if (path.isEmpty() || !refusal.isEmpty()) {
+    fileError(path, refusal);
     ProgressFinish(&progress);
     return false;
   }
   CProjectSave save(path, dataFolder);
   if (!save.Begin()) {
-    // Said once with the system's reason (a full disk refuses the first file).
-    ProgressText(kSaveStep, tr("Dateifehler:") + QStringLiteral(" ") + dataFolder + QStringLiteral(" ") +
-                                tr("konnte nicht erstellt werden") + QStringLiteral(" (") + save.ErrorString() +
-                                QStringLiteral(")"),
-                 2);
+    if (!save.InTheWay().isEmpty()) {
+      // A folder of the name the save works in holds what no save of this
+      // project left there: it stays, and every save would stop at it.
+      ProgressText(kSaveStep, tr("Dateifehler:") + QStringLiteral(" ") + save.InTheWay() + QStringLiteral(" ") +
+                                  tr("gehört nicht zu diesem Projekt und wird nicht überschrieben") +
+                                  QStringLiteral("\n") +
+                                  tr("Das Speichern braucht diesen Namen für seinen Arbeitsordner. Verschieben oder "
+                                     "löschen Sie den Ordner, oder speichern Sie das Projekt unter einem anderen "
+                                     "Namen."),
+                   2);
+    } else {
+      // Said once with the system's reason (a full disk refuses the first file).
+      fileError(dataFolder, save.ErrorString());
+    }
     ProgressFinish(&progress);
     return false;
   }
@@ -347,10 +375,7 @@ bool HDRMainWindow::writeProjectFile() {
       // The first file of the data folder could not be written (a full
       // disk): said once with its reason; the participants' files would
       // only fail alike.
-      ProgressText(kSaveStep, tr("Dateifehler:") + QStringLiteral(" ") + dataFolder + QStringLiteral(" ") +
-                                  tr("konnte nicht erstellt werden") + QStringLiteral(" (") + markerError +
-                                  QStringLiteral(")"),
-                   2);
+      fileError(dataFolder, markerError);
       ok = false;
     }
     if (ok) {

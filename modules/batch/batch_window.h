@@ -126,10 +126,18 @@ class HDRBatchWindow : public HDRInfoDialog {
   // The listing thread has ended: its files are loaded.
   void listingFinished();
   void stopLoadThreads();
+  // Starts the next wave of loads; false when none was started (every file
+  // handled, or a load thread could not be started).
   bool startLoadWave();
+  // Every started load is placed: the list is complete, or, when a load
+  // thread could not be started, it holds what was placed, a run asked for
+  // meanwhile is dropped and the status line says why.
+  void loadsEnded();
   // The tool tip of the status line: every skipped file's line, names shown
   // as plain text.
   QString skippedFilesToolTip() const;
+  // " - Übersprungene Dateien: n" after the status, empty without any.
+  QString skippedFilesCount() const;
   // The rescan after a change of the sub-folder, file-type or size choice.
   void rescanSourceFolder();
   // Folder scan and grouping: one decoded image tested against the size
@@ -238,6 +246,12 @@ class HDRBatchWindow : public HDRInfoDialog {
   QPointer<QWidget> m_pRunSummary;
   int m_iLoadThreadsFinished = 0;
   int m_iLoadThreadsRunning = 0;
+  // A load thread of the scan could not be started: no further wave
+  // starts, the loads running are placed.
+  bool m_bLoadsRefused = false;
+  // Why the list holds only part of the folder (empty when it holds all
+  // of it); the status line says so until the next scan.
+  QString m_strListShort;
   HDRBatchPreviewsThread *m_pPreviewsThread = nullptr;
   bool m_bPreviewsFinished = false;
   int m_iPreviewSeriesA = -1;

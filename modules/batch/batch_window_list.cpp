@@ -215,6 +215,11 @@ void HDRBatchWindow::onepicSeriesClicked() {
 // ---------------------------------------------------------------------------
 // Previews
 
+QString HDRBatchWindow::skippedFilesCount() const {
+  return m_SkippedFiles.isEmpty() ? QString()
+                                  : QStringLiteral(" - ") + tr("Übersprungene Dateien: %1").arg(m_SkippedFiles.size());
+}
+
 QString HDRBatchWindow::skippedFilesToolTip() const {
   // One line per skipped file; a line break inside a name stays in its line.
   QStringList skipped;
@@ -228,7 +233,10 @@ void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) 
   if (m_SeriesWidgets.isEmpty()) {
     // Pictures that were found but could not be used are no empty folder:
     // the photographer is told that they were skipped, and why.
-    if (m_SkippedFiles.isEmpty()) {
+    if (!m_strListShort.isEmpty()) {
+      m_pStatusLabel->setText(m_strListShort + skippedFilesCount());
+      m_pStatusLabel->setToolTip(skippedFilesToolTip());
+    } else if (m_SkippedFiles.isEmpty()) {
       m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
     } else {
       QString status = tr("Alle %1 Bilddateien wurden übersprungen.").arg(m_SkippedFiles.size()) +
@@ -273,7 +281,7 @@ void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) 
     delete m_pPreviewsThread;
     m_pPreviewsThread = nullptr;
     previewsThreadFinished();
-    m_pStatusLabel->setText(MP_ThreadStartFailureText());
+    if (m_strListShort.isEmpty()) m_pStatusLabel->setText(MP_ThreadStartFailureText());
   }
 }
 

@@ -75,12 +75,12 @@ void HDRBatchWindow::previewsThreadFinished() {
   m_pProgressBar->setValue(m_pProgressBar->maximum());
   m_iPreviewSeriesA = -1;
   m_iPreviewSeriesB = -1;
-  QString status = m_bBrowserMode != 0 ? tr("Bildersuche abgeschlossen")
-                                       : tr("Belichtungsreihen anpassen oder Berechnung starten");
+  // A list that holds only part of the folder keeps saying so.
+  const QString status = !m_strListShort.isEmpty() ? m_strListShort
+                         : m_bBrowserMode != 0     ? tr("Bildersuche abgeschlossen")
+                                                   : tr("Belichtungsreihen anpassen oder Berechnung starten");
   // Files the scan could not use are counted here and named in the tool tip.
-  if (!m_SkippedFiles.isEmpty())
-    status += QStringLiteral(" - ") + tr("Übersprungene Dateien: %1").arg(m_SkippedFiles.size());
-  m_pStatusLabel->setText(status);
+  m_pStatusLabel->setText(status + skippedFilesCount());
   m_pStatusLabel->setToolTip(skippedFilesToolTip());
   QMutexLocker lock(&m_Mutex);
   m_bPreviewsFinished = true;

@@ -187,15 +187,19 @@ void HDRBatchWindow::loadListedFiles(const QStringList &paths) {
     m_LoadThreads.append(thread);
   }
   m_pStatusLabel->setText(tr("Order wird nach Belichtungsreihen durchsucht..."));
-  m_bLoading = startLoadWave();
-  if (m_bLoading) {
-    m_pProgressBar->setValue(0);
-    m_pProgressBar->setEnabled(true);
+  m_bLoading = true;
+  if (!startLoadWave()) {
+    // Not even the first load could be started.
+    loadsEnded();
+    return;
   }
+  m_pProgressBar->setValue(0);
+  m_pProgressBar->setEnabled(true);
 }
 
 bool HDRBatchWindow::startLoadWave() {
   QMutexLocker lock(&m_Mutex);
+  if (m_bLoadsRefused) return false;
   const int wave = BatchScan::LoadWaveSize(m_pMatchModeComboBox->currentData().toInt(), MP_UI_GetThreadCount());
   int started = 0;
   for (HDRBatchLoadThread *thread : m_LoadThreads) {
@@ -205,13 +209,11 @@ bool HDRBatchWindow::startLoadWave() {
     // Linux) gives a load a core only when no other thread of the machine
     // wants one, and the scan stood still while other work kept them busy.
     if (!MP_StartQThread(*thread, QThread::LowPriority)) {
-      // No thread for this file: the scan stops here with what it placed
-      // so far, and the status line says why. Loads still running end
-      // unseen; their bitmaps go with their threads.
-      m_iLoadThreadsRunning += started;
-      m_bLoading = false;
-      m_pStatusLabel->setText(MP_ThreadStartFailureText());
-      return false;
+      // No thread for this file: no further load starts. Those of this
+      // wave that did are placed as they end, as every other; then the
+      // list ends with what was placed (loadsEnded).
+      m_bLoadsRefused = true;
+      break;
     }
     ++started;
   }
@@ -252,14 +254,28 @@ void HDRBatchWindow::loadThreadFinished() {
     m_pProgressBar->setValue(static_cast<int>(m_pProgressBar->maximum() * 0.8 * share));
     --m_iLoadThreadsRunning;
   }
-  // A wave whose thread could not be started ended the scan (m_bLoading off).
-  if (m_iLoadThreadsRunning > 0 || startLoadWave() || !m_bLoading) return;
-  // Every file is handled: the list is complete.
+  if (m_iLoadThreadsRunning > 0 || startLoadWave()) return;
+  loadsEnded();
+}
+
+void HDRBatchWindow::loadsEnded() {
   for (HDRBatchExposureWidget *widget : m_SeriesWidgets)
     if (widget != nullptr) widget->refreshThumbnails(true);
   m_pProgressBar->setValue(static_cast<int>(m_pProgressBar->maximum() * 0.8));
   m_bLoading = false;
   for (HDRBatchExposureWidget *widget : m_SeriesWidgets) connectSeriesWidget(widget);
+  if (m_bLoadsRefused) {
+    // The list holds the files placed so far: a run asked for during the
+    // scan would miss the rest unseen, so it is not started; the button
+    // starts one on what the list holds.
+    m_strListShort = MP_ThreadStartFailureText() + QStringLiteral(": ") +
+                     tr("nur %1 von %2 Bilddateien wurden gelesen")
+                         .arg(m_iLoadThreadsFinished)
+                         .arg(m_LoadThreads.size());
+    m_bStartRequested = false;
+    m_pStartButton->setText(tr("Starten"));
+    m_pStartButton->setEnabled(true);
+  }
   startPreviews(-1, -1, true);
 }
 
@@ -359,6 +375,8 @@ void HDRBatchWindow::stopLoadThreads() {
   }
   m_iLoadThreadsFinished = 0;
   m_iLoadThreadsRunning = 0;
+  m_bLoadsRefused = false;
+  m_strListShort.clear();
   m_bLoading = false;
   m_pProgressBar->setValue(0);
   m_pProgressBar->setEnabled(false);

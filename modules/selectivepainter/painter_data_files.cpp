@@ -131,7 +131,7 @@ QStringList SePa_ReadDataFiles(const QList<SSePa_DataFile> &files) {
   for (qsizetype i = 0; i < files.size(); ++i) {
     if (reasons.at(i).isEmpty()) continue;
     GUI::LogLine(QStringLiteral("SePa_ReadDataFiles() -> %1: %2").arg(files.at(i).path, reasons.at(i)));
-    failures << QStringLiteral("%1: %2").arg(QFileInfo(files.at(i).path).fileName(), reasons.at(i));
+    failures << DataFileFailure(files.at(i).path, reasons.at(i));
   }
   return failures;
 }

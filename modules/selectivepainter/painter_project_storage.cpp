@@ -16,6 +16,7 @@
 #include <QtCore/QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 
@@ -57,30 +58,59 @@ bool AcceptableSize(const QSize &size) {
          static_cast<long long>(size.width()) * size.height() <= kImageMaxPixels;
 }
 
+// The system's words for `error`; empty for none.
+QString SystemReason(int error) { return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString(); }
+
+// Renames with the system's reason in `why` when it fails.
+bool RenamePath(const QString &from, const QString &to, QString *why) {
+  if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
+  *why = SystemReason(errno);
+  return false;
+}
+
 // Puts the freshly written folder in place of the old one; files of others
-// in the old folder move along. False, with the old folder as it was, when
-// the swap failed.
-bool SwapInFolder(const QString &fresh, const QString &folder) {
+// in the old folder move along. False, with the old folder as it was and
+// the system's reason in `why` (empty when it gave none), when the swap
+// failed: the set-aside mark finds no room on a full disk.
+bool SwapInFolder(const QString &fresh, const QString &folder, QString *why) {
   const QFileInfo info(folder);
   // A link is removed, never followed: what it points to stays untouched.
-  if (info.isSymLink() && !QFile::remove(folder)) return false;
+  if (info.isSymLink()) {
+    QFile link(folder);
+    if (!link.remove()) {
+      *why = link.errorString();
+      return false;
+    }
+  }
   QString old;
   if (!info.isSymLink() && info.exists()) {
-    if (!info.isDir()) return false;
+    if (!info.isDir()) {
+      *why = SystemReason(ENOTDIR);
+      return false;
+    }
     // A name of its own: whatever an interrupted save left behind stays.
     for (int attempt = 0; attempt < 100 && old.isEmpty(); ++attempt) {
       const QString candidate =
           folder + QStringLiteral(".previous-") + QString::number(QRandomGenerator::global()->generate(), 36);
       if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) old = candidate;
     }
-    if (old.isEmpty() || !MarkFolder(folder, kPreviousKind, folder)) return false;
-    if (!QDir().rename(folder, old)) {
+    if (old.isEmpty()) {
+      *why = SystemReason(EEXIST);
+      return false;
+    }
+    errno = 0;
+    if (!MarkFolder(folder, kPreviousKind, folder)) {
+      *why = SystemReason(errno);
+      return false;
+    }
+    if (!RenamePath(folder, old, why)) {
       MP_RemoveStagingMark(folder);
       return false;
     }
   }
-  if (!QDir().rename(fresh, folder)) {
-    if (!old.isEmpty() && QDir().rename(old, folder)) MP_RemoveStagingMark(folder);
+  if (!RenamePath(fresh, folder, why)) {
+    QString ignored;
+    if (!old.isEmpty() && RenamePath(old, folder, &ignored)) MP_RemoveStagingMark(folder);
     return false;
   }
   // In place: from here on it is the painter's folder, not a fresh one.
@@ -225,8 +255,9 @@ void CSelectivePainter::SaveProject(QSettings &, const QString &dataFolder) {
     if (!written) fail(QFileInfo(SettingsFile(fresh.path())).fileName(), why);
     QString name;
     if (!SePa_WriteDataFiles(files, m_DataFileWriter, &name, &why)) fail(name, why);
-    if (!SwapInFolder(fresh.path(), painterFolder))
-      fail(QString(), tr("Der neue Ordner konnte nicht an seine Stelle gebracht werden"));
+    why.clear();
+    if (!SwapInFolder(fresh.path(), painterFolder, &why))
+      fail(QString(), why.isEmpty() ? tr("Der neue Ordner konnte nicht an seine Stelle gebracht werden") : why);
     fresh.setAutoRemove(false);
     m_bLastProjectSaveOk = true;
   } catch (const std::exception &e) {

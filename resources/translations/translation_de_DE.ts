@@ -1833,6 +1833,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Datei ist kein Bild</translation>
     </message>
     <message>
+        <source>Datei ist leer</source>
+        <translation>Datei ist leer</translation>
+    </message>
+    <message>
         <source>Datei nicht gefunden</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -6868,6 +6872,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>Übersprungene Dateien: %1</translation>
     </message>
     <message>
+        <source>nur %1 von %2 Bilddateien wurden gelesen</source>
+        <translation>nur %1 von %2 Bilddateien wurden gelesen</translation>
+    </message>
+    <message>
         <source>Übersprungen, Datei nicht lesbar: %1</source>
         <translation>Übersprungen, Datei nicht lesbar: %1</translation>
     </message>
@@ -7835,6 +7843,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>gehört nicht zu diesem Projekt und wird nicht überschrieben</source>
         <translation>gehört nicht zu diesem Projekt und wird nicht überschrieben</translation>
+    </message>
+    <message>
+        <source>Das Speichern braucht diesen Namen für seinen Arbeitsordner. Verschieben oder löschen Sie den Ordner, oder speichern Sie das Projekt unter einem anderen Namen.</source>
+        <translation>Das Speichern braucht diesen Namen für seinen Arbeitsordner. Verschieben oder löschen Sie den Ordner, oder speichern Sie das Projekt unter einem anderen Namen.</translation>
     </message>
     <message>
         <source>Warnung</source>

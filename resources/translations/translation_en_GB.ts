@@ -1833,6 +1833,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>The file is not an image</translation>
     </message>
     <message>
+        <source>Datei ist leer</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
         <source>Datei nicht gefunden</source>
         <translation>File not found</translation>
     </message>
@@ -6868,6 +6872,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>Skipped files: %1</translation>
     </message>
     <message>
+        <source>nur %1 von %2 Bilddateien wurden gelesen</source>
+        <translation>only %1 of %2 picture files were read</translation>
+    </message>
+    <message>
         <source>Übersprungen, Datei nicht lesbar: %1</source>
         <translation>Skipped, the file cannot be read: %1</translation>
     </message>
@@ -7835,6 +7843,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>gehört nicht zu diesem Projekt und wird nicht überschrieben</source>
         <translation>does not belong to this project and is not overwritten</translation>
+    </message>
+    <message>
+        <source>Das Speichern braucht diesen Namen für seinen Arbeitsordner. Verschieben oder löschen Sie den Ordner, oder speichern Sie das Projekt unter einem anderen Namen.</source>
+        <translation>Saving needs this name for its working folder. Move or delete the folder, or save the project under another name.</translation>
     </message>
     <message>
         <source>Warnung</source>

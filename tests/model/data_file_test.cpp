@@ -416,3 +416,29 @@ TEST_F(DataFileTest, APartThatIsNoRegularFileIsRefusedUnopenedByTheCheckAndTheRe
         EXPECT_TRUE(error.startsWith(said)) << error.toStdString();
       }
 }
+
+// A failure names the data file once: a reason worded after one of its
+// parts stays as it is; any other gets the file's name in front, also one
+// that names another file whose name only begins like it.
+TEST(DataFileFailure, NamesTheFileOnce) {
+  struct Case {
+    const char *reason, *shown;
+  };
+  const Case cases[] = {
+      {"CMap0000.dat: der Teil ist leer", "CMap0000.dat: der Teil ist leer"},
+      {"CMap0000.dat1: keine Datei, sondern eine FIFO (benannte Pipe)",
+       "CMap0000.dat1: keine Datei, sondern eine FIFO (benannte Pipe)"},
+      {"CMap0000.dat12: der Teil ist leer", "CMap0000.dat12: der Teil ist leer"},
+      {"keine Datei, sondern eine FIFO (benannte Pipe)",
+       "CMap0000.dat: keine Datei, sondern eine FIFO (benannte Pipe)"},
+      {"CMap0000.dat.bak: der Teil ist leer", "CMap0000.dat: CMap0000.dat.bak: der Teil ist leer"},
+      {"CMap0000.data: x", "CMap0000.dat: CMap0000.data: x"},
+      {"CMap0000.dat1 fehlt", "CMap0000.dat: CMap0000.dat1 fehlt"},
+      {"", "CMap0000.dat: "},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(DataFileFailure(QStringLiteral("/p/q.data/CMap0000.dat"), QString::fromUtf8(c.reason)),
+              QString::fromUtf8(c.shown));
+  }
+}

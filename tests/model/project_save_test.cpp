@@ -210,8 +210,10 @@ TEST_F(ProjectSaveTest, FoldersOfTheSameNamesWithoutTheMarkStayAsTheyAre) {
   EXPECT_EQ(held(), "old");
   EXPECT_EQ(text(data + "/" + stagedName), "a file of the user's");
   {
+    // The first folder in the way is named.
     CProjectSave save(project, data);
     EXPECT_FALSE(save.Begin());
+    EXPECT_EQ(save.InTheWay(), staging);
   }
   EXPECT_EQ(RemoveInterruptedSaves(), 0);
   EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
@@ -408,6 +410,7 @@ TEST_F(ProjectSaveTest, AStagingFolderCutShortBeforeItsMarkNeverBlocksTheNextSav
         EXPECT_EQ(held(), "old");
         CProjectSave save(project, data);
         EXPECT_FALSE(save.Begin());
+        EXPECT_EQ(save.InTheWay(), staging);
         EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
       }
     }

@@ -253,7 +253,10 @@ TEST_F(SeriesLoadingTest, FilesThatCannotBeLoadedAreReportedAndTheRestLoads) {
   EXPECT_FALSE(names.contains(QStringLiteral("notes.txt")));
   const QStringList m = messages();
   for (const char *name : {"notes.txt", "empty.jpg", "folder.tif"}) {
-    EXPECT_TRUE(m.contains(QStringLiteral("1|2|%1: Datei ist kein Bild").arg(QLatin1String(name))))
+    // An empty file is called empty, not "no picture".
+    const QString cause = QLatin1String(name) == QLatin1String("empty.jpg") ? QStringLiteral("Datei ist leer")
+                                                                            : QStringLiteral("Datei ist kein Bild");
+    EXPECT_TRUE(m.contains(QStringLiteral("1|2|%1: ").arg(QLatin1String(name)) + cause))
         << name << "\n" << m.join('\n').toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("1|2|%1: Datei konnte nicht geladen werden.").arg(QLatin1String(name))));
   }

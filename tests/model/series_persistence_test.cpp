@@ -574,11 +574,13 @@ TEST_F(SeriesProjectTest, HostileProjectsFailAndKeepTheSeries) {
          writeBytes(f + "/CMap0000.dat", qCompress(QByteArray(static_cast<qsizetype>(kPixels) * 6 + 6, 'a'), 1));
        },
        "CMap0000.dat"},
+      // The first part holds less than the claimed width asks for: the
+      // second, missing part is named (once).
       {"width that does not match the data files",
        [](QSettings &s, const QString &) {
          s.setValue("ExposureSeries/Width", "600");  // the files hold 512 x 500
        },
-       "CMap0000.dat"},
+       "CMap0000.dat1"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -692,12 +694,12 @@ TEST_F(SeriesProjectTest, ClaimedSizesAreCheckedAgainstTheDataAndTheMemoryBefore
   }
   QString reason;
   EXPECT_FALSE(SeriesProjectDataComplete(*settings, folder, &reason));
-  EXPECT_TRUE(reason.startsWith("CMap0000.dat: ")) << reason.toStdString();
+  EXPECT_TRUE(reason.startsWith("CMap0000.dat1: ")) << reason.toStdString();
   IProject::LoadAll(*settings, folder);
   EXPECT_FALSE(series.LastProjectLoadOk());
   EXPECT_EQ(made, 0) << "nothing is allocated for a project whose data do not fit";
-  EXPECT_TRUE(messages().contains("10|2|CMap0000.dat: Dateifehler: Eine Datei konnte nicht gelesen werden\n"
-                                  "CMap0000.dat: CMap0000.dat1: ein Teil der Datei fehlt; die Daten enden vorzeitig"))
+  EXPECT_TRUE(messages().contains("10|2|CMap0000.dat1: Dateifehler: Eine Datei konnte nicht gelesen werden\n"
+                                  "CMap0000.dat1: ein Teil der Datei fehlt; die Daten enden vorzeitig"))
       << messages().join("\n").toStdString();
 
   // Data files whose lengths fit, for more exposures than the memory holds.

@@ -582,7 +582,7 @@ TEST_F(FileMenuEntries, EveryFileTheScanSkipsNamesItsCause) {
   // Listed from the last name to the first; the notes' cause is the file
   // check's own words.
   QStringList expected{QStringLiteral("Übersprungen, Datei nicht lesbar: n_notes.jpg: "),
-                       QStringLiteral("Übersprungen, Datei nicht lesbar: m_empty.png: Datei ist kein Bild"),
+                       QStringLiteral("Übersprungen, Datei nicht lesbar: m_empty.png: Datei ist leer"),
                        QStringLiteral("Übersprungen, Pixelformat nicht unterstützt: k_double.tif (64 Bit je Pixel)"),
                        QStringLiteral("Übersprungen, Bild zu klein: j_tiny.png hat 64 × 48 Pixel, die "
                                       "Stapelverarbeitung braucht mindestens 500 × 500"),

@@ -114,6 +114,26 @@ TEST_F(ProjectFixture, ADamagedPartIsRefusedWithItsNameAndCauseAndNothingWaits) 
       {"a link to /dev/zero", part(SpecialEntry::kZeroLink), Shown::kBox, ofKind + QStringLiteral("ein Gerät")},
       {"a link to /dev/null", part(SpecialEntry::kNullLink), Shown::kBox, ofKind + QStringLiteral("ein Gerät")},
       {"a socket part", part(SpecialEntry::kSocket), Shown::kBox, ofKind + QStringLiteral("ein Socket")},
+      {"a FIFO as the second part, named once",
+       [](const QString &, const QString &data) {
+         // The first part holds half the picture; the rest would be in the
+         // second, where a FIFO stands (the parts the writer made, one per
+         // core, taken together first).
+         const QString first = data + QStringLiteral("/CMap0000.dat");
+         QByteArray whole;
+         for (int k = 0; QFileInfo::exists(k == 0 ? first : first + QString::number(k)); ++k) {
+           const QString part = k == 0 ? first : first + QString::number(k);
+           QFile file(part);
+           ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+           whole += qUncompress(file.readAll());
+           file.close();
+           if (k > 0) ASSERT_TRUE(QFile::remove(part));
+         }
+         ASSERT_FALSE(whole.isEmpty());
+         writeBytes(first, qCompress(whole.left(whole.size() / 2)));
+         ASSERT_TRUE(TestSupport::MakeSpecialEntry(SpecialEntry::kFifo, first + QStringLiteral("1")));
+       },
+       Shown::kBox, QStringLiteral("CMap0000.dat1: keine Datei, sondern eine FIFO (benannte Pipe)")},
       {"a weight map that is a FIFO",
        [](const QString &, const QString &data) { replaceBy(SpecialEntry::kFifo, data + QStringLiteral("/MWMap0002.dat")); },
        Shown::kBox, QStringLiteral("MWMap0002.dat: keine Datei, sondern eine FIFO (benannte Pipe)")},

@@ -5,6 +5,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
@@ -284,7 +285,12 @@ TEST_F(ProjectFixture, IncompleteProjectIsRefusedAndThePathEmptied) {
   shown.clear();
   ClickInNextBox(QStringLiteral("Cancel"), &shown);
   window->openProject(saved);
-  EXPECT_TRUE(shown.startsWith(QStringLiteral("Projektdateien unvollständig.\n\nCMap0000.dat: "))) << shown.toStdString();
+  // The parts hold less than the claim: the first part missing is named,
+  // once.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^Projektdateien unvollständig\\.\n\nCMap0000\\.dat[1-9][0-9]*: [^:]+$"))
+                  .match(shown)
+                  .hasMatch())
+      << shown.toStdString();
   EXPECT_TRUE(window->projectPath().isEmpty());
 }
 
@@ -377,7 +383,8 @@ TEST_F(ProjectFixture, UnwritableTargetReportsAFileErrorAndWritesNothing) {
   const QString title = window->windowTitle();
   EXPECT_FALSE(window->writeProjectFile());
   ASSERT_FALSE(errors().isEmpty());
-  EXPECT_EQ(errors().first(), QStringLiteral("Dateifehler: ") + project + QStringLiteral(" konnte nicht erstellt werden"));
+  EXPECT_EQ(errors().first(), QStringLiteral("Dateifehler: ") + project +
+                                 QStringLiteral(" konnte nicht erstellt werden\nNot a directory"));
   EXPECT_TRUE(window->saveProjectAct->isEnabled());
   EXPECT_FALSE(QFileInfo::exists(project));
   EXPECT_EQ(window->windowTitle(), title);

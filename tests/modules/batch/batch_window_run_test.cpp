@@ -30,6 +30,7 @@
 
 #include <sched.h>
 
+#include "engine/core/thread_start.h"
 #include "kit/combo_box.h"
 #include "kit/line_edit.h"
 #include "model/loading_options.h"
@@ -54,6 +55,7 @@ class BatchWindowRunTest : public EngineFixture {
     window = std::make_unique<HDRBatchWindow>(nullptr, nullptr);
   }
   void TearDown() override {
+    MP_ArmThreadStartFailure(-1);
     window.reset();
     loading.reset();
     EngineFixture::TearDown();
@@ -322,18 +324,32 @@ TEST_F(BatchWindowRunTest, AFolderWhosePicturesWereAllSkippedSaysSoAndWhy) {
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("\xFF\xD8\xFF\xE0 not a picture");
   }
+  // A copy cut short before its first byte is empty, not "no picture".
+  {
+    QFile empty(source.path() + QStringLiteral("/c_empty.jpg"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  }
   window->m_pSourcePathLineEdit->setText(source.path());
   ASSERT_TRUE(waitForList());
   EXPECT_TRUE(window->m_SeriesWidgets.isEmpty());
   const QString status = window->m_pStatusLabel->text();
   // The first reason in the text (whichever file came first), every one in the tooltip.
-  EXPECT_TRUE(status.startsWith(QStringLiteral("Alle 2 Bilddateien wurden übersprungen. Übersprungen, Datei nicht "
+  EXPECT_TRUE(status.startsWith(QStringLiteral("Alle 3 Bilddateien wurden übersprungen. Übersprungen, Datei nicht "
                                                "lesbar: ")))
       << status.toStdString();
-  EXPECT_TRUE(status.contains(QStringLiteral("_damaged.jpg: Datei ist kein Bild"))) << status.toStdString();
+  EXPECT_TRUE(status.contains(QStringLiteral("_damaged.jpg: Datei ist kein Bild")) ||
+              status.contains(QStringLiteral("c_empty.jpg: Datei ist leer")))
+      << status.toStdString();
   EXPECT_TRUE(status.endsWith(QStringLiteral("(alle Gründe im Tooltip)"))) << status.toStdString();
-  EXPECT_TRUE(window->m_pStatusLabel->toolTip().contains(QStringLiteral("a_damaged.jpg")));
-  EXPECT_TRUE(window->m_pStatusLabel->toolTip().contains(QStringLiteral("b_damaged.jpg")));
+  // The damaged ones with the decoder's words after the cause.
+  QStringList tip = window->m_pStatusLabel->toolTip().split(QLatin1Char('\n'));
+  tip.sort();
+  ASSERT_EQ(tip.size(), 3) << window->m_pStatusLabel->toolTip().toStdString();
+  EXPECT_TRUE(tip[0].startsWith(QStringLiteral("Übersprungen, Datei nicht lesbar: a_damaged.jpg: Datei ist kein Bild")))
+      << tip[0].toStdString();
+  EXPECT_TRUE(tip[1].startsWith(QStringLiteral("Übersprungen, Datei nicht lesbar: b_damaged.jpg: Datei ist kein Bild")))
+      << tip[1].toStdString();
+  EXPECT_EQ(tip[2], QStringLiteral("Übersprungen, Datei nicht lesbar: c_empty.jpg: Datei ist leer"));
   EXPECT_EQ(window->m_pStatusLabel->textFormat(), Qt::PlainText);
 }
 
@@ -451,6 +467,102 @@ TEST_F(BatchWindowRunTest, TheLoadsDoNotWaitForIdleCores) {
   EXPECT_EQ(began.load(), 3);
   EXPECT_EQ(idle.load(), 0);
   EXPECT_EQ(seriesContents().size(), 2);
+}
+
+// The loads start in waves. A load thread of the second wave that cannot
+// be started (the process's thread limit, no room for its stack) stopped
+// the scan while the loads of that wave ran on: they were never placed, the
+// list never ended, and a start asked for meanwhile left "starte..." greyed
+// until the source changed. Now the loads running are placed, the list
+// ends with what was placed, the start asked for
+// is dropped with the button ready for the photographer's own, and the
+// status line says why and how much was read, also after the previews.
+TEST_F(BatchWindowRunTest, ALoadThreadThatCannotStartEndsTheListWithWhatWasPlacedAndARunCanStart) {
+  for (int i = 0; i < 6; ++i)
+    ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("p%1.png").arg(i)), 500, 500, 60 + 20 * i));
+  selectMatchMode(3);  // waves of three
+  window->m_pTargetPathLineEdit->setText(target.path());
+  // The first wave placed (the bar moves as each load is placed, just
+  // before the next wave starts), the switch lets one load of the second
+  // wave start; every later start is refused, the previews' too (the
+  // thumbnails' merges then run on the window's thread).
+  QObject::connect(window->m_pProgressBar, &QProgressBar::valueChanged, window.get(), [this] {
+    if (window->m_iLoadThreadsFinished == 3) MP_ArmThreadStartFailure(1);
+  });
+  window->m_pSourcePathLineEdit->setText(source.path());
+  ASSERT_TRUE(window->m_bLoading);
+  window->startClicked();
+  EXPECT_EQ(window->m_pStartButton->text(), QStringLiteral("starte..."));
+  const bool ended = waitForList();
+  MP_ArmThreadStartFailure(-1);
+  ASSERT_TRUE(ended);
+
+  // The loads that started come first in the loading order, a second
+  // wave's among them; each of them is placed, the others never started.
+  QStringList loaded;
+  int refused = 0;
+  for (const HDRBatchLoadThread *thread : window->m_LoadThreads) {
+    if (thread->isFinished()) {
+      EXPECT_EQ(refused, 0) << "a load started after a refused one";
+      EXPECT_TRUE(thread->handled);
+      loaded << QFileInfo(thread->sourcePath).fileName();
+    } else {
+      EXPECT_FALSE(thread->isRunning());
+      ++refused;
+    }
+  }
+  ASSERT_EQ(window->m_LoadThreads.size(), 6);
+  // The fourth in the loading order (from the last name to the first) was
+  // running when the fifth was refused.
+  ASSERT_EQ(loaded, (QStringList{"p5.png", "p4.png", "p3.png", "p2.png"}));
+  ASSERT_EQ(refused, 2);
+  loaded.sort();
+  QStringList placed;
+  for (const HDRBatchExposureWidget *widget : window->m_SeriesWidgets) {
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(widget->series, nullptr);
+    EXPECT_TRUE(widget->wired);
+    for (const CExposure *e : widget->series->Exposures) placed << e->GetFileName();
+  }
+  placed.sort();
+  EXPECT_EQ(placed, loaded);
+  EXPECT_EQ(window->m_SeriesWidgets.size(), 2);
+
+  // No run on part of the folder unasked; the button starts one.
+  EXPECT_FALSE(window->m_bStartRequested);
+  EXPECT_EQ(window->m_pProcessThread, nullptr);
+  EXPECT_TRUE(window->m_pStartButton->isEnabled());
+  EXPECT_EQ(window->m_pStartButton->text(), QStringLiteral("Starten"));
+  EXPECT_TRUE(QDir(target.path()).isEmpty());
+  const QString why =
+      QStringLiteral("Nicht genug Arbeitsspeicher, um die Arbeit zu starten: nur 4 von 6 Bilddateien wurden gelesen");
+  EXPECT_EQ(window->m_pStatusLabel->text(), why);
+  // The window as it stands, for a look by hand (grabbed unshown: showing
+  // it would set it up anew).
+  if (qEnvironmentVariableIsSet("LMV_RENDER_DIR"))
+    window->grab().save(qEnvironmentVariable("LMV_RENDER_DIR") + QStringLiteral("/batch_loads_refused.png"));
+
+  // A pass of previews later (another preset) keeps saying so.
+  window->startPreviews(-1, -1, true);
+  ASSERT_TRUE(waitForList());
+  EXPECT_EQ(window->m_pStatusLabel->text(), why);
+
+  // The photographer starts the run on what the list holds.
+  window->startClicked();
+  ASSERT_TRUE(waitForRun());
+  EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 2);
+
+  // Not even the first load can be started: the list ends at once, empty.
+  MP_ArmThreadStartFailure(0);
+  window->m_pSourcePathLineEdit->setText(source.path());
+  MP_ArmThreadStartFailure(-1);
+  EXPECT_FALSE(window->m_bLoading);
+  EXPECT_TRUE(window->m_bPreviewsFinished);
+  EXPECT_TRUE(window->m_SeriesWidgets.isEmpty());
+  EXPECT_TRUE(window->m_pStartButton->isEnabled());
+  EXPECT_EQ(window->m_pStatusLabel->text(),
+            QStringLiteral("Nicht genug Arbeitsspeicher, um die Arbeit zu starten: nur 0 von 6 Bilddateien wurden "
+                           "gelesen"));
 }
 
 // Typing a source path key by key with "Unterverzeichnisse einbeziehen"

@@ -3,8 +3,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMap>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtCore/QtEndian>
 
 #include <algorithm>
@@ -262,6 +265,86 @@ TEST_F(PainterProject, AFullDiskNamesTheProjectsFileAndTheSystemsReason) {
       << messages.first().toStdString();
   EXPECT_FALSE(messages.first().contains(QStringLiteral(".saving-")));
   EXPECT_FALSE(messages.first().contains(QStringLiteral("lmvSaving")));
+}
+
+// A disk that runs full at any step of the painter's save, seen in the
+// painter's own box: every refusal names where the project keeps what
+// failed and the system's reason, and the previous painter data stay byte
+// for byte. The room grows a page at a time up to the point where the
+// fresh folder is complete and only the mark that sets the old folder
+// aside finds none: that last refusal names the painter's folder itself
+// (it said "the new folder could not be put in its place", without a
+// reason).
+TEST_F(PainterProject, ADiskRunningFullAtAnyStepNamesTheSystemsReasonAndKeepsThePreviousData) {
+  TestSupport::FullDisk disk(1024);
+  LMV_NEED_FULL_DISK(disk);
+  // The window as the program builds it: its own writer and message box.
+  window = std::make_unique<CSelectivePainter>(nullptr);
+  Paint();
+  const QString data = disk.folder() + QStringLiteral("/Trip.data");
+  ASSERT_TRUE(QDir().mkpath(data));
+  Save(data);
+  ASSERT_TRUE(window->LastProjectSaveOk());
+  const auto contents = [&] {
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(Folder(data)).entryList(QDir::Files | QDir::Hidden))
+      files.insert(name, ReadAll(Folder(data) + QLatin1Char('/') + name));
+    return files;
+  };
+  const QMap<QString, QByteArray> before = contents();
+  // The pages the save writes: its files and the fresh folder's mark.
+  qint64 pages = 1;
+  for (const QByteArray &bytes : before) pages += (bytes.size() + 4095) / 4096;
+
+  const QString refused = QStringLiteral(
+      "Die Daten des Selective Painters konnten nicht gespeichert werden; die zuvor gespeicherten Daten bleiben "
+      "erhalten.\n");
+  QString last;  // the refusal with the most room
+  qint64 lastLeave = 0;
+  bool saved = false;
+  for (qint64 leave = 0; leave <= pages + 2 && !saved; ++leave) {
+    SCOPED_TRACE(leave);
+    disk.fill(leave * 4096);
+    const QString render = qEnvironmentVariableIsSet("LMV_RENDER_DIR")
+                               ? qEnvironmentVariable("LMV_RENDER_DIR") + QStringLiteral("/painter_full_disk_de.png")
+                               : QString();
+    const QList<MainWindowTest::ModalRecord> boxes = MainWindowTest::RunRecordingModals(
+        [&] { Save(data); }, [&](QWidget *box) {
+          if (!render.isEmpty()) box->grab().save(render);
+          MainWindowTest::ClickButton(QStringLiteral("OK"))(box);
+        });
+    disk.release();
+    EXPECT_EQ(contents(), before);
+    if (window->LastProjectSaveOk()) {
+      saved = true;
+      EXPECT_TRUE(boxes.isEmpty());
+      break;
+    }
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Selective Painter"));
+    const QString text = boxes[0].text;
+    EXPECT_TRUE(text.startsWith(refused + data + QStringLiteral("/SelectivePainter"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(": No space left on device"))) << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 1) << text.toStdString();
+    last = text;
+    lastLeave = leave;
+  }
+  EXPECT_TRUE(saved) << "with room for all of it the save goes through";
+  EXPECT_EQ(last, refused + data + QStringLiteral("/SelectivePainter: No space left on device"));
+  EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"SelectivePainter"});
+
+  // The last refusal in English, for a look at the box.
+  QTranslator english;
+  if (qEnvironmentVariableIsSet("LMV_RENDER_DIR") &&
+      english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/../translations/translation_en_GB.qm"))) {
+    QCoreApplication::installTranslator(&english);
+    disk.fill(lastLeave * 4096);
+    MainWindowTest::RunRecordingModals([&] { Save(data); }, [](QWidget *box) {
+      box->grab().save(qEnvironmentVariable("LMV_RENDER_DIR") + QStringLiteral("/painter_full_disk_en.png"));
+    });
+    disk.release();
+    QCoreApplication::removeTranslator(&english);
+  }
 }
 
 TEST_F(PainterProject, StoredValuesAndSizesAreChecked) {
