@@ -75,6 +75,7 @@ TEST_F(ProjectFixture, AFullDiskFailsTheSaveAndKeepsTheEarlierProject) {
     EXPECT_FALSE(window->writeProjectFile());
     EXPECT_FALSE(errors().isEmpty());
     EXPECT_FALSE(savedMessage(posted)) << "no success message before or after a failure";
+    for (const QString &e : errors()) EXPECT_TRUE(e.contains(QLatin1Char('\n'))) << e.toStdString();
     disk.release();
     EXPECT_EQ(snapshot(disk.folder()), earlier);
     window->setUndoLevel(2);
