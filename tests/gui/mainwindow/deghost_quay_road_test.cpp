@@ -22,6 +22,7 @@
 #include "gui/preview/image_preview.h"
 #include "gui/preview/preview_label.h"
 #include "model/result_writer.h"
+#include "gui/panels/options_window.h"
 #include "modules/batch/batch_process_thread.h"
 #include "tests/gui/mainwindow/deghost_road_fixture.h"
 #include "tests/support/interior_bracket.h"
@@ -144,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(Widths, QuayRoadSizes, testing::Values(1200, 3000));
 // merge does, whichever file was saved first.
 class QuayRoadLight : public QuayRoad {
  protected:
-  void checkLight(int width) {
+  // In the preview mode the merges after the tick are made at preview size
+  // only, and every save makes the full-size result first (the options
+  // window's switch answers its question).
+  void checkLight(int width, bool previewMode = false) {
     const TestSupport::QuayRequest request = TestSupport::QuayAtWidth(width);
     const TestSupport::QuayScene scene(request);
     const int w = request.width, h = request.height;
@@ -164,10 +168,18 @@ class QuayRoadLight : public QuayRoad {
     backToTheMerge();
 
     openQuay(request, true);
+    QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
+    const bool keptNoQuestion = noQuestion->isChecked();
+    if (previewMode) {
+      options()->previewMode = true;
+      noQuestion->setChecked(true);
+    }
     setDeghosting(false);
     setDeghosting(true);
-    const QStringList first = {QStringLiteral("first.exr"), QStringLiteral("first.hdr"),
-                               QStringLiteral("first.tif32"), QStringLiteral("first.pfm")};
+    // In the preview mode every save is a merge at full size: the other
+    // formats, which the full-size case checks, are left out there.
+    QStringList first = {QStringLiteral("first.exr")};
+    if (!previewMode) first << QStringLiteral("first.hdr") << QStringLiteral("first.tif32") << QStringLiteral("first.pfm");
     for (const QString &name : first) save(scratch(name));
     window->postProcessing();
     QTest::qWait(20);
@@ -175,6 +187,7 @@ class QuayRoadLight : public QuayRoad {
     save(scratch(QStringLiteral("tone_mapped.jpg")));
     backToTheMerge();
     save(scratch(QStringLiteral("last.exr")));
+    noQuestion->setChecked(keptNoQuestion);
     ASSERT_TRUE(clean->fits());
 
     using TestSupport::PercentFigures;
@@ -207,6 +220,7 @@ class QuayRoadLight : public QuayRoad {
 // The preview two and a half times narrower than the picture: the way of a
 // 24-megapixel bracket.
 TEST_F(QuayRoadLight, EveryThirtyTwoBitFileKeepsOnlyTheMastersWalkerSavedFirstOrLast) { checkLight(3000); }
+TEST_F(QuayRoadLight, EveryThirtyTwoBitFileKeepsOnlyTheMastersWalkerInThePreviewMode) { checkLight(3000, true); }
 TEST_F(QuayRoadLight, DISABLED_AtTwentyFourMegapixels) { checkLight(6000); }
 
 // The 32-bit batch of the window's batch host, with deghosting in its
