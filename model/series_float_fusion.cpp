@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/platform.h"
 #include "engine/core/run_lock.h"
 #include "engine/core/settings.h"
 #include "engine/framework/tone_tables.h"
@@ -161,6 +162,22 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
       input.recordedHigh[i][k] = e->RecordedHigh[k];
     }
     if (input.images[i] == nullptr) return false;
+  }
+  // The full-size merge weights are made by a merge at full size only:
+  // after merges in the preview mode alone, or none, they are all zero.
+  // Every exposure's weight would then be the floor of 32, which the ghost
+  // weights cannot lower: a moving object's copies would stay in and the
+  // master's own would be mixed with the other exposures' background (a
+  // walker's jacket kept a fifth of its light). Without merge weights the
+  // exposures weigh alike and the ghost weights act on that. A merged map
+  // is not zero in its first samples, so the check costs nothing then.
+  if (!preview) {
+    bool merged = false;
+    for (int i = 0; i < input.count && !merged; ++i)
+      merged = input.weights[i] != nullptr &&
+               !Platform::AllZero(input.weights[i], static_cast<size_t>(width) * static_cast<size_t>(height) * 2);
+    if (!merged)
+      for (int i = 0; i < input.count; ++i) input.weights[i] = nullptr;
   }
   // Read with the wrong curve, the shadows lose their level: sRGB taken for
   // the display gamma holds a dark door at a third of its light.

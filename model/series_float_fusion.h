@@ -36,7 +36,9 @@ bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, floa
 // gamma keeps the neighbours' ratio steadier from the shadows to the
 // mid-tones. The merge weights of the last merge weigh the samples, moved
 // by the exposures' ghost weights through the curve of the merge panel's
-// deghosting intensity (as in the 16-bit merge). False,
+// deghosting intensity (as in the 16-bit merge); at full size before any
+// merge at full size has made them (merges in the preview mode alone) the
+// exposures weigh alike before the ghost weights move them. False,
 // with the bitmap untouched, without active exposures, when an exposure
 // lacks its picture or the sizes disagree. Holds the engine run lock.
 // With `refusal` given, a series whose active exposures differ in size

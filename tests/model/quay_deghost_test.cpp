@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <FreeImage.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,7 +25,10 @@
 
 #include "engine/core/settings.h"
 #include "model/loading_options.h"
+#include "model/series_float_fusion.h"
+#include "services/global_options.h"
 #include "tests/model/mover_merge_support.h"
+#include "tests/support/interior_bracket.h"
 #include "tests/support/quay_bracket.h"
 
 using namespace MergeSupport;
@@ -119,6 +124,81 @@ class QuayDeGhostTest : public MoverMergeFixture {
 };
 
 TEST_F(QuayDeGhostTest, TheDeckAroundTheMasterKeepsItsBrightness) { check(1200); }
+
+// The 32-bit radiance of the quay at full size, with its preview smaller than
+// the picture, when no merge at full size has made the exposures' merge
+// weights yet: after a merge in the preview mode, and with no merge at all
+// (the 32-bit batch loads, deghosts and writes). The ghost weights keep the
+// master's walker whole and the other shots' copies out, as after a merge at
+// full size; merge weights of zero once made every exposure's weight the
+// floor of 32 there, the ghost weights had nothing to move, and the master's
+// jacket kept a third of its light.
+TEST_F(QuayDeGhostTest, TheFullSizeRadianceTakesTheGhostWeightsBeforeAnyFullSizeMerge) {
+  const TestSupport::QuayRequest request = TestSupport::QuayAtWidth(1800);
+  const TestSupport::QuayScene scene(request);
+  const int w = request.width, h = request.height;
+  const std::vector<TestSupport::SyntheticExposure> walkers = shots(request, true), quay = shots(request, false);
+  enum Merge { None, Preview, FullSize };
+  const struct {
+    const char *name;
+    Merge merge;
+  } cases[] = {{"no merge", None}, {"a merge at preview size", Preview}, {"a merge at full size", FullSize}};
+  // The radiance of the shots deghosted after `merge`, as a reader of a
+  // pixel's mean channel.
+  const auto radiance = [&](const std::vector<TestSupport::SyntheticExposure> &rendered, Merge merge,
+                            std::vector<float> &light, const std::string &name) {
+    CExposureSeries series;
+    SetSize(series, w, h);
+    for (const TestSupport::SyntheticExposure &shot : rendered) series.Exposures << ExposureFrom(shot.rgb48, w, h);
+    series.SetMaster(series.Exposures[scene.masterShot()]);
+    series.MergeKernel = QStringLiteral("MP_calcPixelHDRaverage");
+    MP_UI_SetPreviewSize(1.0f);
+    series.UpdatePreviewSizes();
+    EXPECT_LT(series.WidthPrev, w);
+    const LoadingOptions o = CurrentLoadingOptions();
+    series.DeGhost(o.DeGhostSlider, o.DeGhostGradientSlider, o.DeGhostGradientMinimumSlider, 0);
+    CGlobalOptions::instance()->previewMode = merge == Preview;
+    if (merge != None) EXPECT_TRUE(series.CreateHDR(true));
+    CGlobalOptions::instance()->previewMode = false;
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, w, h);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_TRUE(SeriesRadianceIntoFloatBitmap(series, false, bitmap));
+    light.assign(static_cast<size_t>(w) * h, 0.0f);
+    // For looking: the light as the reference shot records it.
+    std::vector<unsigned short> shown(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+      const auto *line = reinterpret_cast<const FIRGBF *>(FreeImage_GetScanLine(bitmap, h - 1 - y));
+      for (int x = 0; x < w; ++x) {
+        const size_t i = static_cast<size_t>(y) * w + x;
+        light[i] = (line[x].red + line[x].green + line[x].blue) / 3.0f;
+        const float rgb[3] = {line[x].red, line[x].green, line[x].blue};
+        for (int k = 0; k < 3; ++k)
+          shown[3 * i + k] =
+              static_cast<unsigned short>(65535.0 * TestSupport::SrgbEncode(std::clamp(rgb[k], 0.0f, 1.0f)));
+      }
+    }
+    RenderForLooking(shown.data(), w, h, name);
+    FreeImage_Unload(bitmap);
+  };
+  const auto reader = [w](const std::vector<float> &light) {
+    return [&light, w](int x, int y) { return static_cast<double>(light[static_cast<size_t>(y) * w + x]); };
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<float> clean, light;
+    radiance(quay, c.merge, clean, std::string("quay_radiance_clean_") + std::to_string(c.merge));
+    radiance(walkers, c.merge, light, std::string("quay_radiance_walker_") + std::to_string(c.merge));
+    const double master = scene.masterExcessShare(reader(light), reader(clean));
+    const std::vector<double> copies = scene.copyResidues(reader(light), reader(clean));
+    std::printf("quay at %d x %d after %s: the 32-bit master holds %.3f of the jacket's true excess, copies%s\n", w,
+                h, c.name, master, TestSupport::PercentFigures(copies).c_str());
+    EXPECT_GE(master, 0.8);
+    for (int k = 0; k < request.count; ++k)
+      if (k != scene.masterShot()) {
+        EXPECT_LE(std::fabs(copies[k]), 0.05) << "shot " << k;
+      }
+  }
+}
 
 // The same quay at 24 megapixels, for a run by hand (about 6 GB).
 TEST_F(QuayDeGhostTest, DISABLED_AtTwentyFourMegapixels) { check(6000); }

@@ -136,6 +136,24 @@ std::vector<double> QuayScene::copyResidues(const std::function<double(int, int)
   return CopyResidues(layout(), picture, clean);
 }
 
+double QuayScene::masterExcessShare(const std::function<double(int, int)> &picture,
+                                    const std::function<double(int, int)> &clean) const {
+  const int shot = m_request.master;
+  const SceneBox b = walker(shot);
+  double excess = 0.0, cleanLight = 0.0, trueExcess = 0.0, quay = 0.0;
+  for (int y = std::max(0, b.top); y < std::min(m_request.height, b.bottom); ++y)
+    for (int x = std::max(0, b.left); x < std::min(m_request.width, b.right); ++x) {
+      if (!onJacket(shot, x, y)) continue;
+      const Rgb with = radiance(x, y, shot), without = background(x, y);
+      excess += picture(x, y) - clean(x, y);
+      cleanLight += clean(x, y);
+      trueExcess += (with.r + with.g + with.b - without.r - without.g - without.b) / 3.0;
+      quay += (without.r + without.g + without.b) / 3.0;
+    }
+  if (quay <= 0.0 || trueExcess <= 0.0) return 0.0;
+  return excess / (trueExcess * cleanLight / quay);
+}
+
 double QuayScene::deckAroundMasterDifference(const std::function<double(int, int)> &a,
                                              const std::function<double(int, int)> &b, int reach) const {
   const SceneBox d = deck();

@@ -61,6 +61,14 @@ class QuayScene {
   // As CopyResidues, on every shot's jacket.
   std::vector<double> copyResidues(const std::function<double(int, int)> &picture,
                                    const std::function<double(int, int)> &clean) const;
+  // The master's jacket in a linear picture (a 32-bit file) as a share of
+  // its true excess over the quay: the mean excess of `picture` over `clean`
+  // on the master's jacket, over the mean excess of the scene's light there
+  // brought to the picture's scale (the light `clean` shows there over the
+  // scene's quay). 1 when the picture holds the master's walker whole; a
+  // merge that mixes the other shots' quay into them gives less.
+  double masterExcessShare(const std::function<double(int, int)> &picture,
+                           const std::function<double(int, int)> &clean) const;
   // As LargestBlockDifference, on the deck around the master's walker: the
   // deck's surface within `reach` pixels of that walker's box, leaving out
   // every shot's walker box (with a margin of 12 pixels) and the 16 rows

@@ -36,7 +36,11 @@ namespace MainWindowTest {
 struct SavedPicture {
   SavedPicture(const QString &path, int width, int height) : width(width), height(height) {
     const QByteArray name = QFile::encodeName(path);
-    bitmap = FreeImage_Load(FreeImage_GetFileType(name.constData()), name.constData());
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData());
+    bitmap = FreeImage_Load(format, name.constData());
+    // A Portable Floatmap keeps its rows from the bottom up; FreeImage's
+    // reader takes the first for the top (the program's loader turns it too).
+    if (bitmap != nullptr && format == FIF_PFM) FreeImage_FlipVertical(bitmap);
   }
   ~SavedPicture() {
     if (bitmap != nullptr) FreeImage_Unload(bitmap);
