@@ -391,7 +391,8 @@ class HDRMainWindow : public QMainWindow {
   static qint64 projectVersionNumber(qint64 major, qint64 minor, qint64 build);
   // Puts the main window's top-level keys and the sequence player's keys of
   // a written project file into their table order (QSettings sorts them).
-  static bool orderProjectFileKeys(const QString &path);
+  // False, with the system's reason in `error`, when it cannot be rewritten.
+  static bool orderProjectFileKeys(const QString &path, QString *error = nullptr);
   QString projectPath() const { return m_sProjectPath; }
   void setProjectPath(const QString &path) { m_sProjectPath = path; }
   int saveMode() const { return m_iSaveMode; }

@@ -152,9 +152,12 @@ qint64 HDRMainWindow::projectVersionNumber(qint64 major, qint64 minor, qint64 bu
   return major * 10000000LL + minor * 100000LL + build;
 }
 
-bool HDRMainWindow::orderProjectFileKeys(const QString &path) {
+bool HDRMainWindow::orderProjectFileKeys(const QString &path, QString *error) {
   QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) return false;
+  if (!in.open(QIODevice::ReadOnly)) {
+    if (error != nullptr) *error = in.errorString();
+    return false;
+  }
   const QList<QByteArray> lines = in.readAll().split('\n');
   in.close();
 
@@ -205,7 +208,7 @@ bool HDRMainWindow::orderProjectFileKeys(const QString &path) {
     if (!sections[i].header.isEmpty()) text += sections[i].header + '\n';
     for (const QByteArray &line : sections[i].lines) text += line + '\n';
   }
-  return WriteFileAtomically(path, text);
+  return WriteFileAtomically(path, text, error);
 }
 
 // ---------------------------------------------------------------------------
@@ -406,10 +409,14 @@ bool HDRMainWindow::writeProjectFile() {
           logPath("removeDir: ", dataFolder + QStringLiteral("/temp%1").arg(index));
           removeDir(stale);
         }
-        QSettings timeline(staging + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
-        timeline.setValue(QStringLiteral("undolevel"), level);
-        if (!SyncSettingsChecked(timeline)) {
-          fileError(dataFolder + QStringLiteral("/timeline.ini"));
+        // Built aside and written through a checked file, so that a full
+        // disk is named with its reason.
+        QString timelineError;
+        if (ok && !WriteSettingsAtomically(
+                      staging + QStringLiteral("/timeline.ini"),
+                      [level](QSettings &timeline) { timeline.setValue(QStringLiteral("undolevel"), level); },
+                      &timelineError)) {
+          fileError(dataFolder + QStringLiteral("/timeline.ini"), timelineError);
           ok = false;
         }
       }
@@ -421,8 +428,9 @@ bool HDRMainWindow::writeProjectFile() {
       }
     }
   }
-  if (ok && !orderProjectFileKeys(save.StagedProjectFile())) {
-    fileError(path);
+  QString orderError;
+  if (ok && !orderProjectFileKeys(save.StagedProjectFile(), &orderError)) {
+    fileError(path, orderError);
     ok = false;
   }
   if (ok) {

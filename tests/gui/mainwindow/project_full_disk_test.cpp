@@ -1,6 +1,7 @@
 // A project saved over an earlier save on a disk that runs full part of the
-// way: the save fails with a file error and every file of the earlier save
-// (project file, timeline.ini, data files, undo folders) stays byte for byte.
+// way: the save fails with a file error that names the system's reason, and
+// every file of the earlier save (project file, timeline.ini, data files,
+// undo folders) stays byte for byte.
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
@@ -75,7 +76,8 @@ TEST_F(ProjectFixture, AFullDiskFailsTheSaveAndKeepsTheEarlierProject) {
     EXPECT_FALSE(window->writeProjectFile());
     EXPECT_FALSE(errors().isEmpty());
     EXPECT_FALSE(savedMessage(posted)) << "no success message before or after a failure";
-    for (const QString &e : errors()) EXPECT_TRUE(e.contains(QLatin1Char('\n'))) << e.toStdString();
+    // Wherever the room ran out, the refusal says so.
+    for (const QString &e : errors()) EXPECT_TRUE(e.contains(QStringLiteral("No space left on device"))) << e.toStdString();
     disk.release();
     EXPECT_EQ(snapshot(disk.folder()), earlier);
     window->setUndoLevel(2);
