@@ -51,7 +51,7 @@ void CExposureSeries::CalcGlobalHDRWeights(int presetIndex) {
   // engine's luminance weights: they are this series' own (from its master,
   // or the options'), never those the last run over another picture left, so
   // the weights depend on the current settings only.
-  if (presetIndex >= 2 && presetIndex != 5) CreateLuminanceRGBFromMaster();
+  if (presetIndex >= 2 && presetIndex <= 8 && presetIndex != 5) CreateLuminanceRGBFromMaster();
   switch (presetIndex) {
     case 1: WeightsEqual(); break;
     case 2: WeightsLuminance(); break;
