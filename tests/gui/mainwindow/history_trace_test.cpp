@@ -367,4 +367,34 @@ TEST_F(HistoryTrace, EveryHistoryShowsAndSavesThePictureOfTheCurrentSettings) {
   }
 }
 
+// The options window's defaults switch SCA back on: the post-processing
+// panel's combo shows it, the project stores it, and the project opened
+// again shows and saves the picture the defaults made.
+TEST_F(HistoryTrace, TheOptionsDefaultsReachTheSCAComboAndTheReopenedProject) {
+  SetSCAMode(0);
+  OpenBracket();
+  Finalise();
+  HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget;
+  ASSERT_EQ(dock->m_pSCAComboBox->currentIndex(), 0);
+  window->m_pOptionsWindow->setDefaultOptions(false, false, true, false, false);
+  EXPECT_EQ(dock->m_pSCAComboBox->currentIndex(), 1) << "the combo still says SCA is off";
+  // The preview size the defaults set back is the fixture's again.
+  window->m_pOptionsWindow->m_pPreviewSizeSpinBox->setValue(0.3);
+  window->m_pOptionsWindow->applyClicked();
+  // Merged and finished again with SCA on.
+  BackToTheMerge();
+  Answering([&] { window->operatorUpdatedForced(); });
+  Finalise();
+  const Picture before = Take(QStringLiteral("defaults"));
+  ASSERT_FALSE(before.saved.empty());
+  const QString project = scratch(QStringLiteral("defaults.lmvProject"));
+  AnswerFileDialog(project);
+  Answering([&] { window->saveProjectAs(); });
+  ASSERT_TRUE(QFileInfo(project).isFile());
+  Answering([&] { window->openProject(project); });
+  QTest::qWait(50);
+  EXPECT_EQ(dock->m_pSCAComboBox->currentIndex(), 1);
+  ExpectFresh(before, QStringLiteral("defaults_reopened"), "the project saved and opened again");
+}
+
 }  // namespace
