@@ -47,6 +47,11 @@ void congruenceBitmap(const unsigned short *image, unsigned char *bitmap, unsign
 void CExposureSeries::CalcGlobalHDRWeights(int presetIndex) {
   MTBSizeGuard mtb(4, true);
   const double stamp = MP_GetTimeStamp();
+  // The presets that measure the exposures read their luminance through the
+  // engine's luminance weights: they are this series' own (from its master,
+  // or the options'), never those the last run over another picture left, so
+  // the weights depend on the current settings only.
+  if (presetIndex >= 2 && presetIndex <= 8 && presetIndex != 5) CreateLuminanceRGBFromMaster();
   switch (presetIndex) {
     case 1: WeightsEqual(); break;
     case 2: WeightsLuminance(); break;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/settings.h"
+#include "engine/measure/estimators.h"
 #include "engine/measure/luminance_stats.h"
 #include "tests/model/merge_test_support.h"
 
@@ -63,6 +64,70 @@ TEST_F(SeriesWeightsTest, PresetsDispatchToTheirStrategies) {
     series.CalcGlobalHDRWeights(preset);
     for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(series.Exposures[k]->GlobalWeight, expected[k]) << preset;
   }
+}
+
+// The presets that measure the exposures measure them with the series' own
+// luminance weights (estimated from the master with SCA, else the options'),
+// whatever weights the last run over another picture left in the engine:
+// the merge after a tone-mapped run or a preset preview computes what a
+// fresh series computes.
+TEST_F(SeriesWeightsTest, MeasuringPresetsTakeTheSeriesOwnLuminanceWeights) {
+  const int w = 32, h = 24;
+  CExposureSeries series;
+  SetSize(series, w, h);
+  // Red rises and blue falls from shot to shot, so that a red or a blue
+  // weighting ranks them differently; a texture keeps the bitmaps apart.
+  for (int k = 0; k < 3; ++k) {
+    std::vector<uint16_t> rgb(static_cast<size_t>(w) * h * 3);
+    for (size_t i = 0; i < rgb.size(); i += 3) {
+      const uint16_t texture = static_cast<uint16_t>((i * 7919) % 4000);
+      rgb[i] = static_cast<uint16_t>(8000 + 24000 * k + texture);
+      rgb[i + 1] = 30000;
+      rgb[i + 2] = static_cast<uint16_t>(60000 - 24000 * k - texture);
+    }
+    series.Exposures << ExposureFrom(rgb, w, h);
+  }
+  series.SetMaster(series.Exposures[1]);
+  const std::function<void(CExposureSeries &)> direct[] = {
+      nullptr, nullptr, &CExposureSeries::WeightsLuminance, &CExposureSeries::WeightsCongruence,
+      &CExposureSeries::WeightsLuminanceCongruence, nullptr, &CExposureSeries::WeightsDarkDominant,
+      &CExposureSeries::WeightsMidtoneDominant, &CExposureSeries::WeightsBrightDominant,
+  };
+  panels.autoLuminance = true;
+  for (int preset : {2, 3, 4, 6, 7, 8}) {
+    SCOPED_TRACE(preset);
+    // Expected: the strategy measured with the master's estimate.
+    MP_UI_CalcLuminanceWeights(series.Exposures[1]->Image, w, h, 1);
+    direct[preset](series);
+    std::vector<float> expected;
+    for (CExposure *e : series.Exposures) expected.push_back(e->GlobalWeight);
+    for (const float red : {1.0f, 0.0f}) {
+      MP_UI_SetLuminanceWeights(red, 0.0f, 1.0f - red);
+      for (CExposure *e : series.Exposures) e->GlobalWeight = 0.123f;
+      series.CalcGlobalHDRWeights(preset);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_FLOAT_EQ(series.Exposures[k]->GlobalWeight, expected[static_cast<size_t>(k)])
+            << "shot " << k << " with the engine's weights left at red " << red;
+    }
+  }
+  // A red and a blue weighting rank the shots differently, so the check
+  // above can tell them apart.
+  MP_UI_SetLuminanceWeights(1.0f, 0.0f, 0.0f);
+  series.WeightsBrightDominant();
+  const float redFirst = series.Exposures[0]->GlobalWeight;
+  MP_UI_SetLuminanceWeights(0.0f, 0.0f, 1.0f);
+  series.WeightsBrightDominant();
+  EXPECT_GT(std::fabs(redFirst - series.Exposures[0]->GlobalWeight), 0.1f);
+
+  // Without SCA the options' sliders are pushed into the engine first.
+  panels.autoLuminance = false;
+  const int calls = panels.applyCalls;
+  series.CalcGlobalHDRWeights(2);
+  EXPECT_EQ(panels.applyCalls, calls + 1);
+  // The presets that measure nothing leave the engine's weights alone.
+  series.CalcGlobalHDRWeights(1);
+  series.CalcGlobalHDRWeights(5);
+  EXPECT_EQ(panels.applyCalls, calls + 1);
 }
 
 TEST_F(SeriesWeightsTest, CongruencePresets) {

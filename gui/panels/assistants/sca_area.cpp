@@ -5,6 +5,7 @@
 // which follow the combo. The show button makes the run end with a view of
 // the colour space instead of the result.
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -61,6 +62,24 @@ void HDRPostProcessingDockWidget::InitializeSCAArea() {
 
   applySCAMode();
   m_pSCAActiveButton->hide();
+  // The options window's boxes follow the combo, and the combo follows them
+  // when they change on their own (its defaults): the mode the runs take is
+  // always the one the combo shows and a project stores.
+  if (g_pOptionsWindow != nullptr)
+    for (QCheckBox *box : {g_pOptionsWindow->m_pLuminanceAutoCheckBox, g_pOptionsWindow->m_pLuminanceAutoPerPixelCheckBox})
+      connect(box, &QCheckBox::toggled, this, &HDRPostProcessingDockWidget::followOptionsSCAMode);
+}
+
+void HDRPostProcessingDockWidget::followOptionsSCAMode() {
+  if (m_pSCAComboBox == nullptr || g_pOptionsWindow == nullptr) return;
+  const bool automatic = g_pOptionsWindow->m_pLuminanceAutoCheckBox->isChecked();
+  const bool perPixel = g_pOptionsWindow->m_pLuminanceAutoPerPixelCheckBox->isChecked();
+  SSCAMode shown;
+  if (scaMode(m_pSCAComboBox->currentIndex(), &shown) && shown.automatic == automatic && shown.perPixel == perPixel)
+    return;
+  const int index = !automatic ? 0 : !perPixel ? 1 : 2;
+  const QSignalBlocker block(m_pSCAComboBox);
+  m_pSCAComboBox->setCurrentIndex(index);
 }
 
 bool HDRPostProcessingDockWidget::scaMode(int index, SSCAMode *mode) {

@@ -368,6 +368,8 @@ class HDRPostProcessingDockWidget : public HDRDockWidget,
   static bool scaMode(int index, SSCAMode *mode);
   // Applies the combo's mode to the engine and the options window.
   void applySCAMode();
+  // The combo set to the mode the options window's luminance boxes show.
+  void followOptionsSCAMode();
 
   // ---- Magnifier (magnifier.cpp) ----
   // New mouse position as fractions of the image, or (-1, -1) to redraw in
