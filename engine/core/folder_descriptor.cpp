@@ -135,8 +135,11 @@ std::optional<QStringList> CFolderDescriptor::names() const {
 
 std::optional<QByteArray> CFolderDescriptor::readSmall(const QString &name, qint64 limit) const {
   if (m_fd < 0 || !isPlainName(name)) return std::nullopt;
-  const QByteArray encoded = QFile::encodeName(name);
-  const int fd = ::openat(m_fd, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  return MP_ReadSmallFileAt(m_fd, QFile::encodeName(name), limit);
+}
+
+std::optional<QByteArray> MP_ReadSmallFileAt(int folder, const QByteArray &name, qint64 limit) {
+  const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat state {};
   std::optional<QByteArray> result;

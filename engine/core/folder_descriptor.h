@@ -79,6 +79,12 @@ class CFolderDescriptor {
   int m_error = 0;
 };
 
+// The bytes of the plain file `name` in the folder of the descriptor
+// `folder` (AT_FDCWD: `name` is a path) when it holds at most `limit`: a
+// link, FIFO, device or folder in its place is never opened for reading and
+// never waited for; nullopt then, and when it is larger or unreadable.
+std::optional<QByteArray> MP_ReadSmallFileAt(int folder, const QByteArray &name, qint64 limit);
+
 // Whether two statuses are of the same item (device and inode).
 inline bool MP_SameItem(const struct stat &a, const struct stat &b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;

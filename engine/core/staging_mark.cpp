@@ -32,27 +32,7 @@ constexpr int kRandomLength = 6;
 // device or a folder in its place is never opened for reading, and never
 // waited for.
 std::optional<QByteArray> readSmall(const QString &path) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat state {};
-  std::optional<QByteArray> result;
-  if (::fstat(fd, &state) == 0 && S_ISREG(state.st_mode) && state.st_size <= kMaxStagingText) {
-    QByteArray bytes(static_cast<qsizetype>(state.st_size) + 1, '\0');
-    qsizetype got = 0;
-    bool ok = true;
-    while (got < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) ok = false;
-      if (n <= 0) break;
-      got += n;
-    }
-    // Grown meanwhile beyond what its size said: not a finished text.
-    if (ok && got <= state.st_size) result = bytes.left(got);
-  }
-  ::close(fd);
-  return result;
+  return MP_ReadSmallFileAt(AT_FDCWD, QFile::encodeName(path), kMaxStagingText);
 }
 
 // Creates `path` anew (never over an existing file) holding `bytes`.
