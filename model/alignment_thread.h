@@ -127,6 +127,9 @@ class CAlignmentThread : public QThread {
   int m_iRight = 0;
   int m_iBottom = 0;
   unsigned char *m_pReferenceBitmap = nullptr;
+  // Deghosting: the master's preview and the exposure's light over it.
+  const unsigned short *m_pReferenceImage = nullptr;
+  float m_fLightRatio = 0.0f;
   int m_iIndex = -1;
   int m_iPoolGroup = -1;
   MP_Params *m_pParams = nullptr;

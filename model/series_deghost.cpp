@@ -24,6 +24,7 @@
 #include "model/alignment_thread.h"
 #include "model/exposure_series.h"
 #include "model/loading_options.h"
+#include "model/series_float_fusion.h"
 
 namespace {
 
@@ -42,12 +43,19 @@ void blurGhostPlaneTask(CAlignmentThread &t) {
                     : MP_BlurShortBuffer(t.m_iWidth, t.m_iHeight, t.m_pPlane, t.m_pPlane, 2, 2, t.m_pParams);
 }
 
-// Task 10: ghosts of one exposure painted into both of its manual maps.
+// Task 10: ghosts of one exposure painted into both of its manual maps,
+// found by the class bitmaps and by the light against the master's.
 void deGhostTask(CAlignmentThread &t) {
-  t.m_iResult = MP_CalcDeGhost(t.m_iPreviewWidth, t.m_iPreviewHeight, t.m_iWidth, t.m_iHeight, t.m_pTarget,
-                               t.m_pReferenceBitmap, reinterpret_cast<short *>(t.m_pPreviewPlane),
-                               reinterpret_cast<short *>(t.m_pPlane), t.m_fGhostSharpness, t.m_fGhostGradient,
-                               t.m_fGhostGradientMinimum, t.m_iGhostGradientFlags);
+  auto *previewMap = reinterpret_cast<short *>(t.m_pPreviewPlane);
+  auto *fullMap = reinterpret_cast<short *>(t.m_pPlane);
+  const int classes = MP_CalcDeGhost(t.m_iPreviewWidth, t.m_iPreviewHeight, t.m_iWidth, t.m_iHeight, t.m_pTarget,
+                                     t.m_pReferenceBitmap, previewMap, fullMap, t.m_fGhostSharpness,
+                                     t.m_fGhostGradient, t.m_fGhostGradientMinimum, t.m_iGhostGradientFlags);
+  const int light = MP_CalcDeGhostLight(t.m_iPreviewWidth, t.m_iPreviewHeight, t.m_iWidth, t.m_iHeight, t.m_pTarget,
+                                        t.m_pReferenceImage, t.m_fLightRatio, previewMap, fullMap,
+                                        t.m_fGhostSharpness, t.m_fGhostGradient, t.m_fGhostGradientMinimum,
+                                        t.m_iGhostGradientFlags);
+  t.m_iResult = classes == 1 || light == 1 ? 1 : std::min(classes, light);
 }
 
 }  // namespace
@@ -111,6 +119,8 @@ void CExposureSeries::DeGhost(float sharpness, float gradient, float gradientMin
         t->m_iPreviewHeight = hp;
         t->m_pTarget = e->ImagePrev;
         t->m_pReferenceBitmap = reference;
+        t->m_pReferenceImage = best->ImagePrev;
+        t->m_fLightRatio = PreviewLightRatio(*best, *e, wp, hp);
         t->m_pPlane = previewOnly ? nullptr : reinterpret_cast<unsigned short *>(e->ManualWeightMap);
         t->m_pPreviewPlane = reinterpret_cast<unsigned short *>(e->ManualWeightMapPrev);
         t->m_fGhostSharpness = sharpness;

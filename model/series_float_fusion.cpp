@@ -14,6 +14,7 @@
 #include "engine/core/settings.h"
 #include "engine/framework/tone_tables.h"
 #include "engine/merge/linear_radiance.h"
+#include "engine/merge/moved_light.h"
 #include "engine/measure/float_fusion.h"
 #include "model/exposure_series.h"
 #include "model/hosts/merge_hosts.h"
@@ -201,41 +202,6 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
 
 namespace {
 
-// The sRGB levels of a 16-bit sample as linear light, and the limits of a
-// well exposed channel.
-const std::vector<float> &LinearTable() {
-  static const std::vector<float> table = [] {
-    std::vector<float> t(65536);
-    for (int v = 0; v < 65536; ++v) t[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, MP_RADIANCE_SRGB, 2.2f));
-    return t;
-  }();
-  return table;
-}
-constexpr unsigned short kWellLow = static_cast<unsigned short>(0.05 * 65535);
-constexpr unsigned short kWellHigh = static_cast<unsigned short>(0.95 * 65535);
-// Two exposures of a still scene differ by a few per cent (noise, the
-// camera's curve); a moving object by far more.
-constexpr double kMoved = 0.25;
-
-// How far an exposure's sample `b` lies from the master's `a` once scaled by
-// their exposure ratio (b's light over a's), relative to the master's light
-// and averaged over the channels. A channel the exposure clipped (or lost in
-// its black) differs from the master only where the master's light would
-// not have clipped there (or gone black) too.
-double MovedDifference(const unsigned short *a, const unsigned short *b, float ratio) {
-  const std::vector<float> &linear = LinearTable();
-  double difference = 0.0;
-  for (int c = 0; c < 3; ++c) {
-    const float expected = linear[a[c]] * ratio;
-    if (b[c] >= kWellHigh && expected >= 0.9f * linear[kWellHigh]) continue;
-    if (b[c] <= kWellLow && expected <= 1.1f * linear[kWellLow]) continue;
-    difference += std::fabs(linear[b[c]] / ratio - linear[a[c]]) / (linear[a[c]] + 0.01);
-  }
-  return difference / 3.0;
-}
-
-unsigned short Brightest(const unsigned short *p) { return std::max(p[0], std::max(p[1], p[2])); }
-
 bool PreviewsFit(const CExposureSeries &series, const CExposure *e) {
   return e->ImagePrev != nullptr && e->WidthPrev == series.WidthPrev && e->HeightPrev == series.HeightPrev;
 }
@@ -249,12 +215,17 @@ int SampleStep(int w, int h) { return std::max(1, static_cast<int>(std::sqrt(sta
 float RatioToMaster(const CExposureSeries &series, const CExposure *e) {
   const CExposure *master = series.MasterExposure;
   if (e == master || !e->Active || !PreviewsFit(series, e)) return 0.0f;
-  const float ratio = MP_RadianceExposureRatio(master->ImagePrev, e->ImagePrev, series.WidthPrev, series.HeightPrev,
-                                               2.2f, SampleStep(series.WidthPrev, series.HeightPrev), MP_RADIANCE_SRGB);
-  return ratio > 0.0f ? ratio : 0.0f;
+  return PreviewLightRatio(*master, *e, series.WidthPrev, series.HeightPrev);
 }
 
 }  // namespace
+
+float PreviewLightRatio(const CExposure &master, const CExposure &e, int width, int height) {
+  if (master.ImagePrev == nullptr || e.ImagePrev == nullptr || width < 1 || height < 1) return 0.0f;
+  const float ratio = MP_RadianceExposureRatio(master.ImagePrev, e.ImagePrev, width, height, 2.2f,
+                                               SampleStep(width, height), MP_RADIANCE_SRGB);
+  return ratio > 0.0f && std::isfinite(ratio) ? ratio : 0.0f;
+}
 
 double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
   const CExposure *master = series.MasterExposure;
@@ -278,11 +249,11 @@ double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
       for (int x = 0; x < w; x += step) {
         const size_t i = static_cast<size_t>(y) * w + x;
         const unsigned short *a = masterImage + i * 3;
-        const unsigned short ta = Brightest(a);
-        if (ta < kWellLow || ta > kWellHigh) continue;
+        const unsigned short ta = MP_BrightestChannel(a);
+        if (ta < kMovedWellLow || ta > kMovedWellHigh) continue;
         ++samples;
-        const double difference = MovedDifference(a, image + i * 3, ratio);
-        if (difference < kMoved) continue;
+        const double difference = MP_MovedLightDifference(a, image + i * 3, ratio);
+        if (difference < kMovedLight) continue;
         // The merge weight of the last merge: the preview's, read at the
         // same place of the picture for a full-size sample.
         const size_t p = fullSize ? static_cast<size_t>(static_cast<long long>(y) * hp / h) * wp +
@@ -315,12 +286,12 @@ std::vector<double> SeriesStillBrightness(const CExposureSeries &series) {
       for (int x = 0; x < wp; x += previewStep) {
         const size_t i = static_cast<size_t>(y) * wp + x;
         const unsigned short *a = master->ImagePrev + i * 3, *b = e->ImagePrev + i * 3;
-        const unsigned short ta = Brightest(a), tb = Brightest(b);
+        const unsigned short ta = MP_BrightestChannel(a), tb = MP_BrightestChannel(b);
         // Clipped or black in both, nothing can be told.
-        if ((ta < kWellLow || ta > kWellHigh) && (tb < kWellLow || tb > kWellHigh)) continue;
+        if ((ta < kMovedWellLow || ta > kMovedWellHigh) && (tb < kMovedWellLow || tb > kMovedWellHigh)) continue;
         const size_t cell = static_cast<size_t>(y * kCells / hp) * kCells + static_cast<size_t>(x * kCells / wp);
         ++judged[cell];
-        if (MovedDifference(a, b, ratio) >= kMoved) ++moved[cell];
+        if (MP_MovedLightDifference(a, b, ratio) >= kMovedLight) ++moved[cell];
       }
   }
   // The merge changes the picture around what it takes from fewer

@@ -60,6 +60,10 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
 // ghost weights (the merge weights then read from the preview at the same
 // place), as the saved result is made. -1 without a master, previews or,
 // for the full size, full-size pictures.
+// The light of exposure `e` over the master's, measured on their previews of
+// width x height; 0 where it cannot be measured.
+float PreviewLightRatio(const CExposure &master, const CExposure &e, int width, int height);
+
 double SeriesGhostResidue(const CExposureSeries &series, bool fullSize = false);
 
 // Regions per side of the picture in SeriesStillBrightness.

@@ -10,6 +10,7 @@
 
 #include "engine/core/settings.h"
 #include "engine/merge/merge_internal.h"
+#include "engine/merge/moved_light.h"
 #include "engine/merge/weight_brush.h"
 
 using namespace lmv::merge;
@@ -216,17 +217,85 @@ float MP_CalcDeGhostGradientWeight(int flags, float exponent, float minimum, flo
   return std::pow(g, exponent) * (1.0f - minimum) + minimum;
 }
 
+namespace {
+
+// The block search both detections share, over a difference bitmap of the
+// preview (0 alike, 1 differs, 2 cannot be judged): for every window size of
+// the local method, from the largest, the S x S blocks from the top left in
+// which more than e0 of the pixels differ and fewer than 65 % cannot be
+// judged are ghost blocks. A ghost block's pixels become 2, so that smaller
+// windows inside it do not find it again, and it is painted with the circle
+// into both maps. Returns whether a block was found.
+bool PaintGhostBlocks(int previewWidth, int previewHeight, int fullWidth, int fullHeight, unsigned char *difference,
+                      short *previewMap, short *fullMap, float e0, float strength, float exponentSlider,
+                      float minimumSlider, int gradientFlags) {
+  const int sizes = WindowSizeCount(LocalMethod());
+  const float exponent = MP_CalcDeGhostGradientExponent(exponentSlider);
+  const float minimum = MP_CalcDeGhostGradientMinimum(minimumSlider);
+  float p = MP_UI_GetPreviewScalingFactor();
+  if (!(p > 0.0f)) p = 1.0f;
+  const bool panorama = MP_UI_GetPaintPanoramaMode() == 1;
+  const float fw = static_cast<float>(fullWidth), fh = static_cast<float>(fullHeight);
+  bool found = false;
+  for (int k = 0; k < sizes; ++k) {
+    const int S = kWindowSizes[k];
+    const float B = MP_CalcDeGhostBaseRadius(S);
+    for (int top = 0; top < previewHeight; top += S) {
+      const int bottom = std::min(top + S, previewHeight);
+      for (int left = 0; left < previewWidth; left += S) {
+        const int right = std::min(left + S, previewWidth);
+        int P = 0, E = 0, D = 0;
+        for (int y = top; y < bottom; ++y) {
+          const unsigned char *row = difference + static_cast<long long>(y) * previewWidth;
+          for (int x = left; x < right; ++x) {
+            ++P;
+            if (row[x] == 2)
+              ++E;
+            else if (row[x] == 1)
+              ++D;
+          }
+        }
+        if (P <= 0) continue;
+        const float mismatch = static_cast<float>(D) / static_cast<float>(P);
+        const float excluded = static_cast<float>(E) / static_cast<float>(P);
+        if (!(mismatch > e0 && excluded < 0.65f)) continue;
+        found = true;
+        for (int y = top; y < bottom; ++y)
+          std::fill(difference + static_cast<long long>(y) * previewWidth + left,
+                    difference + static_cast<long long>(y) * previewWidth + right, static_cast<unsigned char>(2));
+        const float amount = -std::pow(mismatch, 0.25f) * strength;
+        const float cx = static_cast<float>(left + S / 2), cy = static_cast<float>(top + S / 2);
+        const float fx = cx / p, fy = cy / p;
+        auto paint = [&](float shiftPreview, float shiftFull) {
+          const float g = MP_CalcDeGhostGradientWeight(gradientFlags, exponent, minimum, fx + shiftFull, fy, fw, fh);
+          MP_PaintWeightmapBrushShape(0, previewWidth, previewHeight, cx + shiftPreview, cy, previewMap, B * g,
+                                      amount);
+          MP_PaintWeightmapBrushShape(0, fullWidth, fullHeight, fx + shiftFull, fy, fullMap, B * g / p, amount);
+        };
+        paint(0.0f, 0.0f);
+        if (panorama) {
+          paint(static_cast<float>(previewWidth), fw);
+          paint(-static_cast<float>(previewWidth), -fw);
+        }
+      }
+    }
+  }
+  return found;
+}
+
+float Strength(float strength) {
+  if (!(strength >= 0.0f)) return 0.0f;
+  return strength > 1.0f ? 1.0f : strength;
+}
+
+}  // namespace
+
 int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                    const unsigned short *previewImage, const unsigned char *referenceBitmap, short *previewMap,
                    short *fullMap, float strength, float exponentSlider, float minimumSlider, int gradientFlags) {
   if (!previewImage || !referenceBitmap || previewWidth <= 0 || previewHeight <= 0) return 0;
-  const int method = LocalMethod();
-  const int sizes = WindowSizeCount(method);
-  if (sizes == 0) return 0;
-  if (!(strength >= 0.0f)) strength = 0.0f;
-  if (strength > 1.0f) strength = 1.0f;
-  const float exponent = MP_CalcDeGhostGradientExponent(exponentSlider);
-  const float minimum = MP_CalcDeGhostGradientMinimum(minimumSlider);
+  if (WindowSizeCount(LocalMethod()) == 0) return 0;
+  strength = Strength(strength);
 
   const long long pixels = static_cast<long long>(previewWidth) * previewHeight;
   auto *own = static_cast<unsigned char *>(HeapAlloc(static_cast<uint64_t>(pixels)));
@@ -247,56 +316,38 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
     HeapFree(own);
     return 0;
   }
-
-  float p = MP_UI_GetPreviewScalingFactor();
-  if (!(p > 0.0f)) p = 1.0f;
-  const bool panorama = MP_UI_GetPaintPanoramaMode() == 1;
-  const float fw = static_cast<float>(fullWidth), fh = static_cast<float>(fullHeight);
-  int result = 0;
-  for (int k = 0; k < sizes; ++k) {
-    const int S = kWindowSizes[k];
-    const float B = MP_CalcDeGhostBaseRadius(S);
-    for (int top = 0; top < previewHeight; top += S) {
-      const int bottom = std::min(top + S, previewHeight);
-      for (int left = 0; left < previewWidth; left += S) {
-        const int right = std::min(left + S, previewWidth);
-        int P = 0, E = 0, D = 0;
-        for (int y = top; y < bottom; ++y) {
-          const long long row = static_cast<long long>(y) * previewWidth;
-          for (int x = left; x < right; ++x) {
-            const unsigned char a = own[row + x], b = referenceBitmap[row + x];
-            ++P;
-            if (a == 2 || b == 2)
-              ++E;
-            else if (a != b)
-              ++D;
-          }
-        }
-        if (P <= 0) continue;
-        const float mismatch = static_cast<float>(D) / static_cast<float>(P);
-        const float excluded = static_cast<float>(E) / static_cast<float>(P);
-        if (!(mismatch > e0 && excluded < 0.65f)) continue;
-        result = 1;
-        for (int y = top; y < bottom; ++y)
-          std::fill(own + static_cast<long long>(y) * previewWidth + left,
-                    own + static_cast<long long>(y) * previewWidth + right, static_cast<unsigned char>(2));
-        const float amount = -std::pow(mismatch, 0.25f) * strength;
-        const float cx = static_cast<float>(left + S / 2), cy = static_cast<float>(top + S / 2);
-        const float fx = cx / p, fy = cy / p;
-        auto paint = [&](float shiftPreview, float shiftFull) {
-          const float g = MP_CalcDeGhostGradientWeight(gradientFlags, exponent, minimum, fx + shiftFull, fy, fw, fh);
-          MP_PaintWeightmapBrushShape(0, previewWidth, previewHeight, cx + shiftPreview, cy, previewMap, B * g,
-                                      amount);
-          MP_PaintWeightmapBrushShape(0, fullWidth, fullHeight, fx + shiftFull, fy, fullMap, B * g / p, amount);
-        };
-        paint(0.0f, 0.0f);
-        if (panorama) {
-          paint(static_cast<float>(previewWidth), fw);
-          paint(-static_cast<float>(previewWidth), -fw);
-        }
-      }
-    }
-  }
+  // Where either bitmap excludes a pixel it cannot be judged; elsewhere the
+  // classes differ or not.
+  for (long long i = 0; i < pixels; ++i)
+    own[i] = own[i] == 2 || referenceBitmap[i] == 2 ? 2 : (own[i] != referenceBitmap[i] ? 1 : 0);
+  const bool found = PaintGhostBlocks(previewWidth, previewHeight, fullWidth, fullHeight, own, previewMap, fullMap,
+                                      e0, strength, exponentSlider, minimumSlider, gradientFlags);
   HeapFree(own);
-  return result;
+  return found ? 1 : 0;
+}
+
+int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
+                        const unsigned short *previewImage, const unsigned short *masterImage, float ratio,
+                        short *previewMap, short *fullMap, float strength, float exponentSlider, float minimumSlider,
+                        int gradientFlags) {
+  if (!previewImage || !masterImage || previewWidth <= 0 || previewHeight <= 0) return 0;
+  if (!(ratio > 0.0f) || !std::isfinite(ratio) || WindowSizeCount(LocalMethod()) == 0) return 0;
+  strength = Strength(strength);
+  const long long pixels = static_cast<long long>(previewWidth) * previewHeight;
+  auto *moved = static_cast<unsigned char *>(HeapAlloc(static_cast<uint64_t>(pixels)));
+  if (!moved) return -1;
+  for (long long i = 0; i < pixels; ++i) {
+    const unsigned short *a = masterImage + 3 * i, *b = previewImage + 3 * i;
+    const unsigned short ta = MP_BrightestChannel(a), tb = MP_BrightestChannel(b);
+    // Clipped or black in both, nothing can be told.
+    if ((ta < kMovedWellLow || ta > kMovedWellHigh) && (tb < kMovedWellLow || tb > kMovedWellHigh))
+      moved[i] = 2;
+    else
+      moved[i] = MP_MovedLightDifference(a, b, ratio) >= kMovedLight ? 1 : 0;
+  }
+  const float e0 = (MP_UI_GetDeGhostLocal() != 0 ? 0.18f : 0.14f) - 0.06f * strength;
+  const bool found = PaintGhostBlocks(previewWidth, previewHeight, fullWidth, fullHeight, moved, previewMap, fullMap,
+                                      e0, strength, exponentSlider, minimumSlider, gradientFlags);
+  HeapFree(moved);
+  return found ? 1 : 0;
 }

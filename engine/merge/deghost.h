@@ -37,6 +37,21 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
                    const unsigned short *previewImage, const unsigned char *referenceBitmap, short *previewMap,
                    short *fullMap, float strength, float exponentSlider, float minimumSlider, int gradientFlags);
 
+// The same block search and painting on the light of one exposure against
+// the master's (both preview RGB48 pictures, `ratio` the exposure's light
+// over the master's): a pixel differs where the exposure, scaled back,
+// departs from the master like a moved object (engine/merge/moved_light.h)
+// and cannot be judged where both are clipped or black. It finds what the
+// class bitmaps leave out: the flat inside of an object moving over a flat
+// ground, whose pixels both bitmaps exclude when the preview is smooth (a
+// 24-megapixel picture scaled to a megapixel), so that only its outline was
+// found and its copies stayed. Returns as MP_CalcDeGhost; 0 for a ratio that
+// is not positive.
+int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
+                        const unsigned short *previewImage, const unsigned short *masterImage, float ratio,
+                        short *previewMap, short *fullMap, float strength, float exponentSlider, float minimumSlider,
+                        int gradientFlags);
+
 // Gradient of the deghosting strength over the picture: flags bit 0 top,
 // 1 bottom, 2 left, 3 right, 4 centre, 5 corners, 6 vertical centre line,
 // 7 horizontal centre line (full strength there). Flags 0 give 1; otherwise

@@ -112,7 +112,11 @@ TEST_F(SeriesDeGhostTest, PaintsOnlyRealExposuresOtherThanTheReferenceAndSoftens
   for (int y = ObjTop; y < ObjTop + ObjSize; ++y)
     for (int x = ObjLeft; x < ObjLeft + ObjSize; ++x) inside += moving->ManualWeightMap[y * W + x];
   EXPECT_LT(inside / (ObjSize * ObjSize), -1000.0) << inside / (ObjSize * ObjSize);
-  EXPECT_EQ(moving->ManualWeightMap[(H - 1) * W], 0);
+  // Far from it (the corner, 82 pixels from the nearest ghost block's
+  // centre: past the brush's 66 and within the softening's reach) almost
+  // nothing.
+  EXPECT_GT(moving->ManualWeightMap[(H - 1) * W], -100);
+  EXPECT_LT(moving->ManualWeightMap[(H - 1) * W], 1);
 
   // Softening: full size first, then preview, only for painted exposures, with
   // radius max(W, H) (0.5 - 0.48 a) 0.48 - 1 and two passes.

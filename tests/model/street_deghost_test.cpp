@@ -253,10 +253,12 @@ TEST_F(StreetDeGhostTest, TheFullSizeGhostMapIsThePreviewMapScaledUp) {
         differenceSum += std::abs(full - preview);
       }
     // Both softened maps differ by what the whole-pixel radii of strokes
-    // and blurs round away: a few per cent of the deepest weight.
+    // and blurs round away: a few per cent of the deepest weight at most,
+    // and about a hundredth of it on average (which grows with the painted
+    // area: the car's flat body found by its light as well).
     EXPECT_LT(deepest, -20000);
-    EXPECT_LT(largestDifference, 1500);
-    EXPECT_LT(differenceSum / (static_cast<double>(wp) * hp), 200.0);
+    EXPECT_LT(largestDifference, 0.05 * -deepest);
+    EXPECT_LT(differenceSum / (static_cast<double>(wp) * hp), 0.0125 * -deepest);
   }
 }
 

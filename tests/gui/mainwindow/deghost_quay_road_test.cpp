@@ -3,7 +3,7 @@
 // real main window with the merge panel's settings as they come, and with
 // its local detection: the saved merge and tone-mapped picture keep the
 // master's walker only, and the deck around them stays as bright as in the
-// save without deghosting, at every size.
+// same save of the bracket without the walker, at every size.
 
 #include <gtest/gtest.h>
 
@@ -99,12 +99,17 @@ class QuayRoad : public MainWindowTest::DeghostRoad {
     for (const Case &c : cases) {
       const std::vector<double> with = scene.copyResidues(c.on->reader(), c.clean->reader());
       const std::vector<double> without = scene.copyResidues(c.off->reader(), c.clean->reader());
-      // The deck within a sixth of the width (200 pixels at 1200).
-      const double band = scene.deckAroundMasterDifference(c.on->levels(), c.off->levels(), w / 6);
+      // The deck within a sixth of the width (200 pixels at 1200), against
+      // the same save of the bracket without the walker: the tone mapping
+      // adapts to the whole picture, and with the copies gone the deck is
+      // lit as in the walker-free picture, not as in the save that keeps
+      // them (the deck against that one is logged).
+      const double band = scene.deckAroundMasterDifference(c.on->levels(), c.clean->levels(), w / 6);
+      const double againstOff = scene.deckAroundMasterDifference(c.on->levels(), c.off->levels(), w / 6);
       using TestSupport::PercentFigures;
       std::printf("quay %d x %d, %s: copies%s with deghosting,%s without; deck around the master %.2f levels from "
-                  "the save without deghosting\n",
-                  w, h, c.output, PercentFigures(with).c_str(), PercentFigures(without).c_str(), band);
+                  "the walker-free save (%.2f from the save without deghosting)\n",
+                  w, h, c.output, PercentFigures(with).c_str(), PercentFigures(without).c_str(), band, againstOff);
       SCOPED_TRACE(testing::Message() << c.output << ": copies" << PercentFigures(with) << " (without deghosting"
                                       << PercentFigures(without) << ")");
       for (int k = 0; k < request.count; ++k)

@@ -1,0 +1,356 @@
+// The quay at golden hour as a camera writes it (tools/scenes/quay.py: five
+// JPEGs with EXIF at -2 .. +2 EV, a walker 65 pixels wide stepping 125 at
+// 3000 x 2000, and the same bracket without them), taken through the real
+// main window the way a photographer takes it: the series loaded from its
+// files, "Edit exposure series", Deghosting ticked and its question
+// answered, the result saved as OpenEXR at once, then as Radiance, 32-bit
+// TIFF and Portable Floatmap, then tone-mapped as 16-bit TIFF and JPEG.
+// Every 32-bit file holds the master's walker whole against their true light
+// and no copy, and the tone-mapped saves hold no copy against the same saves
+// of the walker-free bracket.
+//
+// The scene is rendered by the script when the test starts (about a minute);
+// LMV_QUAY_SCENE names a folder rendered before (any of the script's sizes,
+// 6000 x 4000 for a run by hand), and LMV_QUAY_OUT a folder that keeps the
+// saved files for the script's measure.py.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtTest/QTest>
+
+
+#include <FreeImage.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gui/mainwindow/image_file_dialog.h"
+#include "gui/mainwindow/result_dialogs.h"
+#include "gui/panels/hdr_operator_dock.h"
+#include "gui/panels/options_window.h"
+#include "model/exposure_series.h"
+#include "model/result_writer.h"
+#include "modules/raw/raw_development_window.h"
+#include "kit/push_buttons.h"
+#include "services/global_options.h"
+#include "tests/gui/mainwindow/deghost_road_fixture.h"
+#include "tests/support/modal_recorder.h"
+
+namespace {
+
+using MainWindowTest::RunRecordingModals;
+using MainWindowTest::SavedPicture;
+
+constexpr double kLuma[3] = {0.2126, 0.7152, 0.0722};
+// The script's measuring places at 6000 x 4000: the deck behind the walker
+// and a strip of the walker's rows far right of them.
+constexpr int kFullWidth = 6000;
+constexpr int kDeck[4] = {4000, 2700, 5000, 3200};
+constexpr int kStripX[2] = {4400, 5400};
+
+// What the script says of its scene: its size, each region's true light and
+// the walker's box in every frame.
+struct QuayTruth {
+  int width = 0, height = 0;
+  double deck = 0.0;
+  struct Mover {
+    int box[4];
+    int cx;
+    double light, background;
+  };
+  std::vector<Mover> movers;
+
+  bool read(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    width = o[QStringLiteral("size")].toArray()[0].toInt();
+    height = o[QStringLiteral("size")].toArray()[1].toInt();
+    deck = o[QStringLiteral("regions")].toObject()[QStringLiteral("deck")].toDouble();
+    for (const QJsonValue &v : o[QStringLiteral("movers")].toArray()) {
+      const QJsonObject m = v.toObject();
+      Mover mover{};
+      const QJsonArray box = m[QStringLiteral("box")].toArray();
+      for (int k = 0; k < 4; ++k) mover.box[k] = box[k].toInt();
+      mover.cx = m[QStringLiteral("cx")].toInt();
+      mover.light = m[QStringLiteral("mover_Y")].toDouble();
+      mover.background = m[QStringLiteral("background_Y")].toDouble();
+      movers.push_back(mover);
+    }
+    return width > 0 && height > 0 && deck > 0.0 && movers.size() == 5;
+  }
+  int scale() const { return kFullWidth / width; }
+};
+
+// The mean luminance of a box given at 6000 x 4000, as linear light: the
+// 32-bit files as they are, the others through the sRGB curve.
+double BoxLight(const SavedPicture &p, const int box[4], int scale) {
+  FIBITMAP *b = p.bitmap;
+  const FREE_IMAGE_TYPE type = FreeImage_GetImageType(b);
+  const unsigned bytes = FreeImage_GetBPP(b) / 8;
+  const auto decode = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  double sum = 0.0;
+  long n = 0;
+  for (int y = box[1] / scale; y < box[3] / scale; ++y) {
+    const BYTE *line = FreeImage_GetScanLine(b, p.height - 1 - y);
+    for (int x = box[0] / scale; x < box[2] / scale; ++x, ++n) {
+      double rgb[3];
+      if (type == FIT_RGBF) {
+        const auto *q = reinterpret_cast<const FIRGBF *>(line) + x;
+        rgb[0] = q->red, rgb[1] = q->green, rgb[2] = q->blue;
+      } else if (type == FIT_RGB16) {
+        const auto *q = reinterpret_cast<const FIRGB16 *>(line) + x;
+        rgb[0] = decode(q->red / 65535.0), rgb[1] = decode(q->green / 65535.0), rgb[2] = decode(q->blue / 65535.0);
+      } else {
+        const BYTE *q = line + x * bytes;
+        rgb[0] = decode(q[FI_RGBA_RED] / 255.0), rgb[1] = decode(q[FI_RGBA_GREEN] / 255.0),
+        rgb[2] = decode(q[FI_RGBA_BLUE] / 255.0);
+      }
+      sum += rgb[0] * kLuma[0] + rgb[1] * kLuma[1] + rgb[2] * kLuma[2];
+    }
+  }
+  return n > 0 ? sum / static_cast<double>(n) : 0.0;
+}
+
+constexpr int kMaster = 1;  // the -1 EV frame
+
+// A 32-bit save: the master's share of the walker's true excess over the
+// deck, and each frame's copy as a share of the master's excess.
+struct Light {
+  double master = 0.0;
+  std::vector<double> copies;
+};
+
+Light MeasureLight(const SavedPicture &p, const QuayTruth &truth) {
+  const double k = truth.deck / BoxLight(p, kDeck, truth.scale());
+  std::vector<double> excess;
+  for (const QuayTruth::Mover &m : truth.movers) excess.push_back(k * BoxLight(p, m.box, truth.scale()) - m.background);
+  Light l;
+  const QuayTruth::Mover &master = truth.movers[kMaster];
+  l.master = excess[kMaster] / (master.light - master.background);
+  for (double e : excess) l.copies.push_back(e / excess[kMaster]);
+  return l;
+}
+
+// A tone-mapped save against the same save of the walker-free bracket: each
+// copy's excess as a share of the master's, the free save scaled by a strip
+// of the same rows far right of the walker.
+std::vector<double> MeasureCopies(const SavedPicture &p, const SavedPicture &free, const QuayTruth &truth) {
+  std::vector<double> excess;
+  for (const QuayTruth::Mover &m : truth.movers) {
+    const int strip[4] = {kStripX[0], m.box[1], kStripX[1], m.box[3]};
+    const double r = BoxLight(p, strip, truth.scale()) / BoxLight(free, strip, truth.scale());
+    excess.push_back(BoxLight(p, m.box, truth.scale()) - r * BoxLight(free, m.box, truth.scale()));
+  }
+  std::vector<double> copies;
+  for (double e : excess) copies.push_back(e / excess[kMaster]);
+  return copies;
+}
+
+std::string Figures(const std::vector<double> &copies, const QuayTruth &truth) {
+  std::string s;
+  for (size_t k = 0; k < copies.size(); ++k)
+    if (k != kMaster) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%sx %d: %.1f %%", s.empty() ? "" : ", ", truth.movers[k].cx,
+                    100.0 * copies[k]);
+      s += text;
+    }
+  return s;
+}
+
+// A saved picture at the size it was saved: the alignment may have cut a
+// pixel or two off the bracket, and the script's places stay where they
+// are.
+std::unique_ptr<SavedPicture> Saved(const QString &path, const QuayTruth &truth) {
+  auto p = std::make_unique<SavedPicture>(path, truth.width, truth.height);
+  if (p->bitmap != nullptr) {
+    p->width = static_cast<int>(FreeImage_GetWidth(p->bitmap));
+    p->height = static_cast<int>(FreeImage_GetHeight(p->bitmap));
+  }
+  return p;
+}
+
+bool NearlyTheSceneSize(const SavedPicture &p, const QuayTruth &truth) {
+  return p.bitmap != nullptr && std::abs(p.width - truth.width) <= 8 && std::abs(p.height - truth.height) <= 8;
+}
+
+// The deck round the master's walker in levels of 255 (the mean of the
+// channels as saved): the rows of the jacket's box, a sixth of the width to
+// either side, without the walker's boxes in any frame.
+double DeckRoundTheMaster(const SavedPicture &p, const QuayTruth &truth) {
+  const int scale = truth.scale();
+  const QuayTruth::Mover &master = truth.movers[kMaster];
+  const auto read = p.levels();
+  double sum = 0.0;
+  long n = 0;
+  for (int y = master.box[1] / scale; y < master.box[3] / scale; ++y)
+    for (int x = std::max(0, (master.cx - kFullWidth / 6) / scale);
+         x < std::min(p.width, (master.cx + kFullWidth / 6) / scale); ++x) {
+      bool walker = false;
+      for (const QuayTruth::Mover &m : truth.movers) walker = walker || std::abs(x * scale - m.cx) < 90;
+      if (walker) continue;
+      sum += read(x, y);
+      ++n;
+    }
+  return n > 0 ? sum / static_cast<double>(n) : 0.0;
+}
+
+class QuayScene : public MainWindowTest::DeghostRoad {
+ protected:
+  void SetUp() override {
+    DeghostRoad::SetUp();
+    keptPreviewMode = options()->previewMode.load();
+    SetImageFileDialog([this](QWidget *, const QString &, const QString &, const QString &, const QString &selected,
+                              bool) { return SImageFileChoice{files, selected}; });
+    folder = qEnvironmentVariable("LMV_QUAY_SCENE");
+    if (folder.isEmpty()) {
+      folder = scratch(QStringLiteral("scene"));
+      QProcess render;
+      render.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"), {QStringLiteral(LMV_SOURCE_DIR "/tools/scenes/quay.py"),
+                                               QStringLiteral("3000x2000"), folder});
+      ASSERT_TRUE(render.waitForFinished(600000)) << "the scene was not rendered";
+      ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    }
+    ASSERT_TRUE(truth.read(folder + QStringLiteral("/quay_truth.json"))) << folder.toStdString();
+    out = qEnvironmentVariable("LMV_QUAY_OUT");
+  }
+  void TearDown() override {
+    SetImageFileDialog(nullptr);
+    options()->previewMode = keptPreviewMode;
+    ProjectTest::QuietLoadingOptions(window.get());
+    DeghostRoad::TearDown();
+  }
+
+  // Every question answered "Ja", the loading options confirmed as they
+  // come.
+  void Answering(const std::function<void()> &call) {
+    HDRRAWDevelopmentWindow *loading = window->m_pRAWDevelopmentWindow;
+    RunRecordingModals(call, [&](QWidget *dialog) {
+      if (dialog == loading) {
+        loading->m_pContinueButton->click();
+        return;
+      }
+      MainWindowTest::ClickButton(QStringLiteral("Ja"))(dialog);
+    });
+  }
+
+  // "Load exposure series" with the bracket's five JPEGs, then "Edit
+  // exposure series".
+  void Open(const QString &prefix) {
+    files.clear();
+    for (int k = 1; k <= 5; ++k) files << folder + QStringLiteral("/%1_%2.jpg").arg(prefix).arg(k);
+    window->m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->setChecked(true);
+    Answering([&] { window->loadExposureLatitudeFromAction(); });
+    QTest::qWait(20);
+    ASSERT_NE(window->m_pCurrentSeries, nullptr);
+    ASSERT_EQ(window->m_pCurrentSeries->Exposures.size(), files.size());
+    backToTheMerge();
+  }
+  void Deghosting(bool on) {
+    Answering([&] {
+      panel->m_pDeGhostGroupBox->setChecked(on);
+      emit panel->m_pDeGhostGroupBox->clicked(on);
+    });
+  }
+  QString Save(const QString &name) {
+    const QString path = scratch(name);
+    SetResultFileDialog([path](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+      return path;
+    });
+    Answering([&] { window->saveResultImage(); });
+    SetResultFileDialog(nullptr);
+    const QString written = ResultPathOnDisk(path);
+    if (!out.isEmpty()) {
+      const QString kept = out + QStringLiteral("/") + QFileInfo(written).fileName();
+      QFile::remove(kept);
+      QFile::copy(written, kept);
+    }
+    return written;
+  }
+  void ToneMapped() {
+    Answering([&] { window->postProcessing(); });
+    QTest::qWait(20);
+  }
+
+  void Check(bool previewMode) {
+    options()->previewMode = previewMode;
+    QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
+    const bool keptNoQuestion = noQuestion->isChecked();
+    noQuestion->setChecked(true);
+    const QString mode = previewMode ? QStringLiteral("preview_") : QString();
+    const int w = truth.width, h = truth.height;
+
+    Open(QStringLiteral("QFREE"));
+    ToneMapped();
+    const QString freeToneMapped = Save(mode + QStringLiteral("free_tone_mapped.tiff"));
+    const QString freeJpeg = Save(mode + QStringLiteral("free_tone_mapped.jpg"));
+
+    Open(QStringLiteral("QUAY"));
+    Deghosting(true);
+    QStringList light = {QStringLiteral("first.exr")};
+    if (!previewMode) light << QStringLiteral("first.hdr") << QStringLiteral("first.tif32") << QStringLiteral("first.pfm");
+    for (QString &name : light) name = Save(mode + name);
+    ToneMapped();
+    const QString toneMapped = Save(mode + QStringLiteral("tone_mapped.tiff"));
+    const QString jpeg = Save(mode + QStringLiteral("tone_mapped.jpg"));
+    backToTheMerge();
+    light << Save(mode + QStringLiteral("last.exr"));
+    noQuestion->setChecked(keptNoQuestion);
+
+    for (const QString &path : light) {
+      const std::unique_ptr<SavedPicture> saved = Saved(path, truth);
+      const SavedPicture &p = *saved;
+      ASSERT_TRUE(NearlyTheSceneSize(p, truth)) << path.toStdString();
+      EXPECT_EQ(FreeImage_GetImageType(p.bitmap), FIT_RGBF) << path.toStdString();
+      const Light l = MeasureLight(p, truth);
+      const std::string name = QFileInfo(path).fileName().toStdString();
+      std::printf("quay %d x %d, %s: master %.3f of the walker's true excess, copies %s\n", w, h, name.c_str(),
+                  l.master, Figures(l.copies, truth).c_str());
+      SCOPED_TRACE(name);
+      EXPECT_GE(l.master, 0.8);
+      for (size_t k = 0; k < l.copies.size(); ++k)
+        if (k != kMaster) {
+          EXPECT_LE(std::fabs(l.copies[k]), 0.05) << "x " << truth.movers[k].cx;
+        }
+    }
+    const struct {
+      QString saved, free;
+    } pairs[] = {{toneMapped, freeToneMapped}, {jpeg, freeJpeg}};
+    for (const auto &pair : pairs) {
+      const std::unique_ptr<SavedPicture> saved = Saved(pair.saved, truth), freeSaved = Saved(pair.free, truth);
+      const SavedPicture &p = *saved, &free = *freeSaved;
+      ASSERT_TRUE(NearlyTheSceneSize(p, truth) && NearlyTheSceneSize(free, truth)) << pair.saved.toStdString();
+      const std::vector<double> copies = MeasureCopies(p, free, truth);
+      const double deck = DeckRoundTheMaster(p, truth) - DeckRoundTheMaster(free, truth);
+      const std::string name = QFileInfo(pair.saved).fileName().toStdString();
+      std::printf("quay %d x %d, %s: copies %s; the deck round the master %+.2f levels from the walker-free save\n",
+                  w, h, name.c_str(), Figures(copies, truth).c_str(), deck);
+      SCOPED_TRACE(name);
+      EXPECT_LE(std::fabs(deck), 2.0);
+      for (size_t k = 0; k < copies.size(); ++k)
+        if (k != kMaster) {
+          EXPECT_LE(std::fabs(copies[k]), 0.05) << "x " << truth.movers[k].cx;
+        }
+    }
+  }
+
+  QStringList files;
+  QString folder, out;
+  QuayTruth truth;
+  bool keptPreviewMode = true;
+};
+
+TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
+TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalkerInThePreviewMode) { Check(true); }
+
+}  // namespace
