@@ -149,6 +149,10 @@ class HDRBatchWindow : public HDRInfoDialog {
   // ---- run start and end ----
   // Sets up and starts a run; called with m_Mutex held.
   void beginBatchRun();
+  // Nothing is left to run on what was asked for (the list went, or ended
+  // empty): a start waiting for the loads and previews is dropped and the
+  // button is ready for the photographer's next one.
+  void dropStartRequest();
   // What stands in for the chosen HDR preset's operator when it cannot
   // merge here (the operator panel fell back to another preset); empty
   // otherwise.

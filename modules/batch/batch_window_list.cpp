@@ -247,8 +247,9 @@ void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) 
     }
     m_pProgressBar->setValue(0);
     m_bPreviewsFinished = true;
-    m_pStartButton->setText(tr("Starten"));
-    m_pStartButton->setEnabled(true);
+    // No series, nothing to run: a start asked for during the scan must not
+    // run on the next folder's list once its previews are done.
+    dropStartRequest();
     return;
   }
   for (QPushButton *button : {m_pAllActiveButton, m_pAllInactiveButton, m_pOnePicSeriesButton, m_pLoadSelectedButton})

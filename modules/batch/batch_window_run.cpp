@@ -40,7 +40,12 @@ void HDRBatchWindow::startClicked() {
       if (widget != nullptr) ++listed;
   // While the folder is still being scanned its series are yet to come:
   // the start waits for them instead of asking for another folder.
-  if (m_strSourcePath.isEmpty() || (listed == 0 && !m_bLoading)) selectSource();
+  if (m_strSourcePath.isEmpty() || (listed == 0 && !m_bLoading)) {
+    selectSource();
+    // The dialog cancelled, or a folder whose scan placed nothing: there is
+    // nothing to wait for, the status line says why, the button stays ready.
+    if (m_SeriesWidgets.isEmpty() && !m_bLoading) return;
+  }
   if (m_strSourcePath.isEmpty()) return;
   if (!isValidFolder(m_pTargetPathLineEdit->text())) {
     selectTarget();
@@ -135,11 +140,16 @@ void HDRBatchWindow::beginBatchRun() {
     m_pProcessThread = nullptr;
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
-    m_bStartRequested = false;
-    m_pStartButton->setText(tr("Starten"));
-    m_pStartButton->setEnabled(true);
+    dropStartRequest();
     m_pStatusLabel->setText(MP_ThreadStartFailureText());
   }
+}
+
+void HDRBatchWindow::dropStartRequest() {
+  QMutexLocker lock(&m_Mutex);
+  m_bStartRequested = false;
+  m_pStartButton->setText(tr("Starten"));
+  m_pStartButton->setEnabled(true);
 }
 
 void HDRBatchWindow::progressCancelRequested() {

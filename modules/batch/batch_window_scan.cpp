@@ -56,6 +56,8 @@ void HDRBatchWindow::pathChanged(const QString &) {
   stopPreviews();
   m_strSourcePath.clear();
   clearSeriesList();
+  // A start asked for the list that went here is not one for the next.
+  dropStartRequest();
   m_SkippedFiles.clear();
   m_pStatusLabel->setToolTip(QString());
   if (!isValidFolder(text)) {
@@ -109,6 +111,9 @@ void HDRBatchWindow::rescanSourceFolder() {
 void HDRBatchWindow::scanSourceFolder() {
   stopListing();
   stopLoadThreads();
+  // A rescan (other filters, another grouping) makes another list: a start
+  // asked for the previous one waits for nothing now.
+  dropStartRequest();
   m_SkippedFiles.clear();
   m_pStatusLabel->setToolTip(QString());
   m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
@@ -141,9 +146,11 @@ void HDRBatchWindow::scanSourceFolder() {
   // The listing counts as loading: previews and a start request wait.
   m_bLoading = true;
   if (!MP_StartQThread(*m_pListThread, QThread::LowPriority)) {
-    // No thread for the walk: nothing is listed, and the status line says why.
+    // No thread for the walk: nothing is listed, the list ends empty and
+    // the status line says why.
     stopListing();
-    m_pStatusLabel->setText(MP_ThreadStartFailureText());
+    m_strListShort = MP_ThreadStartFailureText();
+    startPreviews(-1, -1, true);
   }
 }
 
@@ -177,7 +184,9 @@ void HDRBatchWindow::loadListedFiles(const QStringList &paths) {
                                                       m_pTextFilterLineEdit->text());
   if (log) std::cout << "Batchfiles after Extension Filter: " << accepted.size() << std::endl;
   if (accepted.isEmpty()) {
-    m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+    // Nothing to load: the list ends empty, and the status line says that
+    // the folder holds no picture files.
+    startPreviews(-1, -1, true);
     return;
   }
   // The automatic rotation of the loading options, taken here on the GUI thread.
@@ -273,9 +282,7 @@ void HDRBatchWindow::loadsEnded() {
                      tr("nur %1 von %2 Bilddateien wurden gelesen")
                          .arg(m_iLoadThreadsFinished)
                          .arg(m_LoadThreads.size());
-    m_bStartRequested = false;
-    m_pStartButton->setText(tr("Starten"));
-    m_pStartButton->setEnabled(true);
+    dropStartRequest();
   }
   startPreviews(-1, -1, true);
 }

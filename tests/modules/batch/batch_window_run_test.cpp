@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 
 #include <sched.h>
 
@@ -126,6 +127,26 @@ class BatchWindowRunTest : public EngineFixture {
       if (!window->m_bLoading && window->m_bPreviewsFinished) return true;
     }
     return false;
+  }
+
+  // Lets the listing and the loads run until the scan has ended.
+  bool waitForScan(int ms = 120000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (!window->m_bLoading) return true;
+    }
+    return false;
+  }
+
+  // The start button ready for the photographer's own start, none waiting
+  // and none running.
+  void expectStartReady() {
+    EXPECT_TRUE(window->m_pStartButton->isEnabled());
+    EXPECT_EQ(window->m_pStartButton->text(), QStringLiteral("Starten"));
+    EXPECT_FALSE(window->m_bStartRequested);
+    EXPECT_EQ(window->m_pProcessThread, nullptr);
   }
 
   bool waitForRun(int ms = 300000) {
@@ -563,6 +584,126 @@ TEST_F(BatchWindowRunTest, ALoadThreadThatCannotStartEndsTheListWithWhatWasPlace
   EXPECT_EQ(window->m_pStatusLabel->text(),
             QStringLiteral("Nicht genug Arbeitsspeicher, um die Arbeit zu starten: nur 0 von 6 Bilddateien wurden "
                            "gelesen"));
+}
+
+// A scan that places no picture left the start as it was. A start asked
+// for while the sub-folders were being listed stayed greyed as "starte..."
+// (an empty list has no previews to end); pressed after such a scan, the
+// button opened the source dialog and, the dialog cancelled, greyed itself
+// with a start waiting; the next folder's previews then ran that start
+// unasked. Now such a scan ends with "Starten" ready and the status line
+// saying why, a cancelled source dialog leaves both so, and the next
+// folder's list runs nothing until the photographer asks.
+TEST_F(BatchWindowRunTest, AScanThatPlacesNothingLeavesStartReadyAndRunsNothingLater) {
+  QTemporaryDir pictures{QDir::home().filePath(QStringLiteral("batch-next-XXXXXX"))};
+  for (int i = 0; i < 2; ++i)
+    ASSERT_TRUE(TestSupport::WriteGreyPng(pictures.filePath(QStringLiteral("g%1.png").arg(i)), 500, 500, 60 + 50 * i));
+  const QString noPictures = QStringLiteral("Der Quellordner enthält keine Bilddateien.");
+  const struct Case {
+    const char *name;
+    QStringList texts;     // files that are no pictures
+    QStringList pictures;  // grey pictures
+    bool listingRefused;
+    QString status;
+  } cases[] = {
+      {"empty folder", {}, {}, false, noPictures},
+      {"only files that are no pictures", {"notes.txt", "a.jpg.xmp", "list.csv"}, {}, false, noPictures},
+      {"pictures, but no thread for the listing", {}, {"p0.png", "p1.png"}, true, MP_ThreadStartFailureText()},
+  };
+  selectMatchMode(1);
+  window->m_pTargetPathLineEdit->setText(target.path());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder{QDir::home().filePath(QStringLiteral("batch-nothing-XXXXXX"))};
+    for (const QString &name : c.texts) {
+      QFile file(folder.filePath(name));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("no picture");
+    }
+    for (const QString &name : c.pictures)
+      ASSERT_TRUE(TestSupport::WriteGreyPng(folder.filePath(name), 500, 500, 90));
+    // With the sub-folders the listing runs on a thread of its own, and a
+    // start can be asked for while it runs.
+    window->m_pRecursiveCheckBox->setChecked(true);
+    if (c.listingRefused) MP_ArmThreadStartFailure(0);
+    window->m_pSourcePathLineEdit->setText(folder.path());
+    MP_ArmThreadStartFailure(-1);
+    ASSERT_EQ(window->m_bLoading, !c.listingRefused);
+    if (window->m_bLoading) {
+      window->m_pStartButton->click();
+      EXPECT_EQ(window->m_pStartButton->text(), QStringLiteral("starte..."));
+    }
+    ASSERT_TRUE(waitForScan());
+    EXPECT_TRUE(window->m_SeriesWidgets.isEmpty());
+    expectStartReady();
+    EXPECT_EQ(window->m_pStatusLabel->text(), c.status);
+    // The window as the photographer sees it, for a look by hand (grabbed
+    // unshown: showing it would set it up anew).
+    if (c.texts.isEmpty() && c.pictures.isEmpty() && qEnvironmentVariableIsSet("LMV_RENDER_DIR"))
+      window->grab().save(qEnvironmentVariable("LMV_RENDER_DIR") + QStringLiteral("/batch_empty_folder.png"));
+
+    // Pressed now, the button asks for another folder; the dialog cancelled
+    // leaves the button ready and the reason on the status line.
+    const QList<MainWindowTest::ModalRecord> dialogs =
+        MainWindowTest::RunRecordingModals([this] { window->m_pStartButton->click(); });
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].title, QStringLiteral("Quellpfad auswählen"));
+    expectStartReady();
+    EXPECT_EQ(window->m_pStatusLabel->text(), c.status);
+
+    // The next folder is listed and previewed; nothing runs on it.
+    window->m_pRecursiveCheckBox->setChecked(false);
+    window->m_pSourcePathLineEdit->setText(pictures.path());
+    ASSERT_TRUE(waitForList());
+    EXPECT_EQ(seriesContents(), (QStringList{"g0.png", "g1.png"}));
+    expectStartReady();
+    EXPECT_TRUE(QDir(target.path()).isEmpty());
+  }
+}
+
+// A start asked for while a folder is scanned is a start of that list. The
+// list replaced meanwhile (another folder, or the same one grouped anew),
+// the start waited on and ran the new list unasked once its previews were
+// done. Now it is dropped with the old list, the button is ready again and
+// starts the new list when pressed.
+TEST_F(BatchWindowRunTest, AStartAskedForOneListDoesNotRunTheNext) {
+  QTemporaryDir other{QDir::home().filePath(QStringLiteral("batch-other-XXXXXX"))};
+  for (int i = 0; i < 6; ++i)
+    ASSERT_TRUE(TestSupport::WriteGreyPng(source.filePath(QStringLiteral("p%1.png").arg(i)), 500, 500, 60 + 20 * i));
+  for (int i = 0; i < 2; ++i)
+    ASSERT_TRUE(TestSupport::WriteGreyPng(other.filePath(QStringLiteral("g%1.png").arg(i)), 500, 500, 60 + 50 * i));
+  const struct Case {
+    const char *name;
+    std::function<void()> replace;
+    int series;
+  } cases[] = {
+      {"another folder", [&] { window->m_pSourcePathLineEdit->setText(other.path()); }, 2},
+      {"the same folder in groups of three", [&] { selectMatchMode(3); }, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir results{QDir::home().filePath(QStringLiteral("batch-out-XXXXXX"))};
+    window->m_pTargetPathLineEdit->setText(results.path());
+    window->m_pSourcePathLineEdit->setText(QString());
+    selectMatchMode(1);
+    window->m_pSourcePathLineEdit->setText(source.path());
+    ASSERT_TRUE(window->m_bLoading);
+    window->m_pStartButton->click();
+    ASSERT_EQ(window->m_pStartButton->text(), QStringLiteral("starte..."));
+    c.replace();
+    expectStartReady();
+    ASSERT_TRUE(waitForList());
+    EXPECT_EQ(seriesContents().size(), c.series);
+    expectStartReady();
+    EXPECT_EQ(window->m_pStatusLabel->text(), QStringLiteral("Belichtungsreihen anpassen oder Berechnung starten"));
+    EXPECT_TRUE(QDir(results.path()).isEmpty());
+    ASSERT_EQ(window->m_pProcessThread, nullptr);
+
+    // Asked for now, the run writes the new list.
+    window->m_pStartButton->click();
+    ASSERT_TRUE(waitForRun());
+    EXPECT_EQ(QDir(results.path()).entryList(QDir::Files).size(), c.series);
+  }
 }
 
 // Typing a source path key by key with "Unterverzeichnisse einbeziehen"
