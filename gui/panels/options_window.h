@@ -259,6 +259,11 @@ class HDROptionsWindow : public HDRInfoDialog {
   void anythingChanged();
   void done(int result) override;
 
+ signals:
+  // The window set its two luminance boxes and the engine's per-pixel flags
+  // itself: options read again, defaults, a cancel.
+  void luminanceModeSet();
+
  protected:
   void showEvent(QShowEvent *event) override;
 
@@ -285,6 +290,18 @@ class HDROptionsWindow : public HDRInfoDialog {
     QCheckBox *box;
   };
   QList<SKeyedCheckBox> automaticsCheckBoxes() const;
+  // The luminance mode (both boxes and the engine's per-pixel flags) in force
+  // when the window was shown or last applied while shown: a cancel reads the
+  // options file again and then puts this mode back, because the SCA combo of
+  // the post-processing panel, not the file, chose it.
+  struct SLuminanceMode {
+    bool automatic = true;
+    bool perPixel = false;
+    int flags = 0;
+  };
+  void keepLuminanceMode();
+  bool m_bLuminanceModeKept = false;
+  SLuminanceMode m_KeptLuminanceMode;
 
   QWidget *m_pProgramPage = nullptr;
   QGroupBox *m_pPathGroupBox = nullptr;

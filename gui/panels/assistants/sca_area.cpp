@@ -28,6 +28,10 @@ const char *const kModeTexts[4] = {
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Supersampling Konturenschutz"),
 };
 
+// The engine's per-pixel luminance flags of the two supersampling entries.
+constexpr int kSupersamplingFlags = 0x2221;
+constexpr int kContourProtectionFlags = 0x22221;
+
 
 }  // namespace
 
@@ -62,28 +66,34 @@ void HDRPostProcessingDockWidget::InitializeSCAArea() {
 
   applySCAMode();
   m_pSCAActiveButton->hide();
-  // The options window's boxes follow the combo, and the combo follows them
-  // when they change on their own (its defaults): the mode the runs take is
-  // always the one the combo shows and a project stores.
+  // The options window's boxes follow the combo, and the combo follows the
+  // mode the options window sets itself (options read again, defaults, a
+  // cancel): the mode the runs take is always the one the combo shows and a
+  // project stores.
   if (g_pOptionsWindow != nullptr)
-    for (QCheckBox *box : {g_pOptionsWindow->m_pLuminanceAutoCheckBox, g_pOptionsWindow->m_pLuminanceAutoPerPixelCheckBox})
-      connect(box, &QCheckBox::toggled, this, &HDRPostProcessingDockWidget::followOptionsSCAMode);
+    connect(g_pOptionsWindow, &HDROptionsWindow::luminanceModeSet, this,
+            &HDRPostProcessingDockWidget::followOptionsSCAMode);
 }
 
 void HDRPostProcessingDockWidget::followOptionsSCAMode() {
   if (m_pSCAComboBox == nullptr || g_pOptionsWindow == nullptr) return;
-  const bool automatic = g_pOptionsWindow->m_pLuminanceAutoCheckBox->isChecked();
-  const bool perPixel = g_pOptionsWindow->m_pLuminanceAutoPerPixelCheckBox->isChecked();
-  SSCAMode shown;
-  if (scaMode(m_pSCAComboBox->currentIndex(), &shown) && shown.automatic == automatic && shown.perPixel == perPixel)
-    return;
-  const int index = !automatic ? 0 : !perPixel ? 1 : 2;
-  const QSignalBlocker block(m_pSCAComboBox);
-  m_pSCAComboBox->setCurrentIndex(index);
+  // Both supersampling entries check both boxes; the engine's flags tell
+  // contour protection apart.
+  const int index = !g_pOptionsWindow->m_pLuminanceAutoCheckBox->isChecked()           ? 0
+                    : !g_pOptionsWindow->m_pLuminanceAutoPerPixelCheckBox->isChecked() ? 1
+                    : MP_UI_GetLuminanceAutoPerPixel() == kContourProtectionFlags       ? 3
+                                                                                         : 2;
+  {
+    const QSignalBlocker block(m_pSCAComboBox);
+    m_pSCAComboBox->setCurrentIndex(index);
+  }
+  SSCAMode mode;
+  if (scaMode(index, &mode)) MP_UI_SetLuminanceAutoPerPixel(mode.flags);
 }
 
 bool HDRPostProcessingDockWidget::scaMode(int index, SSCAMode *mode) {
-  static const SSCAMode kModes[4] = {{0, false, false}, {0, true, false}, {0x2221, true, true}, {0x22221, true, true}};
+  static const SSCAMode kModes[4] = {
+      {0, false, false}, {0, true, false}, {kSupersamplingFlags, true, true}, {kContourProtectionFlags, true, true}};
   if (index < 0 || index > 3) return false;
   if (mode != nullptr) *mode = kModes[index];
   return true;

@@ -146,6 +146,7 @@ QList<HDROptionsWindow::SKeyedCheckBox> HDROptionsWindow::automaticsCheckBoxes()
 
 void HDROptionsWindow::applyClicked() {
   m_bApplied = true;
+  if (isVisible()) keepLuminanceMode();
   QDir().mkpath(Helper::UserDataFolder());
   QSettings s(optionsFilePath(), QSettings::IniFormat);
   s.clear();
@@ -344,6 +345,7 @@ void HDROptionsWindow::loadOptions() {
       for (int c = 0; c < 3; ++c) sliders[c]->setValueRel(weights[c]);
     luminanceUpdated();
   }
+  emit luminanceModeSet();
   if (read.integer("mask/vrmode", &n)) SetIndex(m_pVRMaskComboBox, n);
 
   if (read.single("fileformat/m_pFFjpgQualitySlider", &f)) m_pFFjpgQualitySlider->setValueRel(f);
@@ -422,6 +424,7 @@ void HDROptionsWindow::setDefaultOptions(bool program, bool exportPage, bool cal
     m_pLuminanceAutoPerPixelCheckBox->setChecked(false);
     MP_UI_SetLuminanceAutoPerPixel(0);
     updateLuminanceControls();
+    emit luminanceModeSet();
     GUI::SetComboBoxIndex(m_pVRMaskComboBox, 0, false);
   }
   if (fileFormats) {

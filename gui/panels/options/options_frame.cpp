@@ -255,6 +255,11 @@ void HDROptionsWindow::confirmClicked() {
 
 void HDROptionsWindow::cancelClicked() {
   loadOptions();
+  if (m_bLuminanceModeKept) {
+    setLuminanceAutoMode(m_KeptLuminanceMode.automatic, m_KeptLuminanceMode.perPixel);
+    MP_UI_SetLuminanceAutoPerPixel(m_KeptLuminanceMode.flags);
+    emit luminanceModeSet();
+  }
   if (OptionsHost *host = CurrentOptionsHost()) host->updateExternalProgramActions();
   close();
 }
@@ -296,8 +301,15 @@ void HDROptionsWindow::tabChanged(int index) {
     infoBrowser()->setHtml(pageHelpText(index));
 }
 
+void HDROptionsWindow::keepLuminanceMode() {
+  m_KeptLuminanceMode = {m_pLuminanceAutoCheckBox->isChecked(), m_pLuminanceAutoPerPixelCheckBox->isChecked(),
+                         MP_UI_GetLuminanceAutoPerPixel()};
+  m_bLuminanceModeKept = true;
+}
+
 void HDROptionsWindow::showEvent(QShowEvent *event) {
   m_bApplied = false;
+  keepLuminanceMode();
   if (g_pInfoDockWidget != nullptr) g_pInfoDockWidget->m_strSavedInfoText = g_pInfoDockWidget->m_strInfoText;
   if (m_pTabWidget->currentIndex() != 0)
     m_pTabWidget->setCurrentIndex(0);
@@ -308,6 +320,7 @@ void HDROptionsWindow::showEvent(QShowEvent *event) {
 }
 
 void HDROptionsWindow::done(int result) {
+  m_bLuminanceModeKept = false;
   if (g_pInfoDockWidget != nullptr) g_pInfoDockWidget->setInfoText(g_pInfoDockWidget->m_strSavedInfoText);
   HDRInfoDialog::done(result);
 }

@@ -20,6 +20,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -395,6 +396,119 @@ TEST_F(HistoryTrace, TheOptionsDefaultsReachTheSCAComboAndTheReopenedProject) {
   QTest::qWait(50);
   EXPECT_EQ(dock->m_pSCAComboBox->currentIndex(), 1);
   ExpectFresh(before, QStringLiteral("defaults_reopened"), "the project saved and opened again");
+}
+
+// Whatever the options window does to SCA, applied or cancelled, the
+// post-processing panel's combo, the engine's per-pixel flags and the project
+// agree: the options applied with one entry of the combo, another entry
+// chosen in the Finalise panel, then the options window opened again and
+// closed with "OK" or "Abbrechen", after "Standard" on its calculation page
+// or not. A cancel changes nothing; the defaults switch SCA to
+// "Bildmittelwert". Saved and opened again, the project gives the same
+// flags and the same picture.
+TEST_F(HistoryTrace, TheSCAComboTheEngineAndTheProjectAgreeAfterTheOptionsWindow) {
+  const struct {
+    const char *what;
+    int applied;    // the combo entry in force when the options were applied
+    int chosen;     // the entry chosen afterwards in the Finalise panel
+    bool defaults;  // "Standard" clicked on the calculation page
+    bool cancel;    // closed with "Abbrechen", else "OK"
+    int expected;   // the entry in force afterwards
+  } cases[] = {
+      {"Supersampling applied, Konturenschutz chosen, cancelled", 2, 3, false, true, 3},
+      {"Konturenschutz applied, Supersampling chosen, cancelled", 3, 2, false, true, 2},
+      {"inaktiv applied, Konturenschutz chosen, cancelled", 0, 3, false, true, 3},
+      {"Supersampling applied, inaktiv chosen, cancelled", 2, 0, false, true, 0},
+      {"Bildmittelwert applied, inaktiv chosen, cancelled", 1, 0, false, true, 0},
+      {"Konturenschutz applied, Bildmittelwert chosen, confirmed", 3, 1, false, false, 1},
+      {"inaktiv applied, Supersampling chosen, confirmed", 0, 2, false, false, 2},
+      {"Bildmittelwert applied, Konturenschutz chosen, confirmed", 1, 3, false, false, 3},
+      {"Supersampling applied, Konturenschutz chosen, defaults, cancelled", 2, 3, true, true, 3},
+      {"Konturenschutz applied and chosen, defaults, confirmed", 3, 3, true, false, 1},
+  };
+  HDROptionsWindow *settings = window->m_pOptionsWindow;
+  HDRPostProcessingDockWidget *dock = window->m_pPostProcessingDockWidget;
+  // Extras > Einstellungen..., closed as `close` does it; every other
+  // question answered "Ja".
+  auto throughOptions = [&](const std::function<void()> &close) {
+    RunRecordingModals([&] { window->propertiesAct->trigger(); },
+                       [&](QWidget *dialog) {
+                         if (dialog == settings) {
+                           close();
+                           return;
+                         }
+                         MainWindowTest::ClickButton(QStringLiteral("Ja"))(dialog);
+                       });
+    QTest::qWait(20);
+  };
+  auto choose = [&](int entry) {
+    Answering([&] { dock->m_pSCAComboBox->setCurrentIndex(entry); });
+    QTest::qWait(20);
+  };
+  // The combo, the engine and the options window's boxes in the mode of
+  // `entry`.
+  auto expectMode = [&](int entry, const char *when) {
+    SCOPED_TRACE(when);
+    HDRPostProcessingDockWidget::SSCAMode mode;
+    ASSERT_TRUE(HDRPostProcessingDockWidget::scaMode(entry, &mode));
+    EXPECT_EQ(dock->m_pSCAComboBox->currentIndex(), entry);
+    EXPECT_EQ(MP_UI_GetLuminanceAutoPerPixel(), mode.flags) << "the engine runs another SCA mode than the combo shows";
+    EXPECT_EQ(settings->m_pLuminanceAutoCheckBox->isChecked(), mode.automatic);
+    EXPECT_EQ(settings->m_pLuminanceAutoPerPixelCheckBox->isChecked(), mode.perPixel);
+  };
+
+  OpenBracket();
+  Finalise();
+  int n = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString name = QStringLiteral("sca%1").arg(++n);
+    choose(c.applied);
+    throughOptions([&] { settings->m_pOkButton->click(); });
+    expectMode(c.applied, "the options applied");
+    choose(c.chosen);
+    throughOptions([&] {
+      if (c.defaults) {
+        settings->m_pTabWidget->setCurrentIndex(2);
+        settings->m_pDefaultButton->click();
+      }
+      (c.cancel ? settings->m_pCancelButton : settings->m_pOkButton)->click();
+    });
+    expectMode(c.expected, "the options window closed");
+    // "OK" merges the bracket again; after a cancel the merge still holds
+    // the luminance weights of the applied entry. An entry that switches
+    // the estimated weights on or off in the panel alone leaves the merge
+    // as it was, so it is merged again here.
+    HDRPostProcessingDockWidget::SSCAMode applied, expected;
+    ASSERT_TRUE(HDRPostProcessingDockWidget::scaMode(c.applied, &applied));
+    ASSERT_TRUE(HDRPostProcessingDockWidget::scaMode(c.expected, &expected));
+    if (c.cancel && applied.automatic != expected.automatic) {
+      BackToTheMerge();
+      Answering([&] { window->operatorUpdatedForced(); });
+      Finalise();
+      expectMode(c.expected, "merged and finished again");
+    }
+    // The calculation defaults set the fixture's preview size back too.
+    if (c.defaults && !c.cancel) {
+      settings->m_pPreviewSizeSpinBox->setValue(0.3);
+      settings->applyClicked();
+      Answering([&] { window->rerunCurrentStackNow(); });
+    }
+
+    const Picture before = Take(name);
+    ASSERT_FALSE(before.saved.empty());
+    const QString project = scratch(name + QStringLiteral(".lmvProject"));
+    AnswerFileDialog(project);
+    Answering([&] { window->saveProjectAs(); });
+    ASSERT_TRUE(QFileInfo(project).isFile());
+    EXPECT_EQ(QSettings(project, QSettings::IniFormat).value(QStringLiteral("PostProcessingDock/ScaSelectIndex")).toInt(),
+              c.expected)
+        << "the project stores another SCA mode";
+    Answering([&] { window->openProject(project); });
+    QTest::qWait(50);
+    expectMode(c.expected, "the project opened again");
+    ExpectFresh(before, name + QStringLiteral("_reopened"), "the project saved and opened again");
+  }
 }
 
 }  // namespace
