@@ -104,7 +104,8 @@ const QString kPreviousKind = QStringLiteral("previous");
 // at start (`registered`) the register's path is walked from "/" as it is,
 // and a link on the way fails the recovery until a later start.
 CFolderDescriptor openProjectFolder(const QString &dataFolder, bool registered) {
-  return registered ? CFolderDescriptor::Open(parentOf(dataFolder)) : CFolderDescriptor::OpenResolved(parentOf(dataFolder));
+  const QString parent = parentOf(dataFolder);
+  return registered ? CFolderDescriptor::Open(parent) : CFolderDescriptor::OpenResolved(parent);
 }
 
 // Whether the folder `name` of `folder` is one of this save's folders of
@@ -165,7 +166,8 @@ bool recover(const CFolderDescriptor &folder, const CFolderDescriptor &projectFo
   if (thrown == EStagedRemoval::Failed)
     ok = false;
   else if (thrown == EStagedRemoval::NotProven && (!registered || bound))
-    MP_RemoveUnmarkedStagingFolder(folder, staging, markTexts(kProjectKind, dataFolder, ProjectStagingFolder(dataFolder)));
+    MP_RemoveUnmarkedStagingFolder(folder, staging,
+                                   markTexts(kProjectKind, dataFolder, ProjectStagingFolder(dataFolder)));
   if (isSaveFolder(folder, commit, dataFolder)) {
     // Committed: the old data folder goes aside, marked as set aside by
     // this save, and the new one takes its name.
@@ -207,7 +209,8 @@ bool recover(const CFolderDescriptor &folder, const CFolderDescriptor &projectFo
 bool recoverAt(const QString &projectPath, const QString &dataFolder, bool registered, bool bound) {
   if (projectPath.isEmpty() || dataFolder.isEmpty()) return false;
   const CFolderDescriptor folder = openProjectFolder(dataFolder, registered);
-  if (parentOf(projectPath) == parentOf(dataFolder)) return recover(folder, folder, projectPath, dataFolder, registered, bound);
+  if (parentOf(projectPath) == parentOf(dataFolder))
+    return recover(folder, folder, projectPath, dataFolder, registered, bound);
   const CFolderDescriptor projectFolder = openProjectFolder(projectPath, registered);
   return recover(folder, projectFolder, projectPath, dataFolder, registered, bound);
 }
@@ -232,7 +235,8 @@ int RemoveInterruptedSaves() {
     const CFolderDescriptor folder = openProjectFolder(data, true);
     const QString stagingName = nameOf(record.staged);
     const bool staged = folder.statusOf(stagingName).has_value();
-    const bool left = isSaveFolder(folder, nameOf(ProjectCommitFolder(data)), data) || isSaveFolder(folder, nameOf(data), data);
+    const bool left =
+        isSaveFolder(folder, nameOf(ProjectCommitFolder(data)), data) || isSaveFolder(folder, nameOf(data), data);
     // A staging folder without a whole mark is the save's only when the
     // entry binds it: an empty folder of that name made before the entry
     // is the user's.

@@ -646,7 +646,8 @@ TEST_F(AddonFolderTest, RemovalFollowsNoPathOutOfTheAddonFolder) {
 // descriptor of the add-on folder, so the other folder's stays whole in
 // every round. Without the swap the import's own folder goes.
 TEST_F(AddonFolderTest, AStartRemovesNothingThroughTheAddonFolderSwappedWithALink) {
-  const QString folder = addons.chopped(1), link = root + QStringLiteral("lnk"), victim = root + QStringLiteral("victim");
+  const QString folder = addons.chopped(1);
+  const QString link = root + QStringLiteral("lnk"), victim = root + QStringLiteral("victim");
   const QString precious = victim + QStringLiteral("/.import-abcdef/precious.txt");
   ASSERT_TRUE(WriteText(addons + QStringLiteral("keep.txt"), "keeps the folder"));
   ASSERT_TRUE(WriteText(precious, "the user's"));
@@ -657,7 +658,8 @@ TEST_F(AddonFolderTest, AStartRemovesNothingThroughTheAddonFolderSwappedWithALin
   const QString own = QStringLiteral("/proc/self/fd/%1/.import-abcdef").arg(real);
   const auto leaveCutImport = [&] {
     ASSERT_TRUE(QDir().mkpath(own));
-    MP_WriteStagingMark(own, {QLatin1String(kAddonImportKind), canonical, canonical + QStringLiteral("/.import-abcdef")});
+    const QString stage = canonical + QStringLiteral("/.import-abcdef");
+    MP_WriteStagingMark(own, {QLatin1String(kAddonImportKind), canonical, stage});
     ASSERT_TRUE(WriteText(own + QStringLiteral("/0"), "staged"));
   };
   int lost = 0;

@@ -622,6 +622,7 @@ TEST_F(StagingMarkTest, AFileMadeLaterUnderABoundItemsNameWithItsInodeStays) {
   struct stat state {};
   ASSERT_EQ(::lstat(QFile::encodeName(staged).constData(), &state), 0);
   const bool reused = state.st_ino == writers.inode;
+  std::printf("the user's file %s the writer's inode\n", reused ? "got" : "did not get");
   const SStagingItem user{static_cast<quint64>(state.st_dev), static_cast<quint64>(state.st_ino),
                           static_cast<quint32>(state.st_uid), {}};
   struct Case {
