@@ -616,11 +616,23 @@ TEST_F(StagingMarkTest, AFileMadeLaterUnderABoundItemsNameWithItsInodeStays) {
   ASSERT_TRUE(entries[0].item);
   if (!entries[0].item->birth) GTEST_SKIP() << "the file system keeps no birth times";
   const SStagingItem writers = *entries[0].item;
-  ASSERT_TRUE(QFile::remove(staged));
+  // Made a clock step later, after the item went: ext4 hands out the lowest
+  // free inode of a group, so the files made meanwhile fill the holes below
+  // the item's (kept aside under other names until the user's file has it).
   TestSupport::LetTheClockStep();
-  put(staged, "the user's own");
+  ASSERT_TRUE(QFile::remove(staged));
   struct stat state {};
+  QStringList fillers;
+  for (int k = 0; k < 20; ++k) {
+    put(staged, "the user's own");
+    ASSERT_EQ(::lstat(QFile::encodeName(staged).constData(), &state), 0);
+    if (state.st_ino == writers.inode) break;
+    fillers << home.home() + QStringLiteral("/filler") + QString::number(k);
+    ASSERT_TRUE(QFile::rename(staged, fillers.last()));
+  }
+  if (state.st_ino != writers.inode) put(staged, "the user's own");
   ASSERT_EQ(::lstat(QFile::encodeName(staged).constData(), &state), 0);
+  for (const QString &filler : fillers) QFile::remove(filler);
   const bool reused = state.st_ino == writers.inode;
   std::printf("the user's file %s the writer's inode\n", reused ? "got" : "did not get");
   const SStagingItem user{static_cast<quint64>(state.st_dev), static_cast<quint64>(state.st_ino),

@@ -558,6 +558,7 @@ TEST_F(PainterProject, AnOpenOrSaveRemovesNothingThroughTheProjectFolderSwappedW
       }
       if (!QFileInfo::exists(precious)) {
         ++lost;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(precious).path()));
         WriteAll(precious, "the user's");
       }
     }
