@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/checked_save_file.h"
+#include "engine/core/folder_descriptor.h"
 #include "engine/core/staging_mark.h"
 
 const char *const kAddonImportKind = "addon-import";
@@ -97,50 +98,74 @@ Manifest readManifest(const QString &path) {
 
 QString canonicalFolder(const QString &folder) { return QFileInfo(folder).canonicalFilePath(); }
 
-// Deletes a file named relative to the add-on folder when its folder lies
-// inside the add-on folder (a link is removed itself, never its target).
-bool removeInside(const QString &addonFolder, const QString &relative) {
-  if (relative.isEmpty()) return false;
+// Runs `use` with the folder that holds the item `relative` (a path inside
+// the add-on folder opened as `root`), reached from `root` one name at a
+// time and never through a link, and the item's own name. False when that
+// folder cannot be reached.
+template <typename Use>
+bool atItemInside(const CFolderDescriptor &root, const QString &relative, Use &&use) {
+  QStringList parts = relative.split(QLatin1Char('/'));
+  if (relative.isEmpty() || parts.contains(QString())) return false;
+  const QString name = parts.takeLast();
+  if (parts.isEmpty()) return use(root, name);
+  CFolderDescriptor folder = root.openFolder(parts.first());
+  for (qsizetype k = 1; k < parts.size(); ++k) folder = folder.openFolder(parts[k]);
+  return folder.isValid() && use(folder, name);
+}
+
+// Deletes a file named relative to the add-on folder opened as `root`,
+// through the descriptor of the folder it lies in (a link is removed
+// itself, never its target; a folder stays).
+bool removeInside(const CFolderDescriptor &root, const QString &relative) {
+  return atItemInside(root, relative, [](const CFolderDescriptor &folder, const QString &name) {
+    const std::optional<struct stat> state = folder.statusOf(name);
+    return state && !S_ISDIR(state->st_mode) && folder.removeFile(name);
+  });
+}
+
+// The add-on folder, resolved once: the looks and removals of one task all
+// go through this descriptor.
+CFolderDescriptor openAddonFolder(const QString &addonFolder) {
   const QString root = canonicalFolder(addonFolder);
-  const QFileInfo info(addonFolder + relative);
-  if (!inside(root, canonicalFolder(info.absolutePath()))) return false;
-  if (!info.isFile() && !info.isSymLink()) return false;
-  return QFile::remove(info.absoluteFilePath());
+  return root.isEmpty() ? CFolderDescriptor() : CFolderDescriptor::OpenResolved(root);
 }
 
 // The name of the import's staging folders in the add-on folder, and the
 // kind their mark names (engine/core/staging_mark.h).
-const QString kStagingPattern = QStringLiteral(".import-*");
+const QString kStagingPrefix = QStringLiteral(".import-");
 const QString kImportKind = QLatin1String(kAddonImportKind);
 
 // An import cut short (the program killed, the machine off) leaves its
 // staging folder behind, maybe halfway through putting its files in place.
 // While its manifest still lies there the swap was not finished: what was
 // moved in goes and what was moved aside comes back, so the add-on folder
-// is as it was before that import. Then the folder goes.
+// is as it was before that import. Then the folder goes. The add-on folder
+// and each staging folder are opened once; the mark is read, the manifest
+// read, and every file moved and removed through those descriptors.
 void recoverInterruptedImports(const QString &addonFolder, const AddonLog &log) {
   const QString root = canonicalFolder(addonFolder);
-  if (root.isEmpty()) return;
-  const QStringList stages = QDir(addonFolder).entryList(
-      {kStagingPattern}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString &name : stages) {
-    const QString stage = addonFolder + name + QLatin1Char('/');
-    if (!inside(root, canonicalFolder(stage))) continue;
+  const CFolderDescriptor folder = openAddonFolder(addonFolder);
+  if (!folder.isValid()) return;
+  for (const QString &name : folder.names().value_or(QStringList())) {
+    if (!name.startsWith(kStagingPrefix)) continue;
     // Only an import's own folder, proven by its mark: a folder of that
-    // look without it is not ours to read or remove.
+    // look without it (or a link) is not ours to read or remove.
+    const CFolderDescriptor stage = folder.openFolder(name);
     if (!MP_IsStagedFolder(stage, kImportKind, QFileInfo(root).fileName())) continue;
-    const Manifest staged = readManifest(stage + QStringLiteral("manifest"));
+    const Manifest staged = readManifest(stage.pathInside() + QStringLiteral("/manifest"));
     for (int i = staged.amount - 1; i >= 0; --i) {
       const QString relative = staged.names[i];
-      if (relative.isEmpty() || QFileInfo::exists(stage + QString::number(i))) continue;  // not moved in
-      const QString backup = stage + QStringLiteral("old") + QString::number(i);
-      if (!inside(root, canonicalFolder(QFileInfo(addonFolder + relative).absolutePath()))) continue;
-      removeInside(addonFolder, relative);
-      if (QFileInfo(backup).isFile() && !QFileInfo(backup).isSymLink())
-        QFile::rename(backup, addonFolder + relative);
+      if (relative.isEmpty() || stage.statusOf(QString::number(i))) continue;  // not moved in
+      const QString backup = QStringLiteral("old") + QString::number(i);
+      atItemInside(folder, relative, [&stage, &backup](const CFolderDescriptor &target, const QString &file) {
+        const std::optional<struct stat> state = target.statusOf(file);
+        if (state && !S_ISDIR(state->st_mode)) target.removeFile(file);
+        const std::optional<struct stat> kept = stage.statusOf(backup);
+        return kept && S_ISREG(kept->st_mode) && stage.rename(backup, target, file, false);
+      });
     }
-    log(QStringLiteral(" Removing: ") + stage);
-    MP_RemoveTree(stage);
+    log(QStringLiteral(" Removing: ") + addonFolder + name + QLatin1Char('/'));
+    MP_RemoveStagedFolder(folder, name, kImportKind, QFileInfo(root).fileName());
   }
 }
 
@@ -372,11 +397,16 @@ void RemoveUnusedAddonFiles(const QString &addonFolder, const AddonLog &log) {
   const QStringList all{QStringLiteral("*.*")};
   log(QStringLiteral("Removing unused Addon files..."));
   recoverInterruptedImports(addonFolder, log);
+  // What is unused is found in the folder it is removed from: the add-on
+  // folder opened once and read through its descriptor.
+  const CFolderDescriptor root = openAddonFolder(addonFolder);
+  if (!root.isValid()) return;
+  const QString folder = root.pathInside() + QLatin1Char('/');
   QStringList candidates;
   for (const QString &sub : {textures, settings})
-    for (const QString &name : listFiles(addonFolder + sub, all, true)) candidates.append(sub + name);
-  for (const QString &file : listFiles(addonFolder, {QStringLiteral("*.ini")}, false)) {
-    const Manifest manifest = readManifest(addonFolder + file);
+    for (const QString &name : listFiles(folder + sub, all, true)) candidates.append(sub + name);
+  for (const QString &file : listFiles(folder, {QStringLiteral("*.ini")}, false)) {
+    const Manifest manifest = readManifest(folder + file);
     for (QString owned : manifest.names) {
       if (owned.isEmpty()) continue;
       candidates.removeAll(owned);
@@ -388,20 +418,25 @@ void RemoveUnusedAddonFiles(const QString &addonFolder, const AddonLog &log) {
   }
   for (const QString &candidate : candidates) {
     log(QStringLiteral(" Removing: ") + addonFolder + candidate);
-    removeInside(addonFolder, candidate);
+    removeInside(root, candidate);
   }
 
   log(QStringLiteral("Removing unused Addon directories..."));
   const QStringList subs{textures, settings, xml};
   QList<bool> empty;
-  for (const QString &sub : subs) empty.append(listFiles(addonFolder + sub, all, true).isEmpty());
+  for (const QString &sub : subs) empty.append(listFiles(folder + sub, all, true).isEmpty());
   for (int i = 0; i < subs.size(); ++i) {
     if (!empty[i]) continue;
-    QDir().rmdir(addonFolder + subs[i]);
+    root.removeEmptyFolder(subs[i].chopped(1));
     log(addonFolder + subs[i]);
   }
-  if (listFiles(addonFolder, all, true).isEmpty()) {
-    QDir().rmdir(addonFolder);
+  if (listFiles(folder, all, true).isEmpty()) {
+    // The add-on folder itself, only while it is still the folder emptied.
+    const CFolderDescriptor parent = CFolderDescriptor::OpenResolved(folder + QStringLiteral(".."));
+    const std::optional<struct stat> opened = root.status();
+    const QString name = QFileInfo(canonicalFolder(addonFolder)).fileName();
+    const std::optional<struct stat> now = parent.statusOf(name);
+    if (opened && now && MP_SameItem(*opened, *now)) parent.removeEmptyFolder(name);
     log(addonFolder);
   }
   log(kSeparator);
@@ -536,7 +571,7 @@ AddonImportResult ImportAddonPackage(QString descriptorPath, const QString &addo
     if (!QFileInfo(path).isDir() && !QDir().mkdir(path))
       return failed(result, addonFolder + sub, QStringLiteral("cannot create the folder"));
   }
-  CStagingFolder staging(root + QLatin1Char('/') + QString(kStagingPattern).replace(QLatin1Char('*'), QStringLiteral("XXXXXX")),
+  CStagingFolder staging(root + QLatin1Char('/') + kStagingPrefix + QStringLiteral("XXXXXX"),
                          kImportKind, root);
   if (!staging.isValid()) return failed(result, addonFolder, staging.errorString());
   const QString stage = staging.path() + QLatin1Char('/');
@@ -605,11 +640,14 @@ AddonImportResult ImportAddonPackage(QString descriptorPath, const QString &addo
 
 bool RemoveAddon(const QString &addonFolder, const QString &descriptorFileName) {
   if (!IsPlainAddonFileName(descriptorFileName, QStringLiteral(".praddon"))) return false;
-  const QString manifestPath = addonFolder + baseName(descriptorFileName) + QStringLiteral(".ini");
-  const Manifest manifest = readManifest(manifestPath);
+  const CFolderDescriptor root = openAddonFolder(addonFolder);
+  if (!root.isValid()) return false;
+  // Read through the folder it removes in.
+  const QString manifestName = baseName(descriptorFileName) + QStringLiteral(".ini");
+  const Manifest manifest = readManifest(root.pathInside() + QLatin1Char('/') + manifestName);
   if (manifest.amount <= 0) return false;
   for (int i = 0; i < manifest.amount; ++i)
-    if (manifest.remove[i]) removeInside(addonFolder, manifest.names[i]);
-  QFile::remove(manifestPath);
+    if (manifest.remove[i]) removeInside(root, manifest.names[i]);
+  removeInside(root, manifestName);
   return true;
 }

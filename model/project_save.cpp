@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/folder_descriptor.h"
 #include "engine/core/staging_mark.h"
 #include "model/addons.h"
 
@@ -36,8 +37,6 @@ bool renamePath(const QString &from, const QString &to) {
   const QByteArray b = QFile::encodeName(to);
   return std::rename(a.constData(), b.constData()) == 0;
 }
-
-bool removeFolder(const QString &path) { return MP_RemoveTree(path); }
 
 bool syncPath(const QString &path, bool folder) {
   const QByteArray name = QFile::encodeName(path);
@@ -97,14 +96,24 @@ QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Ch
 const QString kProjectKind = QStringLiteral("project");
 const QString kPreviousKind = QStringLiteral("previous");
 
-// Whether `folder` is one of this save's folders of the data folder
-// `dataFolder`: its mark says so. Only such folders are removed, finished
-// or swapped; a folder of the same name without the mark is the user's.
-bool isSaveFolder(const QString &folder, const QString &dataFolder) {
-  return MP_IsStagedFolder(folder, kProjectKind, nameOf(dataFolder));
+// The folder that holds a project's data folder and its helper folders,
+// opened once: every look at a mark, rename and removal of a save goes
+// through this one descriptor, so that the folder swapped with a link
+// meanwhile leads none of them into another folder. At an open or a save
+// its path is resolved (photographers keep projects under linked folders);
+// at start (`registered`) the register's path is walked from "/" as it is,
+// and a link on the way fails the recovery until a later start.
+CFolderDescriptor openProjectFolder(const QString &dataFolder, bool registered) {
+  const QString parent = parentOf(dataFolder);
+  return registered ? CFolderDescriptor::Open(parent) : CFolderDescriptor::OpenResolved(parent);
 }
-bool isSetAside(const QString &folder, const QString &dataFolder) {
-  return MP_IsStagedFolder(folder, kPreviousKind, nameOf(dataFolder));
+
+// Whether the folder `name` of `folder` is one of this save's folders of
+// the data folder `dataFolder`: its mark says so. Only such folders are
+// removed, finished or swapped; a folder of the same name without the mark
+// is the user's.
+bool isSaveFolder(const CFolderDescriptor &folder, const QString &name, const QString &dataFolder) {
+  return MP_IsStagedFolder(folder.openFolder(name), kProjectKind, nameOf(dataFolder));
 }
 
 QString absolutePath(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
@@ -137,61 +146,79 @@ QString ProjectPreviousFolder(const QString &dataFolder) { return dataFolder + Q
 
 namespace {
 
-// RecoverProjectSave. At start (`registered`) the paths are the register's,
-// their folders resolved when they were registered: they are walked as they
-// are, so that a folder on the way swapped with a link meanwhile fails a
-// removal instead of leading it elsewhere, and a staging folder without a
-// whole mark is taken only where the entry binds it (`bound`).
-bool recover(const QString &projectPath, const QString &dataFolder, bool registered, bool bound) {
-  const auto removeTree = [registered](const QString &path) { return MP_RemoveTree(path, !registered); };
-  if (projectPath.isEmpty() || dataFolder.isEmpty()) return false;
-  const QString staging = ProjectStagingFolder(dataFolder);
-  const QString commit = ProjectCommitFolder(dataFolder);
-  const QString previous = ProjectPreviousFolder(dataFolder);
+// RecoverProjectSave in the project's folder `folder` (and `projectFolder`,
+// which holds the project file). At start (`registered`) the paths are the
+// register's, their folders resolved when they were registered, and a
+// staging folder without a whole mark is taken only where the entry binds
+// it (`bound`).
+bool recover(const CFolderDescriptor &folder, const CFolderDescriptor &projectFolder, const QString &projectPath,
+             const QString &dataFolder, bool registered, bool bound) {
+  if (!folder.isValid() || !projectFolder.isValid())
+    return folder.error() == ENOENT && projectFolder.error() == ENOENT;
+  const QString data = nameOf(dataFolder);
+  const QString staging = nameOf(ProjectStagingFolder(dataFolder));
+  const QString commit = nameOf(ProjectCommitFolder(dataFolder));
+  const QString previous = nameOf(ProjectPreviousFolder(dataFolder));
   bool ok = true;
   // A save that never reached its commit is thrown away; so is the folder
   // of a save killed before its mark was whole.
-  if (isSaveFolder(staging, dataFolder))
-    ok = removeTree(staging) && ok;
-  else if (!registered || bound)
-    MP_RemoveUnmarkedStagingFolder(staging, markTexts(kProjectKind, dataFolder, staging), !registered);
-  if (isSaveFolder(commit, dataFolder)) {
+  const EStagedRemoval thrown = MP_RemoveStagedFolder(folder, staging, kProjectKind, data);
+  if (thrown == EStagedRemoval::Failed)
+    ok = false;
+  else if (thrown == EStagedRemoval::NotProven && (!registered || bound))
+    MP_RemoveUnmarkedStagingFolder(folder, staging,
+                                   markTexts(kProjectKind, dataFolder, ProjectStagingFolder(dataFolder)));
+  if (isSaveFolder(folder, commit, dataFolder)) {
     // Committed: the old data folder goes aside, marked as set aside by
     // this save, and the new one takes its name.
-    if (exists(dataFolder)) {
-      if (exists(previous) && !(isSetAside(previous, dataFolder) && removeTree(previous))) return false;
-      if (isRealFolder(dataFolder) && !isSetAside(dataFolder, dataFolder)) {
+    if (folder.statusOf(data)) {
+      if (folder.statusOf(previous) &&
+          MP_RemoveStagedFolder(folder, previous, kPreviousKind, data) != EStagedRemoval::Removed)
+        return false;
+      const CFolderDescriptor old = folder.openFolder(data);
+      if (old.isValid() && !MP_IsStagedFolder(old, kPreviousKind, data)) {
         // A kill while this mark was written left it cut short: it is
         // written anew.
-        if (MP_MarkBeginsOneOf(dataFolder, markTexts(kPreviousKind, dataFolder, previous)) &&
-            !MP_RemoveStagingMark(dataFolder))
+        const QString previousPath = ProjectPreviousFolder(dataFolder);
+        if (MP_MarkBeginsOneOf(old, markTexts(kPreviousKind, dataFolder, previousPath)) && !MP_RemoveStagingMark(old))
           return false;
-        if (!MP_WriteStagingMark(dataFolder, {kPreviousKind, MP_StagingPath(dataFolder), MP_StagingPath(previous)}))
+        if (!MP_WriteStagingMark(old, {kPreviousKind, MP_StagingPath(dataFolder), MP_StagingPath(previousPath)}))
           return false;
       }
-      if (!renamePath(dataFolder, previous)) return false;
+      if (!folder.rename(data, folder, previous)) return false;
     }
-    if (!renamePath(commit, dataFolder)) return false;
-    syncPath(parentOf(dataFolder), true);
+    if (!folder.rename(commit, folder, data)) return false;
+    folder.sync();
   }
   // The data folder still holds the save's mark until the swap is complete.
-  if (!isSaveFolder(dataFolder, dataFolder)) return ok;
+  const CFolderDescriptor fresh = folder.openFolder(data);
+  if (!MP_IsStagedFolder(fresh, kProjectKind, data)) return ok;
   // The new project file still waits inside the new data folder.
-  const QString staged = dataFolder + QLatin1Char('/') + QLatin1String(kStagedProjectFile);
-  const QFileInfo stagedInfo(staged);
-  if (stagedInfo.isFile() && !stagedInfo.isSymLink()) {
-    if (!renamePath(staged, projectPath)) return false;
-    syncPath(parentOf(projectPath), true);
+  const QString staged = QLatin1String(kStagedProjectFile);
+  const std::optional<struct stat> stagedState = fresh.statusOf(staged);
+  if (stagedState && S_ISREG(stagedState->st_mode)) {
+    if (!fresh.rename(staged, projectFolder, nameOf(projectPath))) return false;
+    projectFolder.sync();
   }
-  if (isSetAside(previous, dataFolder) && !removeTree(previous)) return false;
+  if (MP_RemoveStagedFolder(folder, previous, kPreviousKind, data) == EStagedRemoval::Failed) return false;
   // The mark goes last: from here on the data folder is the user's project.
-  return MP_RemoveStagingMark(dataFolder) && ok;
+  return MP_RemoveStagingMark(fresh) && ok;
+}
+
+// recover() with the project's folders opened.
+bool recoverAt(const QString &projectPath, const QString &dataFolder, bool registered, bool bound) {
+  if (projectPath.isEmpty() || dataFolder.isEmpty()) return false;
+  const CFolderDescriptor folder = openProjectFolder(dataFolder, registered);
+  if (parentOf(projectPath) == parentOf(dataFolder))
+    return recover(folder, folder, projectPath, dataFolder, registered, bound);
+  const CFolderDescriptor projectFolder = openProjectFolder(projectPath, registered);
+  return recover(folder, projectFolder, projectPath, dataFolder, registered, bound);
 }
 
 }  // namespace
 
 bool RecoverProjectSave(const QString &projectPath, const QString &dataFolder) {
-  return recover(projectPath, dataFolder, false, false);
+  return recoverAt(projectPath, dataFolder, false, false);
 }
 
 int RemoveInterruptedSaves() {
@@ -205,13 +232,16 @@ int RemoveInterruptedSaves() {
     // finished or thrown away. Any other entry of that kind proves nothing.
     const QString data = ProjectDataFolder(record.target);
     if (record.staged != ProjectStagingFolder(data)) return 0;
-    const bool staged = exists(record.staged);
-    const bool left = isSaveFolder(ProjectCommitFolder(data), data) || isSaveFolder(data, data);
+    const CFolderDescriptor folder = openProjectFolder(data, true);
+    const QString stagingName = nameOf(record.staged);
+    const bool staged = folder.statusOf(stagingName).has_value();
+    const bool left =
+        isSaveFolder(folder, nameOf(ProjectCommitFolder(data)), data) || isSaveFolder(folder, nameOf(data), data);
     // A staging folder without a whole mark is the save's only when the
     // entry binds it: an empty folder of that name made before the entry
     // is the user's.
-    if (!recover(record.target, data, true, itemBound)) return -1;
-    return left || (staged && !exists(record.staged)) ? 1 : 0;
+    if (!recover(folder, folder, record.target, data, true, itemBound)) return -1;
+    return left || (staged && !folder.statusOf(stagingName)) ? 1 : 0;
   });
 }
 
@@ -230,31 +260,38 @@ bool CProjectSave::Begin() {
     m_Error = QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO));
     return false;
   };
+  const CFolderDescriptor folder = openProjectFolder(m_Data, false);
   for (const QString &helper : {m_Staging, ProjectCommitFolder(m_Data)}) {
-    if (!exists(helper)) continue;
-    if (!isSaveFolder(helper, m_Data)) {
+    if (!folder.statusOf(nameOf(helper))) continue;
+    errno = 0;
+    const EStagedRemoval removal = MP_RemoveStagedFolder(folder, nameOf(helper), kProjectKind, nameOf(m_Data));
+    if (removal == EStagedRemoval::NotProven) {
       m_InTheWay = helper;
       return refuse(EEXIST);
     }
-    errno = 0;
-    if (!removeFolder(helper)) return refuse(errno != 0 ? errno : EEXIST);
+    if (removal == EStagedRemoval::Failed) return refuse(errno != 0 ? errno : EEXIST);
   }
   const SStagingRecord record{kProjectKind, MP_StagingPath(m_Data), MP_StagingPath(m_Staging)};
   // Announced first, then made, then marked: whatever of it a kill leaves
   // is known at the next start and by the next save or open of the
   // project (an empty folder, or one with the start of the mark, included).
   const SStagingRecord entry{kProjectKind, MP_StagingPath(m_Project), record.staged};
+  // Made, bound and marked in the folder looked at above, through its
+  // descriptor.
   m_Entry = MP_RegisterStaging(entry);
+  const QString name = nameOf(m_Staging);
   errno = 0;
-  if (!QDir().mkdir(m_Staging)) {
-    const int error = errno;
+  if (!folder.makeFolder(name)) {
+    const int error = folder.isValid() ? errno : folder.error();
     MP_UnregisterStaging(m_Entry);
     return refuse(error);
   }
-  MP_BindStagingItem(m_Entry, entry);
-  if (!MP_WriteStagingMark(m_Staging, record)) {
-    const int error = errno;
-    QDir().rmdir(m_Staging);
+  MP_BindStagingItem(m_Entry, entry, folder);
+  const CFolderDescriptor made = folder.openFolder(name);
+  errno = 0;
+  if (!MP_WriteStagingMark(made, record)) {
+    const int error = made.isValid() ? errno : made.error();
+    folder.removeEmptyFolder(name);
     MP_UnregisterStaging(m_Entry);
     return refuse(error);
   }
@@ -299,6 +336,11 @@ bool CProjectSave::Commit() {
 
 void CProjectSave::Discard() {
   if (!m_bStarted || m_bCommitted) return;
-  if (removeFolder(m_Staging)) MP_UnregisterStaging(m_Entry);
+  // Only the folder that holds this save's mark goes; the entry stays
+  // while something of it may be left, for the next start.
+  const CFolderDescriptor folder = openProjectFolder(m_Data, false);
+  const QString name = nameOf(m_Staging);
+  const EStagedRemoval removal = MP_RemoveStagedFolder(folder, name, kProjectKind, nameOf(m_Data));
+  if (removal == EStagedRemoval::Removed || MP_IsGone(folder, name)) MP_UnregisterStaging(m_Entry);
   m_bStarted = false;
 }

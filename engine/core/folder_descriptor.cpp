@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -73,6 +74,17 @@ CFolderDescriptor CFolderDescriptor::Open(const QString &path) {
     fd = sub;
   }
   return CFolderDescriptor(fd, 0);
+}
+
+CFolderDescriptor CFolderDescriptor::OpenResolved(const QString &path) {
+  if (path.isEmpty() || path.contains(QChar(0))) return CFolderDescriptor(-1, EINVAL);
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  return fd < 0 ? CFolderDescriptor(-1, errno) : CFolderDescriptor(fd, 0);
+}
+
+QString CFolderDescriptor::pathInside() const {
+  return m_fd < 0 ? QString() : QStringLiteral("/proc/self/fd/%1").arg(m_fd);
 }
 
 CFolderDescriptor CFolderDescriptor::openFolder(const QString &name) const {
@@ -159,6 +171,60 @@ std::optional<QByteArray> MP_ReadSmallFileAt(int folder, const QByteArray &name,
   }
   ::close(fd);
   return result;
+}
+
+bool CFolderDescriptor::writeNew(const QString &name, const QByteArray &bytes) const {
+  if (m_fd < 0 || !isPlainName(name)) {
+    errno = EINVAL;
+    return false;
+  }
+  const QByteArray encoded = QFile::encodeName(name);
+  const int fd = ::openat(m_fd, encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  qsizetype done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
+    }
+    done += n;
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) return true;
+  ::unlinkat(m_fd, encoded.constData(), 0);
+  errno = error;
+  return false;
+}
+
+bool CFolderDescriptor::rename(const QString &name, const CFolderDescriptor &into, const QString &to,
+                               bool replace) const {
+  if (m_fd < 0 || into.m_fd < 0 || !isPlainName(name) || !isPlainName(to)) {
+    errno = EINVAL;
+    return false;
+  }
+  const QByteArray from = QFile::encodeName(name), target = QFile::encodeName(to);
+  return ::renameat2(m_fd, from.constData(), into.m_fd, target.constData(), replace ? 0 : RENAME_NOREPLACE) == 0;
+}
+
+bool CFolderDescriptor::makeFolder(const QString &name) const {
+  if (m_fd < 0 || !isPlainName(name)) {
+    errno = EINVAL;
+    return false;
+  }
+  const QByteArray encoded = QFile::encodeName(name);
+  return ::mkdirat(m_fd, encoded.constData(), 0777) == 0;
+}
+
+bool CFolderDescriptor::sync() const {
+  if (m_fd < 0) return false;
+  const int fd = ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
 }
 
 bool CFolderDescriptor::removeFile(const QString &name) const {

@@ -36,10 +36,20 @@ class CFolderDescriptor {
   // valid when a part of it is missing, a link, not a folder, or cannot be
   // opened; error() then says why (ENOENT, ELOOP for a link, ENOTDIR, ...).
   static CFolderDescriptor Open(const QString &path);
+  // The folder at `path` as the system resolves it now, links on the way
+  // followed (a relative path from the working folder): resolved once, so
+  // that every look, write and removal after it goes into the folder opened,
+  // whatever is renamed or swapped with a link on the way meanwhile.
+  static CFolderDescriptor OpenResolved(const QString &path);
   // The sub-folder `name` of this folder, never a link.
   CFolderDescriptor openFolder(const QString &name) const;
 
   bool isValid() const { return m_fd >= 0; }
+  // A path that leads into this very folder for as long as the descriptor
+  // is open, whatever is renamed or swapped meanwhile (the system's
+  // "/proc/self/fd"), for reading with code that only takes paths; empty
+  // when not valid.
+  QString pathInside() const;
   int error() const { return m_error; }
 
   // The status of the folder itself, and of its item `name` (a link as the
@@ -56,6 +66,19 @@ class CFolderDescriptor {
   // link, FIFO, device or folder in its place is never opened for reading
   // and never waited for.
   std::optional<QByteArray> readSmall(const QString &name, qint64 limit) const;
+
+  // Creates the plain file `name` anew (never over an item of that name,
+  // never through a link) holding `bytes`; nothing of it is left when that
+  // fails (errno says why).
+  bool writeNew(const QString &name, const QByteArray &bytes) const;
+  // Renames the item `name` of this folder to `to` in the folder `into`
+  // (this one or another of the same file system), as rename(2) does;
+  // without `replace`, never over an item of the name `to`.
+  bool rename(const QString &name, const CFolderDescriptor &into, const QString &to, bool replace = true) const;
+  // Makes the folder `name` (never over an item of that name).
+  bool makeFolder(const QString &name) const;
+  // Flushes the names in the folder to the disk.
+  bool sync() const;
 
   // Removes the file or link `name` (never a folder).
   bool removeFile(const QString &name) const;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QtCore/QDir>
@@ -166,11 +167,13 @@ QStringList entryNames(const CFolderDescriptor &reg) {
 
 std::optional<SStagingItem> parseItem(const QByteArray &line) {
   if (!line.startsWith("item=")) return std::nullopt;
+  // Earlier versions wrote no birth time.
   const QList<QByteArray> parts = line.mid(5).split(',');
-  if (parts.size() != 3) return std::nullopt;
-  bool ok[3] = {};
-  const SStagingItem item{parts[0].toULongLong(&ok[0]), parts[1].toULongLong(&ok[1]), parts[2].toUInt(&ok[2])};
-  if (!ok[0] || !ok[1] || !ok[2]) return std::nullopt;
+  if (parts.size() != 3 && parts.size() != 4) return std::nullopt;
+  bool ok[4] = {true, true, true, true};
+  SStagingItem item{parts[0].toULongLong(&ok[0]), parts[1].toULongLong(&ok[1]), parts[2].toUInt(&ok[2]), {}};
+  if (parts.size() == 4) item.birth = parts[3].toLongLong(&ok[3]);
+  if (!ok[0] || !ok[1] || !ok[2] || !ok[3]) return std::nullopt;
   return item;
 }
 
@@ -194,8 +197,12 @@ SItemLook lookAt(const SStagingRecord &record, const std::optional<SStagingItem>
   // Never the writer's: an item of another user.
   if (!look.state || look.state->st_uid != ::geteuid()) return look;
   if (item) {
+    // A file made under the item's name after the item went may have its
+    // inode, never its birth time; without a recorded birth time (or one
+    // to compare it with) nothing proves the item the writer's.
+    const std::optional<int64_t> birth = item->birth ? look.folder.birthOf(look.name) : std::nullopt;
     look.bound = look.state->st_dev == item->device && look.state->st_ino == item->inode &&
-                 look.state->st_uid == item->owner;
+                 look.state->st_uid == item->owner && birth && *birth == *item->birth;
   } else {
     // Made no earlier than its entry (a file system's clock may move in
     // steps of a few milliseconds: an item of the entry's step counts).
@@ -267,8 +274,11 @@ QByteArray MP_StagingText(const SStagingRecord &record, const std::optional<SSta
   text += "\ntarget=" + record.target.toUtf8().toPercentEncoding();
   text += "\nstaged=" + record.staged.toUtf8().toPercentEncoding();
   if (item)
+  {
     text += "\nitem=" + QByteArray::number(item->device) + ',' + QByteArray::number(item->inode) + ',' +
             QByteArray::number(item->owner);
+    if (item->birth) text += ',' + QByteArray::number(static_cast<qint64>(*item->birth));
+  }
   text += '\n';
   return text;
 }
@@ -352,12 +362,23 @@ void MP_UnregisterStaging(const QString &entry) {
   if (!entry.isEmpty()) QFile::remove(entry);
 }
 
-bool MP_BindStagingItem(const QString &entry, const SStagingRecord &record) {
-  struct stat state {};
-  if (entry.isEmpty() || !lstatOf(record.staged, &state)) return false;
-  const QByteArray text =
-      MP_StagingText(record, SStagingItem{static_cast<quint64>(state.st_dev), static_cast<quint64>(state.st_ino),
-                                          static_cast<quint32>(state.st_uid)});
+namespace {
+
+// MP_BindStagingItem with the item at `path`.
+bool bindItemAt(const QString &entry, const SStagingRecord &record, const QString &path) {
+  if (entry.isEmpty()) return false;
+  // One look for the whole identity, the birth time where the file system
+  // keeps one.
+  struct statx state {};
+  const QByteArray staged = QFile::encodeName(path);
+  if (::statx(AT_FDCWD, staged.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &state) != 0 ||
+      (state.stx_mask & (STATX_INO | STATX_UID)) != (STATX_INO | STATX_UID))
+    return false;
+  SStagingItem item{static_cast<quint64>(makedev(state.stx_dev_major, state.stx_dev_minor)),
+                    static_cast<quint64>(state.stx_ino), static_cast<quint32>(state.stx_uid), {}};
+  if ((state.stx_mask & STATX_BTIME) != 0)
+    item.birth = static_cast<int64_t>(state.stx_btime.tv_sec) * 1000000000 + state.stx_btime.tv_nsec;
+  const QByteArray text = MP_StagingText(record, item);
   const QString folder = folderOf(entry);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const QString written = MP_RandomStagingName(folder + QStringLiteral("/XXXXXX")) + kEntrySuffix;
@@ -372,6 +393,16 @@ bool MP_BindStagingItem(const QString &entry, const SStagingRecord &record) {
     return false;
   }
   return false;
+}
+
+}  // namespace
+
+bool MP_BindStagingItem(const QString &entry, const SStagingRecord &record) {
+  return bindItemAt(entry, record, record.staged);
+}
+
+bool MP_BindStagingItem(const QString &entry, const SStagingRecord &record, const CFolderDescriptor &folder) {
+  return folder.isValid() && bindItemAt(entry, record, folder.pathInside() + QLatin1Char('/') + nameOf(record.staged));
 }
 
 QList<SStagingEntry> MP_StagingEntries() {
@@ -412,6 +443,50 @@ bool MP_RemoveStagingMark(const QString &folder) {
   return (!info.exists() && !info.isSymLink()) || QFile::remove(mark);
 }
 
+std::optional<SStagingRecord> MP_ReadStagingMark(const CFolderDescriptor &folder) {
+  const std::optional<QByteArray> text = folder.readSmall(QLatin1String(kStagingMarkName), kMaxStagingText);
+  return text ? MP_ParseStagingText(*text) : std::nullopt;
+}
+
+bool MP_WriteStagingMark(const CFolderDescriptor &folder, const SStagingRecord &record) {
+  return folder.writeNew(QLatin1String(kStagingMarkName), MP_StagingText(record));
+}
+
+bool MP_IsStagedFolder(const CFolderDescriptor &folder, const QString &kind, const QString &targetName) {
+  const std::optional<SStagingRecord> mark = MP_ReadStagingMark(folder);
+  return mark && mark->kind == kind && QFileInfo(mark->target).fileName() == targetName;
+}
+
+bool MP_RemoveStagingMark(const CFolderDescriptor &folder) {
+  if (!folder.isValid()) return false;
+  if (folder.removeFile(QLatin1String(kStagingMarkName))) return true;
+  return errno == ENOENT;
+}
+
+bool MP_MarkBeginsOneOf(const CFolderDescriptor &folder, const QList<QByteArray> &texts) {
+  const std::optional<QByteArray> bytes = folder.readSmall(QLatin1String(kStagingMarkName), kMaxStagingText);
+  return bytes && std::any_of(texts.begin(), texts.end(), [&bytes](const QByteArray &text) {
+           return text.startsWith(*bytes);
+         });
+}
+
+bool MP_IsGone(const CFolderDescriptor &parent, const QString &name) {
+  return parent.isValid() && !parent.statusOf(name) && errno == ENOENT;
+}
+
+EStagedRemoval MP_RemoveStagedFolder(const CFolderDescriptor &parent, const QString &name, const QString &kind,
+                                     const QString &targetName) {
+  const std::optional<struct stat> state = parent.statusOf(name);
+  if (!state || !S_ISDIR(state->st_mode)) return EStagedRemoval::NotProven;
+  const CFolderDescriptor folder = parent.openFolder(name);
+  const std::optional<struct stat> opened = folder.status();
+  // The mark is read in the folder looked at, and that folder alone goes.
+  if (!opened || !MP_SameItem(*opened, *state) || !MP_IsStagedFolder(folder, kind, targetName))
+    return EStagedRemoval::NotProven;
+  return parent.removeTree(name, QLatin1String(kStagingMarkName), &*opened) ? EStagedRemoval::Removed
+                                                                             : EStagedRemoval::Failed;
+}
+
 bool MP_MarkBeginsOneOf(const QString &folder, const QList<QByteArray> &texts) {
   if (!isRealFolder(folder)) return false;
   const std::optional<QByteArray> bytes = readSmall(markPath(folder));
@@ -424,8 +499,11 @@ bool MP_MarkBeginsOneOf(const QString &folder, const QList<QByteArray> &texts) {
 bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArray> &texts, bool resolve) {
   if (folder.isEmpty()) return false;
   const QString path = resolve ? MP_StagingPath(folder) : folder;
-  const CFolderDescriptor parent = CFolderDescriptor::Open(folderOf(path));
-  const QString name = nameOf(path);
+  return MP_RemoveUnmarkedStagingFolder(CFolderDescriptor::Open(folderOf(path)), nameOf(path), texts);
+}
+
+bool MP_RemoveUnmarkedStagingFolder(const CFolderDescriptor &parent, const QString &name,
+                                    const QList<QByteArray> &texts) {
   const std::optional<struct stat> state = parent.statusOf(name);
   if (!state || !S_ISDIR(state->st_mode)) return false;
   const CFolderDescriptor opened = parent.openFolder(name);
@@ -515,6 +593,8 @@ CStagingFolder::CStagingFolder(const QString &pattern, const QString &kind, cons
     }
     m_path = path;
     m_entry = entry;
+    m_kind = kind;
+    m_targetName = nameOf(record.target);
     return;
   }
   m_error = QString::fromLocal8Bit(std::strerror(EEXIST));
@@ -526,7 +606,10 @@ void CStagingFolder::remove() {
   if (m_path.isEmpty()) return;
   // The entry stays while the folder could not be removed: the next start
   // removes it then.
-  if (MP_RemoveTree(m_path)) MP_UnregisterStaging(m_entry);
+  const CFolderDescriptor parent = CFolderDescriptor::OpenResolved(folderOf(m_path));
+  const QString name = nameOf(m_path);
+  const EStagedRemoval removal = MP_RemoveStagedFolder(parent, name, m_kind, m_targetName);
+  if (removal == EStagedRemoval::Removed || MP_IsGone(parent, name)) MP_UnregisterStaging(m_entry);
   m_path.clear();
   m_entry.clear();
 }

@@ -25,14 +25,18 @@
 // file, a flipped bit in its random suffix a file of the photographer's):
 // the start removes an item only where it has exactly the shape its writer
 // gives it (MP_IsStagingShape) and is bound to its entry. Once the writer
-// has made its item, it records the item's identity (device, inode and
-// owner) in the entry (MP_BindStagingItem, the entry rewritten atomically);
-// the start takes an item only when it is there, owned by this user, and of
-// exactly that identity. An entry without it (a kill between the item's
-// making and its recording, or an entry of an earlier version) binds an
-// item of this user made no earlier than the entry itself, where the file
-// system keeps birth times; an item made before its entry is never the
-// writer's. Everything else stays where it is. Paths are registered with
+// has made its item, it records the item's identity (device, inode, owner
+// and birth time) in the entry (MP_BindStagingItem, the entry rewritten
+// atomically); the start takes an item only when it is there, owned by
+// this user, and of exactly that identity: a file made later under the
+// item's name, which the file system may give the same inode, has another
+// birth time. An entry whose identity holds no birth time (one of an
+// earlier version, or of a file system that keeps none) binds nothing:
+// its item stays. An entry without an identity (a kill between the item's
+// making and its recording) binds an item of this user made no earlier
+// than the entry itself, where the file system keeps birth times; an item
+// made before its entry is never the writer's. Everything else stays where
+// it is. Paths are registered with
 // their folder resolved (MP_StagingPath), so that no link lies on the way;
 // the start reaches each item's folder from "/" by descriptor and removes
 // through it (engine/core/folder_descriptor.h), so that no folder swapped
@@ -42,6 +46,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -51,12 +56,16 @@ struct SStagingRecord {
   QString staged;  // the staged item itself (absolute)
 };
 
-// What the staged item is, once it exists: the device and inode it has and
-// the user who owns it.
+class CFolderDescriptor;
+
+// What the staged item is, once it exists: the device and inode it has, the
+// user who owns it and when it was made (nanoseconds since 1970; none where
+// the file system keeps no birth time).
 struct SStagingItem {
   quint64 device = 0;
   quint64 inode = 0;
   quint32 owner = 0;
+  std::optional<int64_t> birth;
 };
 
 // Name of the mark inside a staged folder.
@@ -65,8 +74,8 @@ extern const char *const kStagingMarkName;
 // The text of a mark or register entry, and its reading: nullopt unless it
 // names this program and holds a kind, a target and a staged path. An
 // entry's text holds the item's identity as well once it is recorded (a
-// line "item=<device>,<inode>,<owner>" after the staged path); a mark's
-// never does.
+// line "item=<device>,<inode>,<owner>,<birth>" after the staged path, as
+// earlier versions wrote it without the birth time); a mark's never does.
 QByteArray MP_StagingText(const SStagingRecord &record, const std::optional<SStagingItem> &item = std::nullopt);
 std::optional<SStagingRecord> MP_ParseStagingText(const QByteArray &text);
 
@@ -106,6 +115,9 @@ void MP_UnregisterStaging(const QString &entry);
 // when there is no entry, no item, or the entry cannot be written; the
 // item then stays unbound.
 bool MP_BindStagingItem(const QString &entry, const SStagingRecord &record);
+// The same for the item of that name in `folder`, the folder the writer
+// made it in.
+bool MP_BindStagingItem(const QString &entry, const SStagingRecord &record, const CFolderDescriptor &folder);
 
 // The register's entries with their paths, as read now (unreadable ones
 // are left out and left alone).
@@ -127,6 +139,30 @@ std::optional<SStagingRecord> MP_ReadStagingMark(const QString &folder);
 // of the name `targetName` (a folder renamed with its mark keeps it).
 bool MP_IsStagedFolder(const QString &folder, const QString &kind, const QString &targetName);
 bool MP_RemoveStagingMark(const QString &folder);
+// The same through a descriptor of the staged folder itself, opened once:
+// the mark is read, written and removed in that folder and nowhere else.
+// An invalid descriptor holds no mark and takes none.
+std::optional<SStagingRecord> MP_ReadStagingMark(const CFolderDescriptor &folder);
+bool MP_WriteStagingMark(const CFolderDescriptor &folder, const SStagingRecord &record);
+bool MP_IsStagedFolder(const CFolderDescriptor &folder, const QString &kind, const QString &targetName);
+bool MP_RemoveStagingMark(const CFolderDescriptor &folder);
+bool MP_MarkBeginsOneOf(const CFolderDescriptor &folder, const QList<QByteArray> &texts);
+
+// Removes the sub-folder `name` of `parent` with everything in it when the
+// mark in it names `kind` and a target of the name `targetName`: the mark
+// is read through a descriptor of that sub-folder opened from `parent`, and
+// only that folder is removed, through `parent` (another one put in its
+// place meanwhile stays). Its mark goes last.
+enum class EStagedRemoval {
+  NotProven,  // no such folder, a link or file in its place, or another mark
+  Removed,
+  Failed,     // proven, but something of it could not be removed
+};
+EStagedRemoval MP_RemoveStagedFolder(const CFolderDescriptor &parent, const QString &name, const QString &kind,
+                                     const QString &targetName);
+// Whether the valid folder `parent` holds no item `name` (a removal that
+// found nothing may let its entry go).
+bool MP_IsGone(const CFolderDescriptor &parent, const QString &name);
 // Whether the mark in the real folder `folder` is a plain file whose bytes
 // are the start (or all) of one of `texts`: a mark written by the program
 // that a kill may have cut short.
@@ -136,6 +172,9 @@ bool MP_MarkBeginsOneOf(const QString &folder, const QList<QByteArray> &texts);
 // folder and the last byte of its mark leaves. Looked at and removed
 // through descriptors, as MP_RemoveTree does. True when it was removed.
 bool MP_RemoveUnmarkedStagingFolder(const QString &folder, const QList<QByteArray> &texts, bool resolve = true);
+// The same for the sub-folder `name` of `parent`.
+bool MP_RemoveUnmarkedStagingFolder(const CFolderDescriptor &parent, const QString &name,
+                                    const QList<QByteArray> &texts);
 
 // Removes a folder with everything in it, through a descriptor of the
 // folder it lies in, reached from "/" without a link (with `resolve`, that
@@ -166,7 +205,9 @@ int MP_RemoveAbandonedStaging(const StagingFinish &finish = {});
 
 // A staged folder: registered, created, bound and marked, in this order. The
 // folder with everything in it and then its entry go with the object (a
-// writer moves what it staged out of it first).
+// writer moves what it staged out of it first): only while it holds its
+// mark, looked at and removed through one descriptor of the folder it lies
+// in.
 class CStagingFolder {
  public:
   // `pattern` is the folder's path; "XXXXXX" at its end becomes six random
@@ -189,6 +230,8 @@ class CStagingFolder {
   QString m_path;
   QString m_entry;
   QString m_error;
+  QString m_kind;
+  QString m_targetName;  // what its mark names
 };
 
 // A scratch folder in the system's temporary folder, for writers that

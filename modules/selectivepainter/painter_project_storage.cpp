@@ -20,6 +20,7 @@
 #include <cstring>
 #include <exception>
 
+#include "engine/core/folder_descriptor.h"
 #include "engine/core/staging_mark.h"
 #include "kit/dialogs.h"
 #include "kit/exceptions.h"
@@ -47,8 +48,17 @@ QString PainterFolder(const QString &dataFolder) { return dataFolder + QStringLi
 const QString kFreshKind = QStringLiteral("painter");
 const QString kPreviousKind = QStringLiteral("painter-previous");
 
-bool MarkFolder(const QString &path, const QString &kind, const QString &folder) {
-  return MP_WriteStagingMark(path, {kind, QFileInfo(folder).absoluteFilePath(), QFileInfo(path).absoluteFilePath()});
+SStagingRecord MarkOf(const QString &kind, const QString &path, const QString &folder) {
+  return {kind, QFileInfo(folder).absoluteFilePath(), QFileInfo(path).absoluteFilePath()};
+}
+
+QString NameOf(const QString &path) { return QFileInfo(path).fileName(); }
+
+// The folder that holds `path`, opened once: every look into the
+// painter's folders, rename and removal goes through it, so that the data
+// folder swapped with a link meanwhile leads none of them elsewhere.
+CFolderDescriptor OpenFolderOf(const QString &path) {
+  return CFolderDescriptor::OpenResolved(QFileInfo(path).path());
 }
 
 // A stored working size the painter may allocate: both sides 1..65535 and
@@ -68,73 +78,87 @@ bool RenamePath(const QString &from, const QString &to, QString *why) {
   return false;
 }
 
+// Settles the set-aside folder `name` of `data`, opened as `previous`,
+// beside the painter's folder `current`: the painter's own files in it are
+// outdated and go, files of others move over unless a file of their name
+// is there already, and the folder goes once nothing but its mark is left.
+void SettlePrevious(const CFolderDescriptor &data, const QString &name, const CFolderDescriptor &previous,
+                    const CFolderDescriptor &current) {
+  const std::optional<struct stat> opened = previous.status();
+  if (!opened) return;
+  bool moved = true;
+  for (const QString &entry : previous.names().value_or(QStringList())) {
+    if (entry == QLatin1String(kStagingMarkName)) continue;  // goes with the folder
+    const std::optional<struct stat> state = previous.statusOf(entry);
+    if (SePa_IsOwnFileName(entry) && state && S_ISREG(state->st_mode)) {
+      previous.removeFile(entry);
+      continue;
+    }
+    moved = previous.rename(entry, current, entry, false) && moved;
+  }
+  // Whatever could not be moved stays in the previous folder.
+  const std::optional<QStringList> left = previous.names();
+  if (!moved || !left || left->size() > 1 || (left->size() == 1 && left->first() != QLatin1String(kStagingMarkName)))
+    return;
+  const std::optional<struct stat> state = data.statusOf(name);
+  if (MP_RemoveStagingMark(previous) && state && MP_SameItem(*state, *opened)) data.removeEmptyFolder(name);
+}
+
 // Puts the freshly written folder in place of the old one; files of others
 // in the old folder move along. False, with the old folder as it was and
 // the system's reason in `why` (empty when it gave none), when the swap
 // failed: the set-aside mark finds no room on a full disk.
 bool SwapInFolder(const QString &fresh, const QString &folder, QString *why) {
-  const QFileInfo info(folder);
+  const CFolderDescriptor data = OpenFolderOf(folder);
+  if (!data.isValid()) {
+    *why = SystemReason(data.error());
+    return false;
+  }
+  const QString name = NameOf(folder), freshName = NameOf(fresh);
+  const std::optional<struct stat> state = data.statusOf(name);
   // A link is removed, never followed: what it points to stays untouched.
-  if (info.isSymLink()) {
-    QFile link(folder);
-    if (!link.remove()) {
-      *why = link.errorString();
-      return false;
-    }
+  if (state && S_ISLNK(state->st_mode) && !data.removeFile(name)) {
+    *why = SystemReason(errno);
+    return false;
   }
   QString old;
-  if (!info.isSymLink() && info.exists()) {
-    if (!info.isDir()) {
+  if (state && !S_ISLNK(state->st_mode)) {
+    if (!S_ISDIR(state->st_mode)) {
       *why = SystemReason(ENOTDIR);
       return false;
     }
     // A name of its own: whatever an interrupted save left behind stays.
     for (int attempt = 0; attempt < 100 && old.isEmpty(); ++attempt) {
       const QString candidate =
-          folder + QStringLiteral(".previous-") + QString::number(QRandomGenerator::global()->generate(), 36);
-      if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) old = candidate;
+          name + QStringLiteral(".previous-") + QString::number(QRandomGenerator::global()->generate(), 36);
+      if (!data.statusOf(candidate) && errno == ENOENT) old = candidate;
     }
     if (old.isEmpty()) {
       *why = SystemReason(EEXIST);
       return false;
     }
+    const CFolderDescriptor current = data.openFolder(name);
     errno = 0;
-    if (!MarkFolder(folder, kPreviousKind, folder)) {
-      *why = SystemReason(errno);
+    if (!MP_WriteStagingMark(current, MarkOf(kPreviousKind, folder, folder))) {
+      *why = SystemReason(current.isValid() ? errno : current.error());
       return false;
     }
-    if (!RenamePath(folder, old, why)) {
-      MP_RemoveStagingMark(folder);
+    if (!data.rename(name, data, old, false)) {
+      *why = SystemReason(errno);
+      MP_RemoveStagingMark(current);
       return false;
     }
   }
-  if (!RenamePath(fresh, folder, why)) {
-    QString ignored;
-    if (!old.isEmpty() && RenamePath(old, folder, &ignored)) MP_RemoveStagingMark(folder);
+  if (!data.rename(freshName, data, name, false)) {
+    *why = SystemReason(errno);
+    if (!old.isEmpty() && data.rename(old, data, name, false)) MP_RemoveStagingMark(data.openFolder(name));
     return false;
   }
   // In place: from here on it is the painter's folder, not a fresh one.
-  MP_RemoveStagingMark(folder);
-  if (old.isEmpty()) return true;
-  QDir previous(old);
-  bool moved = true;
-  for (const QFileInfo &entry : previous.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-    if (entry.fileName() == QLatin1String(kStagingMarkName)) continue;  // goes with the folder
-    if (SePa_IsOwnFileName(entry.fileName()) && entry.isFile() && !entry.isSymLink()) {
-      QFile::remove(entry.filePath());
-      continue;
-    }
-    moved = QDir().rename(entry.filePath(), folder + QStringLiteral("/") + entry.fileName()) && moved;
-  }
-  // Whatever could not be moved stays in the previous folder.
-  if (moved && MP_RemoveStagingMark(old)) previous.rmdir(old);
+  const CFolderDescriptor placed = data.openFolder(name);
+  MP_RemoveStagingMark(placed);
+  if (!old.isEmpty()) SettlePrevious(data, old, data.openFolder(old), placed);
   return true;
-}
-
-bool isEmptyButMark(const QString &path) {
-  const QStringList left =
-      QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  return left.isEmpty() || left == QStringList{QLatin1String(kStagingMarkName)};
 }
 
 // What a save that was cut short left beside the painter's folder, each
@@ -142,40 +166,28 @@ bool isEmptyButMark(const QString &path) {
 // swapped in is thrown away; a previous folder is put back when the cut
 // came between the two renames (no painter folder), else its files of
 // others move over (the painter's own are outdated) and it goes once
-// empty. Links are never followed nor removed.
+// empty. Links are never followed nor removed. Every look and removal goes
+// through one descriptor of the data folder.
 void RemoveLeftovers(const QString &dataFolder) {
-  const QString folder = PainterFolder(dataFolder);
-  const QDir data(dataFolder);
-  const QFileInfoList entries = data.entryInfoList({kFolder + QStringLiteral(".saving-*"), kFolder + QStringLiteral(".previous-*")},
-                                                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                   QDir::Name);
-  for (const QFileInfo &entry : entries) {
+  const CFolderDescriptor data = CFolderDescriptor::OpenResolved(dataFolder);
+  const QString saving = kFolder + QStringLiteral(".saving-"), previousStem = kFolder + QStringLiteral(".previous-");
+  for (const QString &name : data.names().value_or(QStringList())) {
     // Only what the painter's mark proves its own: anything else of those
     // names (a link among them) stays as it is.
-    if (entry.isSymLink() || !entry.isDir()) continue;
-    if (entry.fileName().startsWith(kFolder + QStringLiteral(".saving-"))) {
-      if (MP_IsStagedFolder(entry.filePath(), kFreshKind, kFolder)) MP_RemoveTree(entry.filePath());
+    if (name.startsWith(saving)) {
+      MP_RemoveStagedFolder(data, name, kFreshKind, kFolder);
       continue;
     }
-    if (!MP_IsStagedFolder(entry.filePath(), kPreviousKind, kFolder)) continue;
-    const QFileInfo current(folder);
-    if (!current.exists() && !current.isSymLink()) {
-      if (QDir().rename(entry.filePath(), folder)) MP_RemoveStagingMark(folder);
+    if (!name.startsWith(previousStem)) continue;
+    const CFolderDescriptor previous = data.openFolder(name);
+    if (!MP_IsStagedFolder(previous, kPreviousKind, kFolder)) continue;
+    const std::optional<struct stat> current = data.statusOf(kFolder);
+    if (!current) {
+      if (errno == ENOENT && data.rename(name, data, kFolder, false)) MP_RemoveStagingMark(previous);
       continue;
     }
-    if (!current.isDir() || current.isSymLink()) continue;
-    QDir previous(entry.filePath());
-    for (const QFileInfo &file :
-         previous.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-      if (file.fileName() == QLatin1String(kStagingMarkName)) continue;
-      if (SePa_IsOwnFileName(file.fileName()) && file.isFile() && !file.isSymLink()) {
-        QFile::remove(file.filePath());
-        continue;
-      }
-      const QString target = folder + QStringLiteral("/") + file.fileName();
-      if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) QDir().rename(file.filePath(), target);
-    }
-    if (isEmptyButMark(entry.filePath()) && MP_RemoveStagingMark(entry.filePath())) previous.rmdir(entry.filePath());
+    if (!S_ISDIR(current->st_mode)) continue;
+    SettlePrevious(data, name, previous, data.openFolder(kFolder));
   }
 }
 
@@ -195,7 +207,7 @@ struct SFreshFolder {
       }
       // Marked before anything goes in; without the mark it is given up.
       errno = 0;
-      if (MarkFolder(candidate, kFreshKind, folder)) {
+      if (MP_WriteStagingMark(candidate, MarkOf(kFreshKind, candidate, folder))) {
         m_Path = candidate;
       } else {
         m_Error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
@@ -205,7 +217,9 @@ struct SFreshFolder {
     }
   }
   ~SFreshFolder() {
-    if (!m_Path.isEmpty() && m_bAutoRemove) QDir(m_Path).removeRecursively();
+    // Only the folder that holds the fresh mark goes.
+    if (!m_Path.isEmpty() && m_bAutoRemove)
+      MP_RemoveStagedFolder(OpenFolderOf(m_Path), NameOf(m_Path), kFreshKind, kFolder);
   }
   bool isValid() const { return !m_Path.isEmpty(); }
   QString path() const { return m_Path; }

@@ -13,8 +13,12 @@
 
 #include <map>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/staging_mark.h"
 #include "model/addons.h"
+#include "tests/support/fixtures/folder_swap.h"
 
 namespace {
 
@@ -634,3 +638,48 @@ TEST_F(AddonFolderTest, RemovalFollowsNoPathOutOfTheAddonFolder) {
 }
 
 }  // namespace
+
+// The add-on folder swapped again and again with a link to another folder
+// holding a folder of an import's staging name without the mark, with a
+// file of the photographer's in it, while the start clears an import cut
+// short: the mark is read and the staging folder removed through one
+// descriptor of the add-on folder, so the other folder's stays whole in
+// every round. Without the swap the import's own folder goes.
+TEST_F(AddonFolderTest, AStartRemovesNothingThroughTheAddonFolderSwappedWithALink) {
+  const QString folder = addons.chopped(1);
+  const QString link = root + QStringLiteral("lnk"), victim = root + QStringLiteral("victim");
+  const QString precious = victim + QStringLiteral("/.import-abcdef/precious.txt");
+  ASSERT_TRUE(WriteText(addons + QStringLiteral("keep.txt"), "keeps the folder"));
+  ASSERT_TRUE(WriteText(precious, "the user's"));
+  ASSERT_TRUE(QFile::link(victim, link));
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  const int real = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(real, 0);
+  const QString own = QStringLiteral("/proc/self/fd/%1/.import-abcdef").arg(real);
+  const auto leaveCutImport = [&] {
+    ASSERT_TRUE(QDir().mkpath(own));
+    const QString stage = canonical + QStringLiteral("/.import-abcdef");
+    MP_WriteStagingMark(own, {QLatin1String(kAddonImportKind), canonical, stage});
+    ASSERT_TRUE(WriteText(own + QStringLiteral("/0"), "staged"));
+  };
+  int lost = 0;
+  for (int round = 0; round < 60; ++round) {
+    leaveCutImport();
+    {
+      const TestSupport::FolderSwap swap(folder, link);
+      ASSERT_TRUE(swap.running()) << "the folders could not be swapped";
+      CleanUp();
+    }
+    if (!QFileInfo::exists(precious)) {
+      ++lost;
+      ASSERT_TRUE(WriteText(precious, "the user's"));
+    }
+  }
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(Tree(victim), QStringList{QStringLiteral(".import-abcdef/precious.txt")});
+  leaveCutImport();
+  CleanUp();
+  EXPECT_FALSE(QFileInfo::exists(own));
+  EXPECT_EQ(Tree(addons), QStringList{QStringLiteral("keep.txt")});
+  ::close(real);
+}

@@ -10,17 +10,16 @@
 #include <QtCore/QTemporaryDir>
 
 #include <fcntl.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <csignal>
-#include <thread>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/staging_mark.h"
 #include "model/project_save.h"
+#include "tests/support/fixtures/folder_swap.h"
 #include "tests/support/fixtures/staging_home.h"
 
 namespace {
@@ -450,7 +449,6 @@ TEST_F(ProjectSaveTest, AStartRemovesNothingThroughALinkSwappedOntoTheWayOfAKill
   writeProject(workProject, workData, "old");
   writeProject(other + "/p.lmvProject", other + "/p.data", "other");
   ASSERT_TRUE(QFile::link(other, link));
-  const QByteArray workName = QFile::encodeName(work), linkName = QFile::encodeName(link);
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(TestSupport::RunKilled([&] {
@@ -464,21 +462,12 @@ TEST_F(ProjectSaveTest, AStartRemovesNothingThroughALinkSwappedOntoTheWayOfAKill
         text(ProjectStagingFolder(workData) + "/" + QLatin1String(kStagingMarkName)));
     const QStringList before = TestSupport::TreeOf(other);
 
-    std::atomic<bool> stop{false};
-    std::atomic<int> swaps{0};
-    std::thread swapper([&] {
-      while (!stop.load(std::memory_order_relaxed))
-        if (::renameat2(AT_FDCWD, workName.constData(), AT_FDCWD, linkName.constData(), RENAME_EXCHANGE) == 0) ++swaps;
-    });
-    for (int k = 0; k < 5000 && swaps.load() < 2; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const bool swapping = swaps.load() >= 2;
-    if (swapping) RemoveInterruptedSaves();
-    stop = true;
-    swapper.join();
-    ASSERT_TRUE(swapping) << "the folders could not be swapped";
-    if (QFileInfo(work).isSymLink()) {
-      ASSERT_EQ(::renameat2(AT_FDCWD, workName.constData(), AT_FDCWD, linkName.constData(), RENAME_EXCHANGE), 0);
+    {
+      const TestSupport::FolderSwap swap(work, link);
+      ASSERT_TRUE(swap.running()) << "the folders could not be swapped";
+      RemoveInterruptedSaves();
     }
+    ASSERT_FALSE(QFileInfo(work).isSymLink());
 
     EXPECT_EQ(TestSupport::TreeOf(other), before);
     EXPECT_EQ(text(otherStaging + "/CMap0000.dat"), "other's");
@@ -490,4 +479,65 @@ TEST_F(ProjectSaveTest, AStartRemovesNothingThroughALinkSwappedOntoTheWayOfAKill
     EXPECT_EQ(text(workProject), "project old");
     EXPECT_TRUE(MP_StagingEntries().isEmpty());
   }
+}
+
+// The project's folder swapped again and again with a link to another
+// folder holding a folder of the staging folder's name without the mark,
+// with a file of the photographer's in it, while the project is opened or
+// saved over a save killed before its commit: the mark is read and the
+// staging folder removed through one descriptor of the project's folder,
+// so the other folder's stays whole in every round. Without the swap the
+// killed save's own folder goes.
+TEST_F(ProjectSaveTest, AnOpenOrSaveRemovesNothingThroughTheProjectFolderSwappedWithALink) {
+  const QString work = dir.filePath("proj"), link = dir.filePath("lnk"), victim = dir.filePath("victim");
+  const QString workProject = work + "/p.lmvProject", workData = work + "/p.data";
+  const QString precious = victim + "/p.data.lmvSaving/precious.txt";
+  writeProject(workProject, workData, "old");
+  put(precious, "the user's");
+  ASSERT_TRUE(QFile::link(victim, link));
+  const SStagingRecord mark{QStringLiteral("project"), MP_StagingPath(workData),
+                            MP_StagingPath(ProjectStagingFolder(workData))};
+  // The project's folder itself, whichever name it has at the moment.
+  const int real = ::open(QFile::encodeName(work).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(real, 0);
+  const QString own = QStringLiteral("/proc/self/fd/%1/p.data.lmvSaving").arg(real);
+  const auto leaveKilledSave = [&] {
+    ASSERT_TRUE(QDir().mkpath(own));
+    MP_WriteStagingMark(own, mark);
+    put(own + "/CMap0000.dat", "half");
+  };
+  for (const std::string way : {"open", "save"}) {
+    SCOPED_TRACE(way);
+    int lost = 0;
+    for (int round = 0; round < 60; ++round) {
+      leaveKilledSave();
+      {
+        const TestSupport::FolderSwap swap(work, link);
+        ASSERT_TRUE(swap.running()) << "the folders could not be swapped";
+        if (way == "open") {
+          RecoverProjectSave(workProject, workData);
+        } else {
+          CProjectSave save(workProject, workData);
+          save.Begin();  // and thrown away with the object
+        }
+      }
+      if (!QFileInfo::exists(precious)) {
+        ++lost;
+        put(precious, "the user's");
+      }
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(TestSupport::TreeOf(victim), (QStringList{"p.data.lmvSaving/", "p.data.lmvSaving/precious.txt"}));
+    leaveKilledSave();
+    if (way == "open") {
+      EXPECT_TRUE(RecoverProjectSave(workProject, workData));
+    } else {
+      CProjectSave save(workProject, workData);
+      EXPECT_TRUE(save.Begin());
+    }
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_EQ(text(workProject), "project old");
+    EXPECT_EQ(text(workData + "/CMap0000.dat"), "data old");
+  }
+  ::close(real);
 }

@@ -88,11 +88,17 @@ TEST_F(StagingMarkTest, TheTextNamesTheProgramAndNothingElseReadsAsOne) {
   EXPECT_EQ(entry->item->device, item.device);
   EXPECT_EQ(entry->item->inode, item.inode);
   EXPECT_EQ(entry->item->owner, item.owner);
+  EXPECT_FALSE(entry->item->birth);
   EXPECT_FALSE(MP_ParseStagingText(bound));
+  // With the item's birth time, as the writers record it now.
+  const std::optional<SStagingEntry> born =
+      MP_ParseStagingEntry(MP_StagingText(record, SStagingItem{1, 2, 3, -1234567890123456789ll}));
+  ASSERT_TRUE(born && born->item && born->item->birth);
+  EXPECT_EQ(*born->item->birth, -1234567890123456789ll);
   const std::optional<SStagingEntry> old = MP_ParseStagingEntry(good);
   ASSERT_TRUE(old);
   EXPECT_FALSE(old->item);
-  const QByteArray badItems[] = {"item=1,2\n", "item=1,2,3,4\n", "item=1,x,3\n", "item=-1,2,3\n", "item=1,2,3",
+  const QByteArray badItems[] = {"item=1,2\n", "item=1,2,3,4,5\n", "item=1,x,3\n", "item=-1,2,3\n", "item=1,2,3",
                                  "item=1,2,3\nitem=1,2,3\n", "items=1,2,3\n", "item=1,2,99999999999\n"};
   for (const QByteArray &line : badItems) {
     SCOPED_TRACE(line.toStdString());
@@ -587,3 +593,68 @@ TEST_F(StagingMarkTest, AFolderSwappedWithALinkMeanwhileLeadsNoRemovalElsewhere)
 }
 
 }  // namespace
+
+// A bound item deleted after a kill, and a file of the photographer's made
+// later under its name, which ext4 gives the very inode (simulated with an
+// entry naming the new file's device, inode and owner where the file system
+// hands out another one): its birth time differs, and the start keeps it.
+// An entry bound without a birth time (an earlier version's, or one of a
+// file system that keeps none) binds nothing either; the writer's own
+// item, bound with its birth time, still goes.
+TEST_F(StagingMarkTest, AFileMadeLaterUnderABoundItemsNameWithItsInodeStays) {
+  const QString target = home.data() + QStringLiteral("/r.jpg"), staged = target + QStringLiteral(".Ab12Cd");
+  const SStagingRecord record{QStringLiteral("file"), MP_StagingPath(target), MP_StagingPath(staged)};
+  const auto bindWriters = [&] {
+    const QString entry = MP_RegisterStaging(record);
+    put(staged, "the writer's");
+    EXPECT_TRUE(MP_BindStagingItem(entry, record));
+    return entry;
+  };
+  const QString entry = bindWriters();
+  const QList<SStagingEntry> entries = MP_StagingEntries();
+  ASSERT_EQ(entries.size(), 1);
+  ASSERT_TRUE(entries[0].item);
+  if (!entries[0].item->birth) GTEST_SKIP() << "the file system keeps no birth times";
+  const SStagingItem writers = *entries[0].item;
+  // Made a clock step later, after the item went: ext4 hands out the lowest
+  // free inode of a group, so the files made meanwhile fill the holes below
+  // the item's (kept aside under other names until the user's file has it).
+  TestSupport::LetTheClockStep();
+  ASSERT_TRUE(QFile::remove(staged));
+  struct stat state {};
+  QStringList fillers;
+  for (int k = 0; k < 20; ++k) {
+    put(staged, "the user's own");
+    ASSERT_EQ(::lstat(QFile::encodeName(staged).constData(), &state), 0);
+    if (state.st_ino == writers.inode) break;
+    fillers << home.home() + QStringLiteral("/filler") + QString::number(k);
+    ASSERT_TRUE(QFile::rename(staged, fillers.last()));
+  }
+  if (state.st_ino != writers.inode) put(staged, "the user's own");
+  ASSERT_EQ(::lstat(QFile::encodeName(staged).constData(), &state), 0);
+  for (const QString &filler : fillers) QFile::remove(filler);
+  const bool reused = state.st_ino == writers.inode;
+  std::printf("the user's file %s the writer's inode\n", reused ? "got" : "did not get");
+  const SStagingItem user{static_cast<quint64>(state.st_dev), static_cast<quint64>(state.st_ino),
+                          static_cast<quint32>(state.st_uid), {}};
+  struct Case {
+    const char *what;
+    SStagingItem item;
+  };
+  const Case cases[] = {
+      {"the writer's identity with its birth time", {user.device, user.inode, user.owner, writers.birth}},
+      {"the identity without a birth time", user},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.what) + (reused ? ", inode reused" : ", inode simulated"));
+    put(entry, MP_StagingText(record, c.item));
+    EXPECT_EQ(MP_RemoveAbandonedStaging(), 0);
+    EXPECT_EQ(text(staged), "the user's own");
+    EXPECT_TRUE(MP_StagingEntries().isEmpty());
+  }
+  ASSERT_TRUE(QFile::remove(staged));
+  bindWriters();
+  EXPECT_EQ(MP_RemoveAbandonedStaging(), 1);
+  EXPECT_FALSE(QFileInfo::exists(staged));
+  EXPECT_TRUE(MP_StagingEntries().isEmpty());
+}

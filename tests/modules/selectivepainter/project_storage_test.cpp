@@ -10,6 +10,9 @@
 #include <QtCore/QTranslator>
 #include <QtCore/QtEndian>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "modules/selectivepainter/mask_controls.h"
 #include "modules/selectivepainter/mask_display_controls.h"
 #include "tests/modules/selectivepainter/painter_window_fixture.h"
+#include "tests/support/fixtures/folder_swap.h"
 #include "tests/support/fixtures/full_disk.h"
 
 namespace SePaWindowTest {
@@ -512,6 +516,62 @@ TEST_F(PainterProject, LeftoversOfACutSaveAreRemovedByTheNextSaveOrOpen) {
     EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral(".previous-y2/StandardMask03.dat")), QByteArray("mine 2"));
     EXPECT_EQ(ReadAll(Folder(a) + QStringLiteral("/SelectivePainter.ini")), ini);
   }
+}
+
+// The project's folder swapped again and again with a link to another
+// folder whose data folder holds a folder of the painter's fresh name
+// without the mark, with a file of the photographer's in it, while a
+// project is opened or saved over a painter save cut short: the mark is
+// read and the fresh folder removed through one descriptor of the data
+// folder, so the other folder's stays whole in every round. Without the
+// swap the cut save's own folder goes.
+TEST_F(PainterProject, AnOpenOrSaveRemovesNothingThroughTheProjectFolderSwappedWithALink) {
+  Paint();
+  const QString work = Data("proj"), link = dir.path() + QStringLiteral("/lnk");
+  const QString victim = Data("victim");
+  const QString data = work + QStringLiteral("/p.data");
+  const QString precious = victim + QStringLiteral("/p.data/SelectivePainter.saving-x1/precious.txt");
+  ASSERT_TRUE(QDir().mkpath(data));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(precious).path()));
+  WriteAll(precious, "the user's");
+  ASSERT_TRUE(QFile::link(victim, link));
+  const int real = ::open(QFile::encodeName(data).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(real, 0);
+  const QString own = QStringLiteral("/proc/self/fd/%1/SelectivePainter.saving-x1").arg(real);
+  const auto leaveCutSave = [&] {
+    ASSERT_TRUE(QDir().mkpath(own));
+    MP_WriteStagingMark(own, {QStringLiteral("painter"), Folder(data), own});  // there already when not removed
+    WriteAll(own + QStringLiteral("/StandardMask03.dat"), "half");
+  };
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open ? "open" : "save");
+    int lost = 0;
+    for (int round = 0; round < 40; ++round) {
+      leaveCutSave();
+      {
+        const TestSupport::FolderSwap swap(work, link);
+        ASSERT_TRUE(swap.running()) << "the folders could not be swapped";
+        if (open)
+          Load(data);
+        else
+          Save(data);
+      }
+      if (!QFileInfo::exists(precious)) {
+        ++lost;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(precious).path()));
+        WriteAll(precious, "the user's");
+      }
+    }
+    EXPECT_EQ(lost, 0);
+    leaveCutSave();
+    if (open)
+      Load(data);
+    else
+      Save(data);
+    EXPECT_FALSE(QFileInfo::exists(own));
+  }
+  EXPECT_EQ(ReadAll(precious), QByteArray("the user's"));
+  ::close(real);
 }
 
 }  // namespace
