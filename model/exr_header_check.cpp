@@ -28,10 +28,6 @@ constexpr int kMaxParts = 1024;
 // Tiles or scan-line blocks of one part beyond this are no picture the
 // engine could hold anyway.
 constexpr std::int64_t kMaxChunks = std::int64_t(1) << 31;
-// A tile side may reach the data window's side rounded up to a power of
-// two, and this much on a small picture (writers keep their usual tile
-// size there).
-constexpr std::int64_t kSmallPictureTile = 1024;
 // OpenEXR's reader keeps this many line or tile buffers (twice its thread
 // count, at least one; FreeImage leaves the count at its default), each
 // with a decompression buffer of the same size.
@@ -284,12 +280,7 @@ struct Walk {
     return std::max<std::int64_t>(1, up ? (size + step - 1) / step : size / step);
   }
   static std::int64_t tileCount(std::int64_t size, std::int64_t tile) { return (size + tile - 1) / tile; }
-  // The largest tile side a picture side allows.
-  static std::int64_t tileBound(std::int64_t side) {
-    std::int64_t bound = 1;
-    while (bound < side) bound <<= 1;
-    return std::max(bound, kSmallPictureTile);
-  }
+  static std::int64_t tileBound(std::int64_t side) { return LargestTileSide(side); }
 
   // The offset-table entries of a part whose attributes are sound, and
   // what OpenEXR's reader allocates for it.
@@ -557,6 +548,16 @@ SExrHeaderWalk walkHead(const unsigned char *data, qint64 available, qint64 size
 }
 
 }  // namespace
+
+qint64 LargestTileSide(qint64 pictureSide) {
+  // A tile side may reach the picture's side rounded up to a power of two,
+  // and this much on a small picture (writers keep their usual tile size
+  // there).
+  constexpr qint64 kSmallPictureTile = 1024;
+  qint64 bound = 1;
+  while (bound < pictureSide) bound <<= 1;
+  return std::max(bound, kSmallPictureTile);
+}
 
 SExrHeaderWalk WalkExrHeader(const unsigned char *data, qint64 size) {
   bool more = false;

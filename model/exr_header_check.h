@@ -69,3 +69,7 @@ SExrHeaderWalk WalkExrHeader(const unsigned char *data, qint64 size);
 // damage (the loader reports it). Only the head of the file and the heads
 // of its blocks are read.
 SExrHeaderWalk WalkExrFileHeader(const QString &path);
+
+// The largest tile side a picture side allows (OpenEXR and TIFF readers
+// allocate a tile, or a row of tiles, at the side the file states).
+qint64 LargestTileSide(qint64 pictureSide);

@@ -22,6 +22,8 @@
 #include "model/decoder_messages.h"
 #include "model/exr_header_check.h"
 #include "model/jpeg_metadata_check.h"
+#include "model/psd_header_check.h"
+#include "model/tiff_header_check.h"
 #include "model/series_loading.h"
 #include "model/text_utils.h"
 
@@ -269,7 +271,10 @@ QString tooLargeForMemory(const QString &name, const QString &size, double needM
 
 // Why FreeImage may not see the file at all: a JPEG whose metadata blocks
 // do not fit their segments (FreeImage's readers follow their offsets
-// unchecked), an OpenEXR file whose header is cut or does not add up
+// unchecked), a Photoshop file whose sections or resources claim more bytes
+// than it holds (FreeImage allocates them at the stated length), a TIFF file
+// whose tiles are larger than its picture (the reader allocates a tile at
+// the stated size), an OpenEXR file whose header is cut or does not add up
 // (OpenEXR's reader can loop forever on it or allocate what a damaged
 // header claims), one cut inside its pixel blocks, or one whose reader
 // alone would take more memory than there is (OpenEXR allocates its line
@@ -292,6 +297,13 @@ QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path, SExrHeaderW
         return tooLargeForMemory(GetFileNameFromPath(path), QStringLiteral("%1 x %2").arg(walk.width).arg(walk.height),
                                  needMB, atHandMB);
     }
+  } else if (fif == FIF_PSD) {
+    const SPsdHeaderWalk walk = WalkPsdFileHeader(path);
+    damage = walk.damage;
+    what = walk.incomplete ? guardText("Photoshop-Datei ist unvollständig") : guardText("Photoshop-Dateikopf ist beschädigt");
+  } else if (fif == FIF_TIFF) {
+    damage = TiffFileTileDamage(path);
+    what = guardText("TIFF-Dateikopf ist beschädigt");
   }
   if (damage.isEmpty()) return QString();
   return GetFileNameFromPath(path) + QStringLiteral(": ") + what + QStringLiteral(" (") + damage +

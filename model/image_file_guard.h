@@ -1,8 +1,9 @@
 #pragma once
 // Checks of an image file around its decoding, so that a hostile or damaged
 // file costs no memory and never becomes an exposure:
-// - before FreeImage reads anything of a JPEG or an OpenEXR file, its
-//   structure is walked (model/jpeg_metadata_check.h,
+// - before FreeImage reads anything of a JPEG, a Photoshop, a TIFF or an
+//   OpenEXR file, its structure is walked (model/jpeg_metadata_check.h,
+//   model/psd_header_check.h, model/tiff_header_check.h,
 //   model/exr_header_check.h); a damaged one is refused with the cause;
 // - before any pixel is decoded, the size the header claims (read by
 //   FreeImage without pixels where the format's plug-in can, from the

@@ -1554,6 +1554,78 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>OpenEXR-Dateikopf ist beschädigt</translation>
     </message>
     <message>
+        <source>Photoshop-Dateikopf ist beschädigt</source>
+        <translation>Photoshop-Dateikopf ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Photoshop-Datei ist unvollständig</source>
+        <translation>Photoshop-Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>TIFF-Dateikopf ist beschädigt</source>
+        <translation>TIFF-Dateikopf ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Farbmodusdaten</source>
+        <translation>Farbmodusdaten</translation>
+    </message>
+    <message>
+        <source>Bildressourcen</source>
+        <translation>Bildressourcen</translation>
+    </message>
+    <message>
+        <source>Ebenen und Masken</source>
+        <translation>Ebenen und Masken</translation>
+    </message>
+    <message>
+        <source>der Abschnitt &quot;%1&quot; soll %2 Bytes lang sein, die Datei hat danach nur %3 Bytes</source>
+        <translation>der Abschnitt &quot;%1&quot; soll %2 Bytes lang sein, die Datei hat danach nur %3 Bytes</translation>
+    </message>
+    <message>
+        <source>die Datei ist keine Photoshop-Datei</source>
+        <translation>die Datei ist keine Photoshop-Datei</translation>
+    </message>
+    <message>
+        <source>die Photoshop-Version %1 wird nicht unterstützt</source>
+        <translation>die Photoshop-Version %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>die Zahl der Kanäle (%1) liegt nicht zwischen 1 und %2</source>
+        <translation>die Zahl der Kanäle (%1) liegt nicht zwischen 1 und %2</translation>
+    </message>
+    <message>
+        <source>die Bildgröße %1 x %2 liegt nicht zwischen 1 und %3 Pixeln je Seite</source>
+        <translation>die Bildgröße %1 x %2 liegt nicht zwischen 1 und %3 Pixeln je Seite</translation>
+    </message>
+    <message>
+        <source>die Farbtiefe von %1 Bit wird nicht unterstützt</source>
+        <translation>die Farbtiefe von %1 Bit wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>der Farbmodus %1 ist unbekannt</source>
+        <translation>der Farbmodus %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>die Bildressource %1 ist beschädigt</source>
+        <translation>die Bildressource %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>die Bildressourcen passen nicht in ihren Abschnitt</source>
+        <translation>die Bildressourcen passen nicht in ihren Abschnitt</translation>
+    </message>
+    <message>
+        <source>die Bilddaten fehlen</source>
+        <translation>die Bilddaten fehlen</translation>
+    </message>
+    <message>
+        <source>die Kompression %1 der Bilddaten wird nicht unterstützt</source>
+        <translation>die Kompression %1 der Bilddaten wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>die Bilddaten brauchen %1 Bytes, die Datei hat nur %2</source>
+        <translation>die Bilddaten brauchen %1 Bytes, die Datei hat nur %2</translation>
+    </message>
+    <message>
         <source>Datei konnte nicht gelesen werden</source>
         <translation>Datei konnte nicht gelesen werden</translation>
     </message>

@@ -1554,6 +1554,78 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>OpenEXR header is damaged</translation>
     </message>
     <message>
+        <source>Photoshop-Dateikopf ist beschädigt</source>
+        <translation>Photoshop header is damaged</translation>
+    </message>
+    <message>
+        <source>Photoshop-Datei ist unvollständig</source>
+        <translation>Photoshop file is incomplete</translation>
+    </message>
+    <message>
+        <source>TIFF-Dateikopf ist beschädigt</source>
+        <translation>TIFF header is damaged</translation>
+    </message>
+    <message>
+        <source>Farbmodusdaten</source>
+        <translation>colour mode data</translation>
+    </message>
+    <message>
+        <source>Bildressourcen</source>
+        <translation>image resources</translation>
+    </message>
+    <message>
+        <source>Ebenen und Masken</source>
+        <translation>layer and mask information</translation>
+    </message>
+    <message>
+        <source>der Abschnitt &quot;%1&quot; soll %2 Bytes lang sein, die Datei hat danach nur %3 Bytes</source>
+        <translation>the section &quot;%1&quot; claims %2 bytes, but only %3 bytes of the file follow it</translation>
+    </message>
+    <message>
+        <source>die Datei ist keine Photoshop-Datei</source>
+        <translation>the file is not a Photoshop file</translation>
+    </message>
+    <message>
+        <source>die Photoshop-Version %1 wird nicht unterstützt</source>
+        <translation>Photoshop version %1 is not supported</translation>
+    </message>
+    <message>
+        <source>die Zahl der Kanäle (%1) liegt nicht zwischen 1 und %2</source>
+        <translation>the number of channels (%1) is not between 1 and %2</translation>
+    </message>
+    <message>
+        <source>die Bildgröße %1 x %2 liegt nicht zwischen 1 und %3 Pixeln je Seite</source>
+        <translation>the picture size %1 x %2 is not between 1 and %3 pixels a side</translation>
+    </message>
+    <message>
+        <source>die Farbtiefe von %1 Bit wird nicht unterstützt</source>
+        <translation>a depth of %1 bits is not supported</translation>
+    </message>
+    <message>
+        <source>der Farbmodus %1 ist unbekannt</source>
+        <translation>the colour mode %1 is unknown</translation>
+    </message>
+    <message>
+        <source>die Bildressource %1 ist beschädigt</source>
+        <translation>the image resource %1 is damaged</translation>
+    </message>
+    <message>
+        <source>die Bildressourcen passen nicht in ihren Abschnitt</source>
+        <translation>the image resources do not fit their section</translation>
+    </message>
+    <message>
+        <source>die Bilddaten fehlen</source>
+        <translation>the image data is missing</translation>
+    </message>
+    <message>
+        <source>die Kompression %1 der Bilddaten wird nicht unterstützt</source>
+        <translation>compression %1 of the image data is not supported</translation>
+    </message>
+    <message>
+        <source>die Bilddaten brauchen %1 Bytes, die Datei hat nur %2</source>
+        <translation>the image data needs %1 bytes, the file holds only %2</translation>
+    </message>
+    <message>
         <source>Datei konnte nicht gelesen werden</source>
         <translation>File could not be read</translation>
     </message>

@@ -204,6 +204,28 @@ TEST_F(OpenImagesTest, SidecarFilesAreLeftOutAndNonImagesAreReportedWhileTheOthe
                           "deep.tif: Datei konnte nicht geladen werden: Pixelformat nicht unterstützt (64 Bit je Pixel).")});
 }
 
+// A 415-byte Photoshop file whose colour mode section claims 1.8 GB: the
+// main window names the file and the section, and the refusal costs no
+// memory (FreeImage's reader allocated the section before it gave up).
+TEST_F(OpenImagesTest, APhotoshopFileClaimingGigabytesIsRefusedBeforeItCostsMemory) {
+  QByteArray bytes("8BPS\0\1\0\0\0\0\0\0\0\3\0\0\0\6\0\0\0\x08\0\x08\0\3\x70\0\0\0", 30);
+  bytes.append(385, '\x33');
+  const QString hostile = scratch(QStringLiteral("hostile.psd"));
+  QFile f(hostile);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  f.close();
+  const QStringList good = pictures(2, QStringLiteral("ok"));
+  const long before = peakResidentKb();
+  window->loadExposureLatitude({good[0], hostile, good[1]});
+  EXPECT_LT(peakResidentKb() - before, 300 * 1024);
+  EXPECT_EQ(loadedPaths(), good);
+  // The cause comes first (the exposure's own "could not be loaded" follows).
+  EXPECT_EQ(errors().value(0).toStdString(),
+            "hostile.psd: Photoshop-Dateikopf ist beschädigt (der Abschnitt \"Farbmodusdaten\" soll "
+            "1879048192 Bytes lang sein, die Datei hat danach nur 385 Bytes)");
+}
+
 TEST_F(OpenImagesTest, OneFileBecomesAnAutomaticSeriesWithItselfInTheMiddle) {
   const QStringList one = pictures(1, QStringLiteral("single"));
   window->m_pOptionsWindow->m_phdrsingleCreateSeriesCheckBox->setChecked(true);

@@ -1,0 +1,266 @@
+#include "model/psd_header_check.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+#include "model/jpeg_metadata_check.h"
+
+namespace {
+
+QString psdText(const char *key) { return QCoreApplication::translate("CImageLoader", key); }
+
+constexpr std::uint32_t kSignature = 0x38425053;  // "8BPS"
+constexpr std::uint32_t kResourceSignature = 0x3842494D;  // "8BIM"
+constexpr int kHeaderBytes = 26;
+constexpr int kMaxChannels = 56;
+constexpr std::int64_t kMaxSidePsd = 30000;
+constexpr std::int64_t kMaxSidePsb = 300000;
+// A thumbnail's JPEG is decoded whole even for a header-only load; writers
+// make them at most 160 pixels a side.
+constexpr std::int64_t kMaxThumbnailSide = 1024;
+constexpr int kThumbnailHeader = 28;
+
+// The colour modes FreeImage reads: bitmap, grey, indexed, RGB, CMYK,
+// multichannel, duotone, Lab.
+bool knownMode(unsigned mode) { return mode <= 4 || (mode >= 7 && mode <= 9); }
+
+// The size FreeImage's reader reads for a resource it knows by a fixed
+// layout; -1 for the others (read by their stated size, or skipped).
+int fixedResourceSize(unsigned id) {
+  switch (id) {
+    case 1000: return 10;  // resolution (Photoshop 2.0)
+    case 1005: return 16;  // resolution
+    case 1007: return 14;  // display info
+    case 1034: return 2;   // copyright flag
+    case 1037: return 4;   // global angle
+    case 1046: return 2;   // indexed colour count
+    case 1047: return 2;   // transparency index
+    default: return -1;
+  }
+}
+
+// Reads `count` bytes at `at` of the file into `out`; false when the file
+// does not hold them.
+using BlockRead = std::function<bool(qint64 at, qint64 count, unsigned char *out)>;
+
+std::uint64_t bigEndian(const unsigned char *p, int bytes) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
+  return v;
+}
+
+struct Walk {
+  const BlockRead &read;
+  const qint64 size;
+  SPsdHeaderWalk result;
+  qint64 pos = 0;
+  bool psb = false;
+  unsigned channels = 0, depth = 0;
+  std::int64_t rows = 0, columns = 0;
+
+  bool fail(const QString &damage) {
+    result.damage = damage;
+    return false;
+  }
+  bool incomplete(const QString &damage) {
+    result.incomplete = true;
+    return fail(damage);
+  }
+  // A number of `bytes` bytes at `at`; false when the file ends first.
+  bool number(qint64 at, int bytes, std::uint64_t *value) {
+    unsigned char b[8];
+    if (at < 0 || at + bytes > size || !read(at, bytes, b)) return false;
+    *value = bigEndian(b, bytes);
+    return true;
+  }
+  // A section's stated length, which must lie inside the file after it.
+  bool section(const char *name, int lengthBytes, std::uint64_t *length) {
+    if (!number(pos, lengthBytes, length))
+      return incomplete(psdText("der Dateikopf endet vorzeitig nach %1 Bytes").arg(size));
+    pos += lengthBytes;
+    const std::uint64_t left = static_cast<std::uint64_t>(size - pos);
+    if (*length > left)
+      return fail(psdText("der Abschnitt \"%1\" soll %2 Bytes lang sein, die Datei hat danach nur %3 Bytes")
+                      .arg(psdText(name))
+                      .arg(*length)
+                      .arg(left));
+    return true;
+  }
+
+  bool header() {
+    unsigned char h[kHeaderBytes];
+    if (size < kHeaderBytes || !read(0, kHeaderBytes, h))
+      return incomplete(psdText("der Dateikopf endet vorzeitig nach %1 Bytes").arg(size));
+    if (bigEndian(h, 4) != kSignature) return fail(psdText("die Datei ist keine Photoshop-Datei"));
+    const unsigned version = static_cast<unsigned>(bigEndian(h + 4, 2));
+    if (version != 1 && version != 2)
+      return fail(psdText("die Photoshop-Version %1 wird nicht unterstützt").arg(version));
+    psb = version == 2;
+    channels = static_cast<unsigned>(bigEndian(h + 12, 2));
+    rows = static_cast<std::int64_t>(bigEndian(h + 14, 4));
+    columns = static_cast<std::int64_t>(bigEndian(h + 18, 4));
+    depth = static_cast<unsigned>(bigEndian(h + 22, 2));
+    const unsigned mode = static_cast<unsigned>(bigEndian(h + 24, 2));
+    if (channels < 1 || channels > kMaxChannels)
+      return fail(psdText("die Zahl der Kanäle (%1) liegt nicht zwischen 1 und %2").arg(channels).arg(kMaxChannels));
+    const std::int64_t side = psb ? kMaxSidePsb : kMaxSidePsd;
+    if (rows < 1 || columns < 1 || rows > side || columns > side)
+      return fail(psdText("die Bildgröße %1 x %2 liegt nicht zwischen 1 und %3 Pixeln je Seite")
+                      .arg(columns)
+                      .arg(rows)
+                      .arg(side));
+    if (depth != 1 && depth != 8 && depth != 16 && depth != 32)
+      return fail(psdText("die Farbtiefe von %1 Bit wird nicht unterstützt").arg(depth));
+    if (!knownMode(mode)) return fail(psdText("der Farbmodus %1 ist unbekannt").arg(mode));
+    pos = kHeaderBytes;
+    return true;
+  }
+
+  bool badResource(unsigned id) { return fail(psdText("die Bildressource %1 ist beschädigt").arg(id)); }
+
+  // A thumbnail resource of `length` bytes (padding included) at `at`.
+  bool thumbnail(unsigned id, qint64 at, qint64 length) {
+    unsigned char h[kThumbnailHeader];
+    if (length < kThumbnailHeader || !read(at, kThumbnailHeader, h)) return badResource(id);
+    const std::uint64_t format = bigEndian(h, 4), width = bigEndian(h + 4, 4), height = bigEndian(h + 8, 4);
+    const std::uint64_t widthBytes = bigEndian(h + 12, 4), bits = bigEndian(h + 24, 2);
+    const qint64 data = length - kThumbnailHeader;
+    if (format != 1) {
+      // Raw pixels, read row by row into a bitmap of the stated size: a row
+      // as long as the bitmap's (the reader copies whole rows into it), the
+      // rows inside the resource.
+      const std::uint64_t room = static_cast<std::uint64_t>(data);
+      if (width < 1 || height < 1 || bits != 24 || width > room || height > room ||
+          widthBytes != (width * 24 + 31) / 32 * 4 || widthBytes * height > room)
+        return badResource(id);
+      return true;
+    }
+    // A JPEG, decoded whole by FreeImage's JPEG reader (metadata included).
+    QByteArray jpeg(static_cast<qsizetype>(data), '\0');
+    if (!read(at + kThumbnailHeader, data, reinterpret_cast<unsigned char *>(jpeg.data()))) return badResource(id);
+    if (!JpegMetadataDamage(jpeg).isEmpty()) return badResource(id);
+    // Its frame (SOF0..SOF15 but DHT, JPG, DAC): the first one found.
+    for (qsizetype i = 2; i + 9 <= jpeg.size();) {
+      if (static_cast<unsigned char>(jpeg[i]) != 0xFF) return badResource(id);
+      const unsigned marker = static_cast<unsigned char>(jpeg[i + 1]);
+      const auto at16 = [&](qsizetype k) {
+        return static_cast<qint64>(static_cast<unsigned char>(jpeg[k]) << 8 | static_cast<unsigned char>(jpeg[k + 1]));
+      };
+      if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        const qint64 frameHeight = at16(i + 5), frameWidth = at16(i + 7);
+        if (frameWidth > kMaxThumbnailSide || frameHeight > kMaxThumbnailSide) return badResource(id);
+        return true;
+      }
+      if (marker == 0xD9 || marker == 0xDA) break;
+      i += 2 + at16(i + 2);
+    }
+    return badResource(id);
+  }
+
+  // The image resources, as FreeImage's reader steps through them: a block
+  // without the "8BIM" signature costs it four bytes.
+  bool resources() {
+    std::uint64_t length = 0;
+    if (!section(QT_TRANSLATE_NOOP("CImageLoader", "Bildressourcen"), 4, &length)) return false;
+    const qint64 end = pos + static_cast<qint64>(length);
+    qint64 at = pos;
+    const auto broken = [&] { return fail(psdText("die Bildressourcen passen nicht in ihren Abschnitt")); };
+    while (at < end) {
+      std::uint64_t signature = 0;
+      if (end - at < 4 || !number(at, 4, &signature)) return broken();
+      at += 4;
+      if (signature != kResourceSignature) continue;
+      std::uint64_t id = 0, nameLength = 0, dataLength = 0;
+      if (end - at < 3 || !number(at, 2, &id) || !number(at + 2, 1, &nameLength)) return broken();
+      // The name: its length byte, its bytes, padded to an even count.
+      at += 3 + static_cast<qint64>(nameLength) + (nameLength % 2 == 0 ? 1 : 0);
+      if (end - at < 4 || !number(at, 4, &dataLength)) return broken();
+      at += 4;
+      // FreeImage takes the length as a signed int.
+      if (dataLength > 0x7FFFFFFEu) return badResource(static_cast<unsigned>(id));
+      const qint64 padded = static_cast<qint64>(dataLength + dataLength % 2);
+      if (padded > end - at) return broken();
+      const int fixed = fixedResourceSize(static_cast<unsigned>(id));
+      if (padded > 0 && fixed >= 0 && padded != fixed) return badResource(static_cast<unsigned>(id));
+      if ((id == 1033 || id == 1036) && padded > 0 && !thumbnail(static_cast<unsigned>(id), at, padded)) return false;
+      at += padded;
+    }
+    if (at != end) return broken();
+    pos = end;
+    return true;
+  }
+
+  // The image data after the sections: all of it inside the file.
+  bool imageData() {
+    std::uint64_t compression = 0;
+    if (!number(pos, 2, &compression))
+      return incomplete(psdText("die Bilddaten fehlen"));
+    pos += 2;
+    if (compression > 1 || (compression == 1 && depth > 16))
+      return fail(psdText("die Kompression %1 der Bilddaten wird nicht unterstützt").arg(compression));
+    const std::uint64_t lineBytes =
+        depth == 1 ? (static_cast<std::uint64_t>(columns) + 7) / 8 : static_cast<std::uint64_t>(columns) * depth / 8;
+    const std::uint64_t lines = static_cast<std::uint64_t>(rows) * channels;
+    const std::uint64_t left = static_cast<std::uint64_t>(size - pos);
+    const auto cut = [&](std::uint64_t needed) {
+      return incomplete(psdText("die Bilddaten brauchen %1 Bytes, die Datei hat nur %2").arg(needed).arg(left));
+    };
+    if (compression == 0) return lineBytes * lines <= left || cut(lineBytes * lines);
+    // Run-length: a table of every line's length (2 bytes each, 4 in a PSB),
+    // then the lines.
+    const int entry = psb ? 4 : 2;
+    const std::uint64_t table = lines * entry;
+    if (table > left) return cut(table);
+    std::uint64_t needed = table;
+    constexpr qint64 kChunk = 16384;
+    unsigned char chunk[kChunk];
+    for (qint64 done = 0; done < static_cast<qint64>(table);) {
+      const qint64 count = std::min<qint64>(kChunk, static_cast<qint64>(table) - done);
+      if (!read(pos + done, count, chunk)) return cut(table);
+      for (qint64 k = 0; k < count; k += entry) needed += bigEndian(chunk + k, entry);
+      done += count;
+    }
+    return needed <= left || cut(needed);
+  }
+
+  bool run() {
+    if (!header()) return false;
+    std::uint64_t length = 0;
+    if (!section(QT_TRANSLATE_NOOP("CImageLoader", "Farbmodusdaten"), 4, &length)) return false;
+    pos += static_cast<qint64>(length);
+    if (!resources()) return false;
+    if (!section(QT_TRANSLATE_NOOP("CImageLoader", "Ebenen und Masken"), psb ? 8 : 4, &length)) return false;
+    pos += static_cast<qint64>(length);
+    return imageData();
+  }
+};
+
+}  // namespace
+
+SPsdHeaderWalk WalkPsdHeader(const unsigned char *data, qint64 size) {
+  const BlockRead read = [&](qint64 at, qint64 count, unsigned char *out) {
+    if (at < 0 || count < 0 || at + count > size) return false;
+    std::memcpy(out, data + at, static_cast<size_t>(count));
+    return true;
+  };
+  Walk walk{read, size, {}};
+  walk.run();
+  return walk.result;
+}
+
+SPsdHeaderWalk WalkPsdFileHeader(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return SPsdHeaderWalk();
+  const BlockRead read = [&](qint64 at, qint64 count, unsigned char *out) {
+    return file.seek(at) && file.read(reinterpret_cast<char *>(out), count) == count;
+  };
+  Walk walk{read, file.size(), {}};
+  walk.run();
+  return walk.result;
+}

@@ -1,0 +1,404 @@
+// The walk over a Photoshop file before FreeImage reads it: sound files
+// (raw and run-length, PSD and PSB, hand-made and written by FreeImage)
+// pass and load with their pixels; every forged header field, every section
+// or resource one byte longer than the bytes after it and every cut is
+// refused with its cause (FreeImage's reader allocated a colour mode section
+// of 1.8 GB stated by a 415-byte file before it refused it).
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <functional>
+
+#include "model/image_io.h"
+#include "model/psd_header_check.h"
+
+namespace {
+
+SPsdHeaderWalk walk(const QByteArray &bytes) {
+  return WalkPsdHeader(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
+}
+
+void append(QByteArray &bytes, quint64 v, int size) {
+  for (int i = size - 1; i >= 0; --i) bytes.append(static_cast<char>(v >> (8 * i)));
+}
+void put(QByteArray &bytes, qsizetype at, quint64 v, int size) {
+  for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<char>(v >> (8 * (size - 1 - i)));
+}
+
+// The value every hand-made picture holds in channel c at (x, y), with y
+// counted from the top as Photoshop stores the rows.
+int sample(int c, int x, int y) { return 20 + 60 * c + 10 * y + 3 * x; }
+
+struct HandMade {
+  bool psb = false;
+  bool runLength = false;
+  int columns = 3;
+  int rows = 2;
+};
+
+// Where each section's length stands in a hand-made file.
+struct Layout {
+  qsizetype colourData = 26;
+  qsizetype resources = 0;
+  qsizetype layers = 0;
+  qsizetype imageData = 0;
+};
+
+// An RGB picture of 8 bits a channel with a resolution resource, built byte
+// by byte as Photoshop writes it.
+QByteArray psd(const HandMade &m, Layout *layout = nullptr) {
+  Layout l;
+  QByteArray b("8BPS");
+  append(b, m.psb ? 2 : 1, 2);
+  b.append(6, '\0');
+  append(b, 3, 2);  // channels
+  append(b, static_cast<quint64>(m.rows), 4);
+  append(b, static_cast<quint64>(m.columns), 4);
+  append(b, 8, 2);  // depth
+  append(b, 3, 2);  // RGB
+  append(b, 0, 4);  // colour mode data
+  l.resources = b.size();
+  QByteArray resolution("8BIM");
+  append(resolution, 1005, 2);
+  append(resolution, 0, 2);  // empty name, padded
+  append(resolution, 16, 4);
+  append(resolution, 72, 2);
+  append(resolution, 1, 4);
+  append(resolution, 1, 2);
+  append(resolution, 72, 2);
+  append(resolution, 1, 4);
+  append(resolution, 1, 2);
+  append(b, static_cast<quint64>(resolution.size()), 4);
+  b.append(resolution);
+  l.layers = b.size();
+  append(b, 0, m.psb ? 8 : 4);
+  l.imageData = b.size();
+  append(b, m.runLength ? 1 : 0, 2);
+  if (m.runLength) {
+    // Each line one literal packet: its count less one, then its bytes.
+    for (int line = 0; line < 3 * m.rows; ++line) append(b, static_cast<quint64>(1 + m.columns), m.psb ? 4 : 2);
+    for (int c = 0; c < 3; ++c)
+      for (int y = 0; y < m.rows; ++y) {
+        append(b, static_cast<quint64>(m.columns - 1), 1);
+        for (int x = 0; x < m.columns; ++x) append(b, static_cast<quint64>(sample(c, x, y)), 1);
+      }
+  } else {
+    for (int c = 0; c < 3; ++c)
+      for (int y = 0; y < m.rows; ++y)
+        for (int x = 0; x < m.columns; ++x) append(b, static_cast<quint64>(sample(c, x, y)), 1);
+  }
+  if (layout) *layout = l;
+  return b;
+}
+
+// A resource block with an empty name.
+QByteArray resource(int id, const QByteArray &data) {
+  QByteArray r("8BIM");
+  append(r, static_cast<quint64>(id), 2);
+  append(r, 0, 2);
+  append(r, static_cast<quint64>(data.size()), 4);
+  r.append(data);
+  if (data.size() % 2 != 0) r.append('\0');
+  return r;
+}
+
+// A sound file whose resource section holds `resources` instead.
+QByteArray withResources(const QByteArray &resources) {
+  Layout l;
+  const QByteArray sound = psd({}, &l);
+  QByteArray b = sound.left(l.resources);
+  append(b, static_cast<quint64>(resources.size()), 4);
+  b.append(resources);
+  b.append(sound.mid(l.layers));
+  return b;
+}
+
+// A thumbnail resource's 28-byte head.
+QByteArray thumbnailHead(int format, quint32 width, quint32 height, quint32 widthBytes) {
+  QByteArray h;
+  append(h, static_cast<quint64>(format), 4);
+  append(h, width, 4);
+  append(h, height, 4);
+  append(h, widthBytes, 4);
+  append(h, static_cast<quint64>(widthBytes) * height, 4);
+  append(h, 0, 4);
+  append(h, 24, 2);
+  append(h, 1, 2);
+  return h;
+}
+
+// A JPEG of `side` x `side` black pixels as FreeImage writes it, its frame
+// then made to claim `claimed` pixels a side.
+QByteArray jpeg(int side, int claimed) {
+  FIBITMAP *picture = FreeImage_Allocate(side, side, 24);
+  FIMEMORY *memory = FreeImage_OpenMemory();
+  EXPECT_TRUE(FreeImage_SaveToMemory(FIF_JPEG, picture, memory, JPEG_BASELINE));
+  FreeImage_Unload(picture);
+  BYTE *data = nullptr;
+  DWORD size = 0;
+  FreeImage_AcquireMemory(memory, &data, &size);
+  QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+  FreeImage_CloseMemory(memory);
+  const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+  EXPECT_GT(frame, 0);
+  put(bytes, frame + 5, static_cast<quint64>(claimed), 2);
+  put(bytes, frame + 7, static_cast<quint64>(claimed), 2);
+  return bytes;
+}
+
+class PsdHeaderCheckTest : public ::testing::Test {
+ protected:
+  QString write(const QString &name, const QByteArray &bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+  // Loads the file as the program does, header only or whole; the refusal,
+  // or empty when it loaded.
+  QString load(const QString &path, bool headerOnly) {
+    QString refusal;
+    const int format = freeImageGetFileType(path, 0);
+    if (format != FIF_PSD) return QStringLiteral("(not taken for a Photoshop file)");
+    FIBITMAP *bitmap = freeImageLoad(format, path, headerOnly ? FIF_LOAD_NOPIXELS : 0, &refusal);
+    if (bitmap) {
+      FreeImage_Unload(bitmap);
+      return QString();
+    }
+    return refusal.isEmpty() ? QStringLiteral("(refused without a reason)") : refusal;
+  }
+  QTemporaryDir dir{QDir::home().filePath(QStringLiteral("psd-XXXXXX"))};
+};
+
+}  // namespace
+
+// Raw and run-length, PSD and PSB: the walk passes them and FreeImage reads
+// every sample where it was written (its bitmap is bottom-up).
+TEST_F(PsdHeaderCheckTest, SoundHandMadeFilesLoadWithTheirPixels) {
+  const struct {
+    const char *name;
+    HandMade made;
+  } cases[] = {{"raw", {false, false, 3, 2}},
+               {"run-length", {false, true, 5, 4}},
+               {"PSB raw", {true, false, 4, 3}},
+               {"PSB run-length", {true, true, 3, 2}}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray bytes = psd(c.made);
+    EXPECT_EQ(walk(bytes).damage, QString());
+    const QString path = write(QStringLiteral("sound.psd"), bytes);
+    EXPECT_EQ(load(path, true), QString());
+    QString refusal;
+    FIBITMAP *bitmap = freeImageLoad(FIF_PSD, path, 0, &refusal);
+    ASSERT_NE(bitmap, nullptr) << refusal.toStdString();
+    ASSERT_EQ(FreeImage_GetWidth(bitmap), static_cast<unsigned>(c.made.columns));
+    ASSERT_EQ(FreeImage_GetHeight(bitmap), static_cast<unsigned>(c.made.rows));
+    for (int y = 0; y < c.made.rows; ++y)
+      for (int x = 0; x < c.made.columns; ++x) {
+        RGBQUAD colour{};
+        ASSERT_TRUE(FreeImage_GetPixelColor(bitmap, static_cast<unsigned>(x), static_cast<unsigned>(c.made.rows - 1 - y),
+                                            &colour));
+        EXPECT_EQ(colour.rgbRed, sample(0, x, y)) << x << "," << y;
+        EXPECT_EQ(colour.rgbGreen, sample(1, x, y)) << x << "," << y;
+        EXPECT_EQ(colour.rgbBlue, sample(2, x, y)) << x << "," << y;
+      }
+    FreeImage_Unload(bitmap);
+  }
+}
+
+// A picture FreeImage writes itself (16 bits a channel) comes back as written.
+TEST_F(PsdHeaderCheckTest, AFileWrittenByFreeImagePassesAndLoads) {
+  FIBITMAP *picture = FreeImage_AllocateT(FIT_RGB16, 7, 5);
+  ASSERT_NE(picture, nullptr);
+  for (unsigned y = 0; y < 5; ++y) {
+    auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(picture, static_cast<int>(y)));
+    for (unsigned x = 0; x < 7; ++x) row[x] = {static_cast<WORD>(1000 * x + y), static_cast<WORD>(2000 + 7 * y), 60000};
+  }
+  const QString path = dir.filePath(QStringLiteral("written.psd"));
+  ASSERT_TRUE(FreeImage_Save(FIF_PSD, picture, QFile::encodeName(path).constData(), 0));
+  FreeImage_Unload(picture);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(walk(file.readAll()).damage, QString());
+  EXPECT_EQ(WalkPsdFileHeader(path).damage, QString());
+  QString refusal;
+  FIBITMAP *loaded = freeImageLoad(FIF_PSD, path, 0, &refusal);
+  ASSERT_NE(loaded, nullptr) << refusal.toStdString();
+  ASSERT_EQ(FreeImage_GetImageType(loaded), FIT_RGB16);
+  for (unsigned y = 0; y < 5; ++y) {
+    const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(loaded, static_cast<int>(y)));
+    for (unsigned x = 0; x < 7; ++x) {
+      EXPECT_EQ(row[x].red, 1000 * x + y);
+      EXPECT_EQ(row[x].green, 2000 + 7 * y);
+      EXPECT_EQ(row[x].blue, 60000);
+    }
+  }
+  FreeImage_Unload(loaded);
+}
+
+// Each section's length one byte longer than the bytes after it is refused
+// naming the section; exactly as long, the section itself fits.
+TEST_F(PsdHeaderCheckTest, EachSectionOneByteTooLongIsRefused) {
+  for (const bool psb : {false, true}) {
+    Layout l;
+    const QByteArray sound = psd({psb, false, 3, 2}, &l);
+    const struct {
+      const char *section;
+      qsizetype at;
+      int size;
+    } cases[] = {{"Farbmodusdaten", l.colourData, 4},
+                 {"Bildressourcen", l.resources, 4},
+                 {"Ebenen und Masken", l.layers, psb ? 8 : 4}};
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(c.section) + (psb ? " PSB" : " PSD"));
+      const qsizetype left = sound.size() - c.at - c.size;
+      QByteArray bytes = sound;
+      put(bytes, c.at, static_cast<quint64>(left) + 1, c.size);
+      EXPECT_EQ(walk(bytes).damage, QStringLiteral("der Abschnitt \"%1\" soll %2 Bytes lang sein, die Datei hat danach nur %3 Bytes")
+                                        .arg(QString::fromUtf8(c.section))
+                                        .arg(left + 1)
+                                        .arg(left));
+      const QString path = write(QStringLiteral("long.psd"), bytes);
+      for (const bool headerOnly : {true, false})
+        EXPECT_TRUE(load(path, headerOnly).startsWith(QStringLiteral("long.psd: Photoshop-Dateikopf ist beschädigt (der Abschnitt")))
+            << load(path, headerOnly).toStdString();
+      put(bytes, c.at, static_cast<quint64>(left), c.size);
+      EXPECT_FALSE(walk(bytes).damage.contains(QStringLiteral("der Abschnitt"))) << walk(bytes).damage.toStdString();
+    }
+  }
+}
+
+TEST_F(PsdHeaderCheckTest, ForgedFieldsAreRefusedWithTheirCause) {
+  Layout l;
+  const QByteArray sound = psd({}, &l);
+  const qsizetype resolutionSize = l.resources + 4 + 8;
+  struct Case {
+    const char *name;
+    std::function<QByteArray()> forge;
+    const char *cause;
+  };
+  const auto forged = [&](qsizetype at, quint64 v, int size) {
+    return [&sound, at, v, size] {
+      QByteArray b = sound;
+      put(b, at, v, size);
+      return b;
+    };
+  };
+  const Case cases[] = {
+      {"signature", forged(0, 0x38425054, 4), "die Datei ist keine Photoshop-Datei"},
+      {"version 3", forged(4, 3, 2), "die Photoshop-Version 3 wird nicht unterstützt"},
+      {"no channel", forged(12, 0, 2), "die Zahl der Kanäle (0) liegt nicht zwischen 1 und 56"},
+      {"57 channels", forged(12, 57, 2), "die Zahl der Kanäle (57) liegt nicht zwischen 1 und 56"},
+      {"no rows", forged(14, 0, 4), "die Bildgröße 3 x 0 liegt nicht zwischen 1 und 30000 Pixeln je Seite"},
+      {"30001 columns", forged(18, 30001, 4), "die Bildgröße 30001 x 2 liegt nicht zwischen 1 und 30000 Pixeln je Seite"},
+      {"depth 10280", forged(22, 0x2828, 2), "die Farbtiefe von 10280 Bit wird nicht unterstützt"},
+      {"colour mode 5", forged(24, 5, 2), "der Farbmodus 5 ist unbekannt"},
+      {"resource one byte longer than its section", forged(resolutionSize, 17, 4),
+       "die Bildressourcen passen nicht in ihren Abschnitt"},
+      {"resolution of another size", [&] { return withResources(resource(1005, QByteArray(18, '\0'))); },
+       "die Bildressource 1005 ist beschädigt"},
+      {"resource section longer than its resources", [&] { return withResources(resource(1037, QByteArray(4, '\0')) + "8B"); },
+       "die Bildressourcen passen nicht in ihren Abschnitt"},
+      {"raw thumbnail of 20000 x 20000 pixels",
+       [&] { return withResources(resource(1036, thumbnailHead(0, 20000, 20000, 60000) + QByteArray(100, '\0'))); },
+       "die Bildressource 1036 ist beschädigt"},
+      {"raw thumbnail one row short",
+       [&] { return withResources(resource(1036, thumbnailHead(0, 4, 3, 12) + QByteArray(24, '\0'))); },
+       "die Bildressource 1036 ist beschädigt"},
+      // FreeImage decodes a JPEG thumbnail whole, also for a header-only
+      // load: 3.5 MB of black 15000 x 15000 pixels took 1.3 GB.
+      {"JPEG thumbnail claiming 15000 x 15000 pixels",
+       [&] { return withResources(resource(1036, thumbnailHead(1, 160, 120, 480) + jpeg(16, 15000))); },
+       "die Bildressource 1036 ist beschädigt"},
+      {"thumbnail that is no JPEG", [&] { return withResources(resource(1036, thumbnailHead(1, 4, 3, 12) + "no JPEG")); },
+       "die Bildressource 1036 ist beschädigt"},
+      {"compression 2", forged(l.imageData, 2, 2), "die Kompression 2 der Bilddaten wird nicht unterstützt"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray bytes = c.forge();
+    const SPsdHeaderWalk w = walk(bytes);
+    EXPECT_EQ(w.damage, QString::fromUtf8(c.cause));
+    EXPECT_FALSE(w.incomplete);
+    // A file without the signature is not taken for a Photoshop file at all.
+    if (bytes.startsWith("8BPS")) {
+      const QString path = write(QStringLiteral("forged.psd"), bytes);
+      EXPECT_EQ(load(path, true), QStringLiteral("forged.psd: Photoshop-Dateikopf ist beschädigt (") +
+                                      QString::fromUtf8(c.cause) + QStringLiteral(")"));
+    }
+  }
+  // A raw thumbnail whose rows lie inside its resource passes, as does a
+  // JPEG thumbnail of 160 x 160 pixels.
+  for (const QByteArray &thumbnail :
+       {withResources(resource(1036, thumbnailHead(0, 4, 3, 12) + QByteArray(36, '\0'))),
+        withResources(resource(1036, thumbnailHead(1, 160, 160, 480) + jpeg(160, 160)))}) {
+    EXPECT_EQ(walk(thumbnail).damage, QString());
+    EXPECT_EQ(load(write(QStringLiteral("thumbnail.psd"), thumbnail), false), QString());
+  }
+}
+
+// A file cut anywhere is refused; a cut in the pixels, or a run-length line
+// longer than what follows it, is called incomplete.
+TEST_F(PsdHeaderCheckTest, EveryCutIsRefused) {
+  for (const bool runLength : {false, true}) {
+    Layout l;
+    const QByteArray sound = psd({false, runLength, 5, 4}, &l);
+    for (qsizetype length = 0; length < sound.size(); ++length) {
+      SCOPED_TRACE(std::to_string(length) + (runLength ? " run-length" : " raw"));
+      const SPsdHeaderWalk w = walk(sound.left(length));
+      EXPECT_FALSE(w.damage.isEmpty());
+      if (length > l.imageData + 2) {
+        EXPECT_TRUE(w.incomplete);
+        EXPECT_TRUE(w.damage.startsWith(QStringLiteral("die Bilddaten brauchen "))) << w.damage.toStdString();
+      }
+    }
+  }
+  // The run-length table says one line is a byte longer than it is.
+  Layout l;
+  QByteArray bytes = psd({false, true, 5, 4}, &l);
+  put(bytes, l.imageData + 2, 7, 2);
+  const SPsdHeaderWalk w = walk(bytes);
+  EXPECT_TRUE(w.incomplete);
+  EXPECT_EQ(w.damage, QStringLiteral("die Bilddaten brauchen %1 Bytes, die Datei hat nur %2")
+                          .arg(bytes.size() - l.imageData - 2 + 1)
+                          .arg(bytes.size() - l.imageData - 2));
+  EXPECT_EQ(load(write(QStringLiteral("cut.psd"), bytes), false),
+            QStringLiteral("cut.psd: Photoshop-Datei ist unvollständig (") + w.damage + QStringLiteral(")"));
+}
+
+// The shared hostile files (a colour mode section of 642 MB and 1.8 GB in
+// 415 bytes, behind a depth of 10280 bits) are refused at once, header only
+// and whole, without the memory their sections claim.
+TEST_F(PsdHeaderCheckTest, TheFuzzFindingsAreRefusedBeforeTheyCostMemory) {
+  const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));
+  const QStringList names = findings.entryList({QStringLiteral("psd_*")}, QDir::Files);
+  ASSERT_EQ(names.size(), 2);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const long before = usage.ru_maxrss;
+  for (const QString &name : names) {
+    SCOPED_TRACE(name.toStdString());
+    for (const bool headerOnly : {true, false})
+      EXPECT_EQ(load(findings.filePath(name), headerOnly),
+                name + QStringLiteral(": Photoshop-Dateikopf ist beschädigt (die Farbtiefe von 10280 Bit wird nicht unterstützt)"));
+    // With a sound depth, the section itself is named.
+    QFile file(findings.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    put(bytes, 22, 8, 2);
+    put(bytes, 24, 3, 2);
+    EXPECT_TRUE(load(write(QStringLiteral("depth8.psd"), bytes), false)
+                    .startsWith(QStringLiteral("depth8.psd: Photoshop-Dateikopf ist beschädigt (der Abschnitt \"Farbmodusdaten\" soll ")));
+  }
+  getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss - before, 100 * 1024);
+}
