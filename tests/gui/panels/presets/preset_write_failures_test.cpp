@@ -8,6 +8,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMessageBox>
 
 #include "engine/pipeline/post_processing.h"
 #include "kit/push_buttons.h"
@@ -112,6 +113,10 @@ TEST_F(PresetWriteFailureTest, TheBoxNamesTheFileAndTheSystemsReasonBelowIt) {
             files->selectFile(named);
             static_cast<QDialog *>(files)->accept();
           }
+          // The error box as the photographer sees it, when asked for.
+          if (qobject_cast<QMessageBox *>(dialog) != nullptr && qEnvironmentVariableIsSet("LMV_RENDER_DIR"))
+            dialog->grab().save(qEnvironmentVariable("LMV_RENDER_DIR") +
+                                QStringLiteral("/preset_write_failure_%1.png").arg(&c - cases));
         });
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.last().title, QStringLiteral("Fehler"));
