@@ -94,8 +94,15 @@ bool CheckedSaveFile::open(QIODevice::OpenMode extra) {
     target = QFileInfo(m_target);
   }
   m_target = QDir::cleanPath(target.absoluteFilePath());
-  if (target.isDir()) return refuse(QStringLiteral("the name belongs to a folder"));
-  if (target.exists() && !target.isWritable()) return refuse(QStringLiteral("the file is not writable"));
+  // Refused in the system's words, as the photographer reads them below the file.
+  if (target.isDir()) return refuse(QString::fromLocal8Bit(std::strerror(EISDIR)));
+#if defined(__unix__) || defined(__APPLE__)
+  // The system says why (a read-only disk is not a missing permission).
+  if (target.exists() && ::access(QFile::encodeName(m_target).constData(), W_OK) != 0)
+    return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+#else
+  if (target.exists() && !target.isWritable()) return refuse(QString::fromLocal8Bit(std::strerror(EACCES)));
+#endif
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QString staged = MP_RandomStagingName(m_target + QStringLiteral(".XXXXXX"));
     const SStagingRecord record{QStringLiteral("file"), MP_StagingPath(m_target), MP_StagingPath(staged)};

@@ -84,6 +84,8 @@ enum class EPresetStatus {
 // so `if (!stack.LoadPreset())` keeps meaning "something went wrong".
 struct SPresetResult {
   EPresetStatus eStatus = EPresetStatus::Ok;
+  // With WriteFailed: why, in the system's words ("No space left on device").
+  QString sError;
   explicit operator bool() const { return eStatus == EPresetStatus::Ok; }
 };
 

@@ -323,10 +323,11 @@ SPresetResult CPostProcessing::SavePresetAs(const QString &path, bool asUserPres
 }
 
 SPresetResult CPostProcessing::writePreset(const QString &path, bool asUserPreset) const {
-  if (path.isEmpty()) return {EPresetStatus::WriteFailed};
+  if (path.isEmpty()) return {EPresetStatus::WriteFailed, QStringLiteral("no file name")};
 
   // The settings are built in a scratch folder first; the finished text
   // then replaces the target in one step.
+  QString error;
   const bool built = WriteSettingsAtomically(path, [this, asUserPreset](QSettings &settings) {
     const bool newStamp = asUserPreset && m_sCategory != kUserCategory;
     // The current UTC time as whole seconds since 1970, unsigned 32 bits.
@@ -370,7 +371,7 @@ SPresetResult CPostProcessing::writePreset(const QString &path, bool asUserPrese
       }
       settings.endGroup();
     }
-  });
-  if (!built) return {EPresetStatus::WriteFailed};
+  }, &error);
+  if (!built) return {EPresetStatus::WriteFailed, error};
   return {};
 }

@@ -240,15 +240,17 @@ void CRawModule::LoadProject(QSettings &, const QString &folder) {
     m_pInformation->SetOpened(opened("InformationAera", false));
     m_pProtect->SetOpened(opened("ProtectAera", false));
     // Values from a file are limited to what the program can show: a
-    // preset number it knows (else none), a softening in 0..1 (the record's
-    // 0.05 when missing or not a number).
+    // preset number it knows (else none), a softening in 0..1. A file
+    // without a softening, or with one that is no number, softens fully
+    // (1.0); only the reset state softens with 0.05.
     bool typeOk = false;
     int type = ini.value(QStringLiteral("ProtectAera/SData/iType"), 0).toInt(&typeOk);
     if (!typeOk || !CRawModuleProtectAera::IsKnownType(type)) type = 0;
     const bool show = ini.value(QStringLiteral("ProtectAera/SData/bShow"), false).toBool();
+    constexpr float kStoredSoftenDefault = 1.0f;
     bool softenOk = false;
-    float soften = ini.value(QStringLiteral("ProtectAera/SData/fSoften"), 0.05f).toFloat(&softenOk);
-    if (!softenOk || !(soften == soften)) soften = 0.05f;
+    float soften = ini.value(QStringLiteral("ProtectAera/SData/fSoften"), kStoredSoftenDefault).toFloat(&softenOk);
+    if (!softenOk || !(soften == soften)) soften = kStoredSoftenDefault;
     m_pProtect->Settings() = {type, show, std::clamp(soften, 0.0f, 1.0f)};
   } catch (const std::exception &error) {
     Clear();

@@ -14300,18 +14300,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

@@ -14300,18 +14300,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation>The file %1 could not be written.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>

@@ -234,9 +234,9 @@ void HDRPresetCombineWindow::confirmClicked() {
   if (name.isNull()) return;
   result->setDisplayName(name);
   result->setFilePath(m_strResultFilePath);
-  if (!result->SavePreset(false)) {
-    GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(m_strResultFilePath),
-                  tr("Ok"), true);
+  const SPresetResult written = result->SavePreset(false);
+  if (!written) {
+    HDRPresetsDockWidget::showFileWriteError(this, m_strResultFilePath, written.sError);
     return;
   }
   m_bConfirmed = true;

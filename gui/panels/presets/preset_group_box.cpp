@@ -18,6 +18,7 @@
 #include "engine/core/state.h"
 #include "engine/pipeline/post_processing.h"
 #include "gui/panels/exposure_labels.h"
+#include "gui/panels/presets/presets_dock.h"
 #include "kit/dialogs.h"
 #include "kit/push_buttons.h"
 #include "kit/style_sheets.h"
@@ -196,11 +197,9 @@ namespace {
 // Writes the box's stack to its preset file; on failure says so with the
 // presets dock's message and returns false (the file stays as it was).
 bool SavePresetOrSay(HDRPresetGroupBox *box) {
-  if (box->m_pPostProcessing->SavePreset(false)) return true;
-  GUI::Critical(box, QCoreApplication::translate("HDRPresetsDockWidget", "Fehler"),
-                QCoreApplication::translate("HDRPresetsDockWidget", "Die Datei %1 konnte nicht geschrieben werden.")
-                    .arg(box->m_pPostProcessing->m_sFilePath),
-                QCoreApplication::translate("HDRPresetsDockWidget", "Ok"), true);
+  const SPresetResult written = box->m_pPostProcessing->SavePreset(false);
+  if (written) return true;
+  HDRPresetsDockWidget::showFileWriteError(box, box->m_pPostProcessing->m_sFilePath, written.sError);
   return false;
 }
 

@@ -105,6 +105,9 @@ class HDRPresetsDockWidget : public HDRDockWidget, public IProject {
   // Adds one to the usage counter (when there is a statistics store) and
   // hands the event code to the main window.
   static void recordUsage(const char *counter, const char *eventCode);
+  // The error box for a preset file (or gallery page) that could not be
+  // written: the file, and on the line below the system's reason.
+  static void showFileWriteError(QWidget *parent, const QString &path, const QString &reason);
 
   // ---- Project files (presets_dock_project.cpp) ----
   // The selected box, the scroll positions, the category buttons, the

@@ -284,9 +284,7 @@ void HDRPresetsDockWidget::galleryButtonClicked() {
   QString error;
   if (!PresetGallery::writePage(pagePath, PresetGallery::page(page), &error)) {
     // No browser on a page that is not there (or is an older one).
-    GUI::Critical(this, tr("Fehler"),
-                  tr("Die Datei %1 konnte nicht geschrieben werden.").arg(pagePath) + QLatin1Char('\n') + error,
-                  tr("Ok"), true);
+    showFileWriteError(this, pagePath, error);
     return;
   }
   QDesktopServices::openUrl(QUrl::fromLocalFile(pagePath));

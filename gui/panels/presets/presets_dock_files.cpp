@@ -92,6 +92,11 @@ void HDRPresetsDockWidget::recordUsage(const char *counter, const char *eventCod
   if (eventCode != nullptr) recordEventCode(QString::fromLatin1(eventCode));
 }
 
+void HDRPresetsDockWidget::showFileWriteError(QWidget *parent, const QString &path, const QString &reason) {
+  const QString file = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(GUI::ShownName(QDir::toNativeSeparators(path)));
+  GUI::Critical(parent, tr("Fehler"), reason.isEmpty() ? file : file + QLatin1Char('\n') + reason, tr("Ok"), true);
+}
+
 qint64 HDRPresetsDockWidget::presetVersionNumber(qint64 major, qint64 minor, qint64 build) {
   // Each part is held to nine digits so that the sum cannot overflow; any
   // such version is far beyond this program's.
@@ -253,6 +258,6 @@ void HDRPresetsDockWidget::exportButtonClicked() {
                                                     &filter);
   if (path.isEmpty()) return;
   recordUsage("m_iPresetsExported", "0604_PresetExport");
-  if (!stack->SavePresetAs(path, true))
-    GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path), tr("Ok"), true);
+  const SPresetResult written = stack->SavePresetAs(path, true);
+  if (!written) showFileWriteError(this, path, written.sError);
 }

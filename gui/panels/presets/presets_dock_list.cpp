@@ -8,7 +8,10 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QGridLayout>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "engine/core/staging_mark.h"
 #include "engine/pipeline/post_processing.h"
@@ -89,13 +92,22 @@ void HDRPresetsDockWidget::movePreset(HDRPresetGroupBox *box, int step) {
   CStagingFolder staging(folder + QStringLiteral("/.copy-XXXXXX"), QStringLiteral("preset"), path);
   const QString staged = staging.filePath(QStringLiteral("preset.ini"));
   const QString otherStaged = staging.filePath(QStringLiteral("other.ini"));
-  const bool written = staging.isValid() && static_cast<bool>(stack->SavePresetAs(staged, false)) &&
-                       static_cast<bool>(otherStack->SavePresetAs(otherStaged, false));
+  QString reason = staging.errorString();
+  bool written = staging.isValid();
+  for (const auto &[from, to] : {std::pair{stack, staged}, std::pair{otherStack, otherStaged}}) {
+    if (!written) break;
+    const SPresetResult result = from->SavePresetAs(to, false);
+    written = static_cast<bool>(result);
+    reason = result.sError;
+  }
   // A rename replaces the file in one step; within a folder it needs no room.
-  if (!written || std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(otherPath).constData()) != 0 ||
-      std::rename(QFile::encodeName(otherStaged).constData(), QFile::encodeName(path).constData()) != 0) {
-    GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(otherPath), tr("Ok"),
-                  true);
+  const auto renamed = [&reason](const QString &from, const QString &to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
+    reason = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  };
+  if (!written || !renamed(staged, otherPath) || !renamed(otherStaged, path)) {
+    showFileWriteError(this, otherPath, reason);
     return;
   }
   m_PresetBoxes.swapItemsAt(index, other);
@@ -121,12 +133,15 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *box, QString Dis
   const QString category = stack->m_sCategory;
   stack->setDisplayName(DisplayName);
   stack->setCategory(QStringLiteral("user"));
-  const bool written = staging.isValid() && static_cast<bool>(stack->SavePresetAs(temporary, false));
+  const SPresetResult written =
+      staging.isValid() ? stack->SavePresetAs(temporary, false)
+                        : SPresetResult{EPresetStatus::WriteFailed, staging.errorString()};
   stack->setDisplayName(name);
   stack->setCategory(category);
   // A rename never replaces an existing file: a failure leaves the target alone.
-  if (!written || !QFile::rename(temporary, path)) {
-    GUI::Critical(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path), tr("Ok"), true);
+  QFile staged(temporary);
+  if (!written || !staged.rename(path)) {
+    showFileWriteError(this, path, written ? staged.errorString() : written.sError);
     return;
   }
   createNewPresetFromFilePath(path);

@@ -162,7 +162,11 @@ TEST_F(RawModuleProject, RoundTripWithTheExactKeys) {
   EXPECT_FLOAT_EQ(window->ProtectArea()->Settings().fSoften, 0.4f);
 }
 
-TEST_F(RawModuleProject, DamagedOrForeignFilesGiveTheResetState) {
+// What a "RawModule.ini" holds, lacks or holds wrongly: a value missing from
+// the file takes the file's default (a softening of 1.0), which is not the
+// reset state's 0.05; a file of another version or no INI file at all
+// leaves the reset state.
+TEST_F(RawModuleProject, ProtectValuesComeAsStoredWithTheFilesDefaultsAndLimits) {
   struct Case {
     const char *what;
     const char *text;
@@ -177,8 +181,13 @@ TEST_F(RawModuleProject, DamagedOrForeignFilesGiveTheResetState) {
        0.5f, true},
       {"a negative type and a soften above 1", "VersionMajor=1\n[ProtectAera]\nSData\\iType=-4\nSData\\fSoften=7\n",
        0, 1.0f, true},
-      {"no soften", "VersionMajor=1\n[ProtectAera]\nSData\\iType=117\n", 117, 0.05f, true},
-      {"text where numbers belong", "VersionMajor=1\n[ProtectAera]\nSData\\iType=abc\nSData\\fSoften=xyz\n", 0, 0.05f,
+      {"a stored soften", "VersionMajor=1\n[ProtectAera]\nSData\\iType=117\nSData\\fSoften=0.25\n", 117, 0.25f,
+       true},
+      {"no soften: softens fully, not the reset's 0.05", "VersionMajor=1\n[ProtectAera]\nSData\\iType=117\n", 117,
+       1.0f, true},
+      {"no protect settings at all", "VersionMajor=1\n", 0, 1.0f, true},
+      {"a soften below 0", "VersionMajor=1\n[ProtectAera]\nSData\\fSoften=-0.5\n", 0, 0.0f, true},
+      {"text where numbers belong", "VersionMajor=1\n[ProtectAera]\nSData\\iType=abc\nSData\\fSoften=xyz\n", 0, 1.0f,
        true},
       {"not an INI file at all", "\x01\x02\xff[[[\n=\n", 0, 0.05f, true},
   };

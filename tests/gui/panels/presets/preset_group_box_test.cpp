@@ -108,8 +108,9 @@ TEST_F(PresetBoxTest, AMissingFileIsAnEmptyStackNotAFailure) {
 
 
 // A rename, a search tag or a save whose preset file cannot be written: the
-// photographer reads the dock's message for a file it could not write, and
-// the box keeps its name, tags and (changed, still unsaved) stack. The write
+// photographer reads the dock's message for a file it could not write, with
+// the system's reason below it, and the box keeps its name, tags and
+// (changed, still unsaved) stack. The write
 // fails because the preset's file name is taken by a folder, or, where the
 // user may not write there, because the preset folder is read-only.
 TEST_F(PresetBoxTest, AFailedWriteSaysSoAndKeepsNameTagsAndStack) {
@@ -162,7 +163,12 @@ TEST_F(PresetBoxTest, AFailedWriteSaysSoAndKeepsNameTagsAndStack) {
       QFile::setPermissions(folder, open);
       ASSERT_FALSE(shown.isEmpty());
       EXPECT_EQ(shown.last().title, QStringLiteral("Fehler"));
-      EXPECT_EQ(shown.last().text, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+      // The system's reason on the line below the file.
+      EXPECT_EQ(shown.last().text.toStdString(),
+                QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n%2")
+                    .arg(path, fault == Fault::FolderInTheWay ? QStringLiteral("Is a directory")
+                                                              : QStringLiteral("Permission denied"))
+                    .toStdString());
       EXPECT_EQ(box.m_pPostProcessing->getDisplayName(), QStringLiteral("mine"));
       EXPECT_EQ(box.title(), title);
       EXPECT_EQ(box.m_pPostProcessing->m_sSearchTag, QStringLiteral("Berge"));

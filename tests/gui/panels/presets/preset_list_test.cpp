@@ -143,7 +143,10 @@ TEST_F(PresetListTest, AMoveThatCannotBeWrittenIsReportedAndKeepsBothPresetsAndT
   const auto shown = RunRecordingModals([&] { dock->movePresetDownClicked(boxNamed("Erster")); });
   ASSERT_EQ(shown.size(), 1);
   EXPECT_EQ(shown[0].title, QStringLiteral("Fehler"));
-  EXPECT_EQ(shown[0].text, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(user("pp_vu_000001.ini")));
+  EXPECT_EQ(shown[0].text.toStdString(),
+            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\nNo space left on device")
+                .arg(user("pp_vu_000001.ini"))
+                .toStdString());
   EXPECT_EQ(names(), (QStringList{"Natur", "Erster", "Zweiter"}));
   EXPECT_EQ(boxNamed("Erster")->m_pPostProcessing->m_sFilePath, user("pp_vu_000000.ini"));
   EXPECT_EQ(fileHolds(user("pp_vu_000000.ini")), QStringLiteral("Erster"));
