@@ -1,4 +1,6 @@
 #pragma once
+
+#include <utility>
 // The post-processing operator stack: an ordered list of filter operators,
 // each with its kernel name, switches and parameter slots, plus the small
 // header of a preset (display name, category, search tag, time stamp) and the
@@ -83,6 +85,8 @@ enum class EPresetStatus {
 // Result of a preset operation; tests true only when everything succeeded,
 // so `if (!stack.LoadPreset())` keeps meaning "something went wrong".
 struct SPresetResult {
+  SPresetResult(EPresetStatus status = EPresetStatus::Ok, QString error = QString())
+      : eStatus(status), sError(std::move(error)) {}
   EPresetStatus eStatus = EPresetStatus::Ok;
   // With WriteFailed: why, in the system's words ("No space left on device").
   QString sError;
