@@ -114,11 +114,36 @@ void BM_DeGhost(benchmark::State &state) {
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
 
+// The detection by light that runs beside MP_CalcDeGhost on every exposure
+// of the same pictures (the preview of a 24-megapixel bracket is about a
+// megapixel; this is two).
+void BM_DeGhostLight(benchmark::State &state) {
+  BenchSupport::EnsureEngine();
+  const int w = 1732, h = 1155, n = 7;
+  MP_UI_SetDeGhostLocal(1);
+  MP_UI_SetDeGhostLocalMethod(0);
+  MP_UI_SetPreviewScalingFactor(1.0f);
+  std::vector<std::vector<uint16_t>> images;
+  for (int k = 0; k < n; ++k) images.push_back(Picture(w, h, 5 + k, 2 + k % 3));
+  std::vector<std::vector<short>> maps(n, std::vector<short>(static_cast<size_t>(w) * h, 0));
+  for (auto _ : state) {
+    for (int k = 0; k < n; ++k) {
+      if (k == 3) continue;
+      const float ratio = static_cast<float>(2 + k % 3) / 3.0f;
+      const int rc = MP_CalcDeGhostLight(w, h, w, h, images[k].data(), images[3].data(), ratio, maps[k].data(),
+                                         maps[k].data(), 0.5f, 0.5f, 0.0f, 0);
+      benchmark::DoNotOptimize(rc);
+    }
+  }
+  state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
+}
+
 }  // namespace
 
 BENCHMARK(BM_FocusPsfRgb)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_FocusPyramidMse)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_DetailMedian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_DeGhost)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_DeGhostLight)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -106,8 +106,19 @@ void HDRPresetsDockWidget::movePreset(HDRPresetGroupBox *box, int step) {
     reason = QString::fromLocal8Bit(std::strerror(errno));
     return false;
   };
-  if (!written || !renamed(staged, otherPath) || !renamed(otherStaged, path)) {
+  if (!written || !renamed(staged, otherPath)) {
     showFileWriteError(this, otherPath, reason);
+    return;
+  }
+  if (!renamed(otherStaged, path)) {
+    // The neighbour's file already holds this preset: the neighbour's own
+    // copy goes back into it, so that neither preset is lost.
+    const QString failure = reason;
+    if (!renamed(otherStaged, otherPath)) {
+      showFileWriteError(this, otherPath, reason);
+      return;
+    }
+    showFileWriteError(this, path, failure);
     return;
   }
   m_PresetBoxes.swapItemsAt(index, other);

@@ -14,7 +14,7 @@
 #include "engine/core/settings.h"
 #include "engine/merge/deghost.h"
 #include "engine/merge/moved_light.h"
-#include "tests/engine/merge/merge_test_support.h"
+#include "tests/engine/merge/deghost_fixture.h"
 
 namespace {
 
@@ -45,23 +45,7 @@ bool Untouched(const std::vector<short> &map) {
   return std::all_of(map.begin(), map.end(), [](short v) { return v == 0; });
 }
 
-class DeGhostLight : public EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    MP_UI_SetLuminanceWeights(0.25f, 0.5f, 0.25f);
-    MP_UI_SetDeGhostLocal(1);
-    MP_UI_SetDeGhostLocalMethod(0);
-    MP_UI_SetPreviewScalingFactor(1.0f);
-    MP_UI_SetPaintPanoramaMode(0);
-    MP_UI_SetLogOutput(0);
-  }
-  void TearDown() override {
-    MP_UI_SetDeGhostLocalMethod(0);
-    MP_MergeSimulateOutOfMemory(0);
-    EngineFixture::TearDown();
-  }
-};
+class DeGhostLight : public DeGhostFixture {};
 
 TEST_F(DeGhostLight, TheDifferenceIsTheLightScaledBackAgainstTheMasters) {
   // The same light twice as bright in the exposure: no difference. Half as

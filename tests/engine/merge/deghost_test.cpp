@@ -15,32 +15,13 @@
 #include "engine/merge/fusion.h"
 #include "engine/merge/hdr_weights.h"
 #include "tests/engine/merge/fusion_test_support.h"
+#include "tests/engine/merge/deghost_fixture.h"
 #include "tests/engine/merge/merge_test_support.h"
 #include "tests/support/synthetic_series.h"
 
 namespace {
 
-class DeGhost : public EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    MP_UI_SetLuminanceWeights(0.25f, 0.5f, 0.25f);
-    MP_UI_SetDeGhostLocal(1);
-    MP_UI_SetDeGhostLocalMethod(0);
-    MP_UI_SetPreviewScalingFactor(1.0f);
-    MP_UI_SetPaintPanoramaMode(0);
-    MP_UI_SetBrushType(0);
-    MP_UI_SetLogOutput(0);
-  }
-  void TearDown() override {
-    MP_UI_SetDeGhostLocal(1);
-    MP_UI_SetDeGhostLocalMethod(0);
-    MP_UI_SetPreviewScalingFactor(1.0f);
-    MP_UI_SetBrushType(0);
-    MP_MergeSimulateOutOfMemory(0);
-    EngineFixture::TearDown();
-  }
-};
+class DeGhost : public DeGhostFixture {};
 
 // A grainy scene in three exposures one stop apart (-4, -3, -2 EV, well
 // below clipping); exposure 1 is the master. In the ghost series an object

@@ -1,6 +1,11 @@
 // The presets dock's list operations: copies, deletions, reordering,
 // favourites and the combine button, as the boxes' buttons start them.
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QtCore/QPointer>
 #include <QtCore/QSettings>
 #include <QtTest/QSignalSpy>
@@ -161,6 +166,40 @@ TEST_F(PresetListTest, AMoveThatCannotBeWrittenIsReportedAndKeepsBothPresetsAndT
   EXPECT_EQ(fileHolds(user("pp_vu_000001.ini")), QStringLiteral("Erster"));
   EXPECT_EQ(disk.files(), (QStringList{"pp_vu_000000.ini", "pp_vu_000001.ini"}));
   QFile::remove(folder);
+}
+
+// The second of the move's two renames refused (the preset's own file made
+// immutable): the neighbour's file, which the first rename gave this preset,
+// gets the neighbour back, so that neither preset is lost.
+TEST_F(PresetListTest, AMoveWhoseSecondRenameFailsGivesTheNeighbourItsFileBack) {
+  WritePreset(system("pp_v2_1.ini"), "Natur", "natural");
+  WritePreset(user("pp_vu_000000.ini"), "Erster", "user");
+  WritePreset(user("pp_vu_000001.ini"), "Zweiter", "user");
+  build();
+  const auto fileHolds = [&](const QString &path) {
+    return QSettings(path, QSettings::IniFormat).value("DisplayName").toString();
+  };
+  const QByteArray own = QFile::encodeName(user("pp_vu_000000.ini"));
+  const auto setImmutable = [&](bool on) {
+    const int fd = ::open(own.constData(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  };
+  if (!setImmutable(true)) GTEST_SKIP() << "the file system keeps no immutable flag here";
+  const auto shown = RunRecordingModals([&] { dock->movePresetDownClicked(boxNamed("Erster")); });
+  setImmutable(false);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].text.startsWith(
+      QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n").arg(user("pp_vu_000000.ini"))))
+      << shown[0].text.toStdString();
+  EXPECT_EQ(names(), (QStringList{"Natur", "Erster", "Zweiter"}));
+  EXPECT_EQ(fileHolds(user("pp_vu_000000.ini")), QStringLiteral("Erster"));
+  EXPECT_EQ(fileHolds(user("pp_vu_000001.ini")), QStringLiteral("Zweiter"));
 }
 
 TEST_F(PresetListTest, DeletingFollowsTheShownCategoryAndTheSelection) {
