@@ -371,9 +371,12 @@ TEST_F(WalkerDeGhostTest, NoCopyOfTheWalkerSurvivesOutsideTheMaster) {
       const int width = preview ? deghosted.WidthPrev : W, height = preview ? deghosted.HeightPrev : H;
       writePicture(g, width, height, "walker_ghosted_" + tag);
       writePicture(d, width, height, "walker_deghosted_" + tag);
-      // The master's walker is the one that stays, at about full strength.
+      // The master's walker is the one that stays: at more than four fifths
+      // of its strength with the average, at about half with the local
+      // entropy, which weighs the walker's flat jacket low in every frame
+      // (0.50 to 0.52 at both sizes).
       const double full = strength(d, c, ghosted, preview, Master);
-      EXPECT_GT(full, 0.5);
+      EXPECT_GT(full, std::string(kernel) == "MP_calcPixelHDRaverage" ? 0.75 : 0.45);
       for (int k = 0; k < Frames; ++k) {
         std::string weights;
         for (int j = 0; j < Frames; ++j) weights += " " + std::to_string(manual(deghosted, j, k));
