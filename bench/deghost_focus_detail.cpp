@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 
 
 #include <cstring>
@@ -123,13 +125,31 @@ void BM_DeGhostLight(benchmark::State &state) {
   MP_UI_SetDeGhostLocal(1);
   MP_UI_SetDeGhostLocalMethod(0);
   MP_UI_SetPreviewScalingFactor(1.0f);
+  // One scene as a camera writes it (sRGB) at gains one stop apart, the
+  // master in the middle, and a walker 26 pixels wide that steps 50 pixels
+  // from one exposure to the next, as on the preview of a 24-megapixel quay.
   std::vector<std::vector<uint16_t>> images;
-  for (int k = 0; k < n; ++k) images.push_back(Picture(w, h, 5 + k, 2 + k % 3));
+  const std::vector<uint16_t> scene = Picture(w, h, 5, 4);
+  for (int k = 0; k < n; ++k) {
+    std::vector<uint16_t> rgb(scene.size());
+    const double gain = std::pow(2.0, k - 3) * 0.25;
+    const int left = 400 + 50 * k;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int c = 0; c < 3; ++c) {
+          const size_t i = 3 * (static_cast<size_t>(y) * w + x) + c;
+          const bool walker = x >= left && x < left + 26 && y >= 500 && y < 650;
+          const double light = std::min(1.0, (walker ? 0.6 : scene[i] / 65535.0) * gain);
+          const double v = light <= 0.0031308 ? light * 12.92 : 1.055 * std::pow(light, 1.0 / 2.4) - 0.055;
+          rgb[i] = static_cast<uint16_t>(std::lround(v * 65535.0));
+        }
+    images.push_back(std::move(rgb));
+  }
   std::vector<std::vector<short>> maps(n, std::vector<short>(static_cast<size_t>(w) * h, 0));
   for (auto _ : state) {
     for (int k = 0; k < n; ++k) {
       if (k == 3) continue;
-      const float ratio = static_cast<float>(2 + k % 3) / 3.0f;
+      const float ratio = static_cast<float>(std::pow(2.0, k - 3));
       const int rc = MP_CalcDeGhostLight(w, h, w, h, images[k].data(), images[3].data(), ratio, maps[k].data(),
                                          maps[k].data(), 0.5f, 0.5f, 0.0f, 0);
       benchmark::DoNotOptimize(rc);

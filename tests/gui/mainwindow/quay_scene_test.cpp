@@ -9,7 +9,7 @@
 // and no copy, and the tone-mapped saves hold no copy against the same saves
 // of the walker-free bracket.
 //
-// The scene is rendered by the script when the test starts (about a minute);
+// The scene is rendered by the script for the build (about a minute, once);
 // LMV_QUAY_SCENE names a folder rendered before (any of the script's sizes,
 // 6000 x 4000 for a run by hand), and LMV_QUAY_OUT a folder that keeps the
 // saved files for the script's measure.py.
@@ -21,6 +21,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QLockFile>
 #include <QtCore/QProcess>
 #include <QtTest/QTest>
 
@@ -205,6 +206,37 @@ double DeckRoundTheMaster(const SavedPicture &p, const QuayTruth &truth) {
   return n > 0 ? sum / static_cast<double>(n) : 0.0;
 }
 
+// The scene at 3000 x 2000, rendered once for the build beside the test
+// program (both tests of a run share it; the second waits for the first):
+// the script writes into a folder of its own, which takes the scene's name
+// only once complete, so a render cut short is never taken for the scene.
+QString RenderedScene(QString *failure) {
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/scenes/quay_3000x2000");
+  QDir().mkpath(QFileInfo(folder).path());
+  QLockFile lock(folder + QStringLiteral(".lock"));
+  lock.setStaleLockTime(0);
+  if (!lock.tryLock(900000)) {
+    *failure = QStringLiteral("the scene's lock was not had");
+    return QString();
+  }
+  if (QFile::exists(folder + QStringLiteral("/quay_truth.json"))) return folder;
+  const QString staged = folder + QStringLiteral(".rendering");
+  QDir(staged).removeRecursively();
+  QProcess render;
+  const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                            : QStringLiteral("python3");
+  render.start(python, {QStringLiteral(LMV_SOURCE_DIR "/tools/scenes/quay.py"), QStringLiteral("3000x2000"), staged});
+  if (!render.waitForFinished(600000) || render.exitCode() != 0) {
+    *failure = QStringLiteral("the scene was not rendered: ") + QString::fromLocal8Bit(render.readAllStandardError());
+    return QString();
+  }
+  if (!QDir().rename(staged, folder)) {
+    *failure = QStringLiteral("the rendered scene could not be put in place");
+    return QString();
+  }
+  return folder;
+}
+
 class QuayScene : public MainWindowTest::DeghostRoad {
  protected:
   void SetUp() override {
@@ -214,12 +246,9 @@ class QuayScene : public MainWindowTest::DeghostRoad {
                               bool) { return SImageFileChoice{files, selected}; });
     folder = qEnvironmentVariable("LMV_QUAY_SCENE");
     if (folder.isEmpty()) {
-      folder = scratch(QStringLiteral("scene"));
-      QProcess render;
-      render.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"), {QStringLiteral(LMV_SOURCE_DIR "/tools/scenes/quay.py"),
-                                               QStringLiteral("3000x2000"), folder});
-      ASSERT_TRUE(render.waitForFinished(600000)) << "the scene was not rendered";
-      ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+      QString failure;
+      folder = RenderedScene(&failure);
+      ASSERT_FALSE(folder.isEmpty()) << failure.toStdString();
     }
     ASSERT_TRUE(truth.read(folder + QStringLiteral("/quay_truth.json"))) << folder.toStdString();
     out = qEnvironmentVariable("LMV_QUAY_OUT");
