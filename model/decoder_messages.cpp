@@ -63,6 +63,9 @@ constexpr SKnownMessage kKnown[] = {
     {"Not a TIFF file, bad version number (\\d+) \\((0x\\w+)\\)",
      QT_TRANSLATE_NOOP("CImageLoader", "Keine TIFF-Datei, falsche Versionsnummer %1 (%2)")},
     {"Cannot read TIFF header", QT_TRANSLATE_NOOP("CImageLoader", "Der TIFF-Dateikopf kann nicht gelesen werden")},
+    {"Incorrect value for \"(\\w+)\"", QT_TRANSLATE_NOOP("CImageLoader", "Ungültiger Wert für \"%1\"")},
+    {"Memory allocation of (\\d+) bytes is beyond the (\\d+) byte limit defined in open options",
+     QT_TRANSLATE_NOOP("CImageLoader", "Eine Speicheranforderung von %1 Bytes übersteigt die Grenze von %2 Bytes")},
     // FreeImage
     {"Memory allocation failed", QT_TRANSLATE_NOOP("CImageLoader", "Speicher konnte nicht reserviert werden")},
     {"DIB allocation failed, maybe caused by an invalid image size or by a lack of memory",

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -554,6 +555,10 @@ qint64 LargestTileSide(qint64 pictureSide) {
   // and this much on a small picture (writers keep their usual tile size
   // there).
   constexpr qint64 kSmallPictureTile = 1024;
+  // Beyond the largest power of two a qint64 holds, any side is allowed
+  // (doubling further would overflow).
+  constexpr qint64 kLargestPower = qint64(1) << 62;
+  if (pictureSide > kLargestPower) return std::numeric_limits<qint64>::max();
   qint64 bound = 1;
   while (bound < pictureSide) bound <<= 1;
   return std::max(bound, kSmallPictureTile);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "model/jpeg_metadata_check.h"
 
@@ -54,6 +55,32 @@ std::uint64_t bigEndian(const unsigned char *p, int bytes) {
   for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
   return v;
 }
+
+// The file's bytes read in order through a window of their own.
+struct Cursor {
+  static constexpr qint64 kWindow = 16384;
+  const BlockRead &read;
+  const qint64 size;
+  qint64 pos;
+  std::vector<unsigned char> window = std::vector<unsigned char>(kWindow);
+  qint64 start = 0, filled = 0;
+
+  // A big-endian number of `bytes` bytes at pos, which moves past it; false
+  // when the file ends first.
+  bool number(int bytes, std::uint64_t *value) {
+    *value = 0;
+    for (int i = 0; i < bytes; ++i, ++pos) {
+      if (pos < start || pos >= start + filled) {
+        const qint64 count = std::min(kWindow, size - pos);
+        if (count <= 0 || !read(pos, count, window.data())) return false;
+        start = pos;
+        filled = count;
+      }
+      *value = *value << 8 | window[static_cast<size_t>(pos - start)];
+    }
+    return true;
+  }
+};
 
 struct Walk {
   const BlockRead &read;
@@ -218,15 +245,46 @@ struct Walk {
     const std::uint64_t table = lines * entry;
     if (table > left) return cut(table);
     std::uint64_t needed = table;
-    constexpr qint64 kChunk = 16384;
-    unsigned char chunk[kChunk];
-    for (qint64 done = 0; done < static_cast<qint64>(table);) {
-      const qint64 count = std::min<qint64>(kChunk, static_cast<qint64>(table) - done);
-      if (!read(pos + done, count, chunk)) return cut(table);
-      for (qint64 k = 0; k < count; k += entry) needed += bigEndian(chunk + k, entry);
-      done += count;
+    Cursor lengths{read, size, pos};
+    for (std::uint64_t k = 0; k < lines; ++k) {
+      std::uint64_t length = 0;
+      if (!lengths.number(entry, &length)) return cut(table);
+      needed += length;
     }
-    return needed <= left || cut(needed);
+    if (needed > left) return cut(needed);
+    // Every line unpacks to exactly one row: FreeImage's reader unpacks a
+    // line until its row is full, reading on past the line's bytes when
+    // they end first (a row of uninitialised pixels) and writing past the
+    // row when a packet is longer than what is left of it.
+    lengths.pos = pos;
+    Cursor packets{read, size, pos + static_cast<qint64>(table)};
+    for (std::uint64_t k = 0; k < lines; ++k) {
+      std::uint64_t length = 0;
+      if (!lengths.number(entry, &length)) return cut(table);
+      const qint64 end = packets.pos + static_cast<qint64>(length);
+      const std::uint64_t line = k % static_cast<std::uint64_t>(rows) + 1, channel = k / static_cast<std::uint64_t>(rows) + 1;
+      std::uint64_t unpacked = 0;
+      while (packets.pos < end) {
+        std::uint64_t head = 0;
+        if (!packets.number(1, &head)) return cut(needed);
+        // PackBits: 0..127 copy the next head + 1 bytes, 129..255 repeat
+        // the next byte 257 - head times, 128 does nothing.
+        const qint64 data = head < 128 ? static_cast<qint64>(head) + 1 : head > 128 ? 1 : 0;
+        if (data > end - packets.pos)
+          return fail(psdText("ein Paket der Zeile %1 des Kanals %2 reicht über das Ende der Zeile hinaus")
+                          .arg(line)
+                          .arg(channel));
+        packets.pos += data;
+        unpacked += head < 128 ? head + 1 : head > 128 ? 257 - head : 0;
+      }
+      if (unpacked != lineBytes)
+        return fail(psdText("die Zeile %1 des Kanals %2 ergibt entpackt %3 Bytes statt %4")
+                        .arg(line)
+                        .arg(channel)
+                        .arg(unpacked)
+                        .arg(lineBytes));
+    }
+    return true;
   }
 
   bool run() {

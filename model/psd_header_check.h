@@ -22,7 +22,10 @@
 // - the image data: a compression FreeImage reads (raw or run-length), and
 //   all of its bytes inside the file (a raw picture's planes; a run-length
 //   picture's table of line lengths and the lines it names), so that a cut
-//   file is not loaded with black where its end is missing.
+//   file is not loaded with black where its end is missing; every
+//   run-length line's packets lie inside the line and unpack to exactly one
+//   row (FreeImage's reader writes past a row that a line overfills and
+//   reads past a line that leaves its row short).
 
 #include <QtCore/QString>
 
@@ -40,5 +43,5 @@ SPsdHeaderWalk WalkPsdHeader(const unsigned char *data, qint64 size);
 
 // The same for a file on disk; a file that cannot be opened gives no damage
 // (the loader reports it). Only the headers of the sections and resources,
-// a thumbnail's JPEG and a run-length table are read.
+// a thumbnail's JPEG and the run-length table and lines are read.
 SPsdHeaderWalk WalkPsdFileHeader(const QString &path);

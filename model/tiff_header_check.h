@@ -5,7 +5,14 @@
 // 32768 x 32768 pixels cost 3 GB before the reader noticed the missing
 // data). The tile sides may reach the picture's sides rounded up to a
 // power of two, or 1024 (model/exr_header_check.h, LargestTileSide).
-// Everything else of the file is left to libtiff, which checks it itself.
+//
+// The directory is read by libtiff itself, the library FreeImage's reader
+// reads it with, so that both see the same fields whatever their type or
+// order (a side of any integer type, a tag given twice: libtiff keeps the
+// first). Its reads stay inside the file and its allocations are bounded;
+// a directory libtiff cannot read is refused with libtiff's words, since
+// FreeImage's reader would not get further. Everything else of the file is
+// left to the reader.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -14,6 +21,6 @@
 // otherwise the cause in the user's language.
 QString TiffTileDamage(const QByteArray &file);
 
-// The same for a file on disk; a file that cannot be read is left to the
+// The same for a file on disk; a file that cannot be opened is left to the
 // loader. Only the header and the first directory are read.
 QString TiffFileTileDamage(const QString &path);

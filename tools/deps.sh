@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ ccache lld pkg-config python3
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libfreeimage-dev zlib1g-dev libexiv2-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libfreeimage-dev zlib1g-dev libexiv2-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ocl-icd-libopencl1 opencl-c-headers pocl-opencl-icd
   ffmpeg xvfb poppler-utils libimage-exiftool-perl

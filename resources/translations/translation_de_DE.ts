@@ -1897,6 +1897,22 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks</source>
         <translation>die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks</translation>
     </message>
+    <message>
+        <source>Ungültiger Wert für &quot;%1&quot;</source>
+        <translation>Ungültiger Wert für &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Eine Speicheranforderung von %1 Bytes übersteigt die Grenze von %2 Bytes</source>
+        <translation>Eine Speicheranforderung von %1 Bytes übersteigt die Grenze von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>ein Paket der Zeile %1 des Kanals %2 reicht über das Ende der Zeile hinaus</source>
+        <translation>ein Paket der Zeile %1 des Kanals %2 reicht über das Ende der Zeile hinaus</translation>
+    </message>
+    <message>
+        <source>die Zeile %1 des Kanals %2 ergibt entpackt %3 Bytes statt %4</source>
+        <translation>die Zeile %1 des Kanals %2 ergibt entpackt %3 Bytes statt %4</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>

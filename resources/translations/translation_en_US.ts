@@ -1897,6 +1897,22 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks</source>
         <translation>the maker note runs past the end of the block before its signature ends</translation>
     </message>
+    <message>
+        <source>Ungültiger Wert für &quot;%1&quot;</source>
+        <translation>Incorrect value for &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Eine Speicheranforderung von %1 Bytes übersteigt die Grenze von %2 Bytes</source>
+        <translation>A memory request of %1 bytes exceeds the limit of %2 bytes</translation>
+    </message>
+    <message>
+        <source>ein Paket der Zeile %1 des Kanals %2 reicht über das Ende der Zeile hinaus</source>
+        <translation>a packet of line %1 of channel %2 runs past the end of the line</translation>
+    </message>
+    <message>
+        <source>die Zeile %1 des Kanals %2 ergibt entpackt %3 Bytes statt %4</source>
+        <translation>line %1 of channel %2 unpacks to %3 bytes instead of %4</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>

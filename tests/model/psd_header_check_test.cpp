@@ -3,7 +3,9 @@
 // pass and load with their pixels; every forged header field, every section
 // or resource one byte longer than the bytes after it and every cut is
 // refused with its cause (FreeImage's reader allocated a colour mode section
-// of 1.8 GB stated by a 415-byte file before it refused it).
+// of 1.8 GB stated by a 415-byte file before it refused it); a run-length
+// line that unpacks to another size than its row is refused naming the line
+// (FreeImage's reader wrote past the row, or read past the line).
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,37 @@ QByteArray jpeg(int side, int claimed) {
   put(bytes, frame + 7, static_cast<quint64>(claimed), 2);
   return bytes;
 }
+
+// A run-length picture of `columns` x `rows` pixels, `channels` channels of
+// `depth` bits, whose line y of channel c holds the packets `line(c, y)`.
+QByteArray runLengthPsd(bool psb, int channels, int depth, int columns, int rows,
+                        const std::function<QByteArray(int c, int y)> &line) {
+  QByteArray b("8BPS");
+  append(b, psb ? 2 : 1, 2);
+  b.append(6, '\0');
+  append(b, static_cast<quint64>(channels), 2);
+  append(b, static_cast<quint64>(rows), 4);
+  append(b, static_cast<quint64>(columns), 4);
+  append(b, static_cast<quint64>(depth), 2);
+  append(b, channels == 3 ? 3 : 1, 2);  // RGB or grey
+  append(b, 0, 4);                      // colour mode data
+  append(b, 0, 4);                      // image resources
+  append(b, 0, psb ? 8 : 4);            // layers and masks
+  append(b, 1, 2);                      // run-length
+  QByteArray lines;
+  for (int c = 0; c < channels; ++c)
+    for (int y = 0; y < rows; ++y) {
+      const QByteArray packets = line(c, y);
+      append(b, static_cast<quint64>(packets.size()), psb ? 4 : 2);
+      lines.append(packets);
+    }
+  b.append(lines);
+  return b;
+}
+
+// A literal packet of the bytes, or a run of `count` times the byte.
+QByteArray literal(const QByteArray &bytes) { return char(bytes.size() - 1) + bytes; }
+QByteArray run(int count, char byte) { return QByteArray(1, char(257 - count)) + byte; }
 
 class PsdHeaderCheckTest : public ::testing::Test {
  protected:
@@ -375,21 +408,118 @@ TEST_F(PsdHeaderCheckTest, EveryCutIsRefused) {
             QStringLiteral("cut.psd: Photoshop-Datei ist unvollständig (") + w.damage + QStringLiteral(")"));
 }
 
-// The shared hostile files (a colour mode section of 642 MB and 1.8 GB in
-// 415 bytes, behind a depth of 10280 bits) are refused at once, header only
-// and whole, without the memory their sections claim.
+// Each run-length line unpacks to exactly its row; a sound line may mix
+// runs, literals and no-op packets and loads with its pixels.
+TEST_F(PsdHeaderCheckTest, RunLengthLinesThatMixPacketsLoadWithTheirPixels) {
+  // Grey 5 x 4: a run of three, a no-op, a literal of two.
+  const auto value = [](int x, int y) { return x < 3 ? 10 + 40 * y : 30 + 40 * y + 7 * x; };
+  const QByteArray bytes = runLengthPsd(false, 1, 8, 5, 4, [&](int, int y) {
+    return run(3, char(value(0, y))) + QByteArray(1, char(0x80)) + literal(QByteArray(1, char(value(3, y))) + char(value(4, y)));
+  });
+  EXPECT_EQ(walk(bytes).damage, QString());
+  QString refusal;
+  FIBITMAP *bitmap = freeImageLoad(FIF_PSD, write(QStringLiteral("mixed.psd"), bytes), 0, &refusal);
+  ASSERT_NE(bitmap, nullptr) << refusal.toStdString();
+  ASSERT_EQ(FreeImage_GetWidth(bitmap), 5u);
+  ASSERT_EQ(FreeImage_GetHeight(bitmap), 4u);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) {
+      BYTE grey = 0;
+      ASSERT_TRUE(FreeImage_GetPixelIndex(bitmap, static_cast<unsigned>(x), static_cast<unsigned>(3 - y), &grey));
+      EXPECT_EQ(grey, value(x, y)) << x << "," << y;
+    }
+  FreeImage_Unload(bitmap);
+}
+
+// A line that unpacks to more or less than its row, or whose packet runs
+// past its end, is refused naming the line, in every form FreeImage reads
+// (it wrote past the row of a line that unpacked to 1,280 bytes for 16 and
+// crashed; it read on past a line of one byte and loaded uninitialised
+// pixels). Lines lie inside the file in every case.
+TEST_F(PsdHeaderCheckTest, RunLengthLinesOfAnotherSizeThanTheirRowAreRefused) {
+  const struct {
+    const char *name;
+    bool psb;
+    int channels, depth;
+  } forms[] = {{"grey", false, 1, 8}, {"RGB", false, 3, 8}, {"16 bits", false, 1, 16}, {"PSB", true, 1, 8}};
+  constexpr int kColumns = 16, kRows = 4;
+  for (const auto &form : forms) {
+    const int row = kColumns * form.depth / 8;
+    const QByteArray sound = run(row, 'a');
+    const int lastChannel = form.channels;
+    const struct {
+      const char *name;
+      QByteArray packets;  // the last line of the last channel; the others are sound
+      QString damage;
+    } cases[] = {
+        {"a run one byte longer", run(row, 'a') + run(1, 'b'),
+         QStringLiteral("die Zeile 4 des Kanals %1 ergibt entpackt %2 Bytes statt %3").arg(lastChannel).arg(row + 1).arg(row)},
+        {"ten runs of 128", QByteArray(10, 'x').replace('x', run(128, '\0')),
+         QStringLiteral("die Zeile 4 des Kanals %1 ergibt entpackt 1280 Bytes statt %2").arg(lastChannel).arg(row)},
+        {"one byte", literal("z"),
+         QStringLiteral("die Zeile 4 des Kanals %1 ergibt entpackt 1 Bytes statt %2").arg(lastChannel).arg(row)},
+        {"no byte", QByteArray(),
+         QStringLiteral("die Zeile 4 des Kanals %1 ergibt entpackt 0 Bytes statt %2").arg(lastChannel).arg(row)},
+        {"a literal past the line", literal(QByteArray(row, 'c')).left(row - 3),
+         QStringLiteral("ein Paket der Zeile 4 des Kanals %1 reicht über das Ende der Zeile hinaus").arg(lastChannel)},
+        {"a run without its byte", run(row, 'a').left(1),
+         QStringLiteral("ein Paket der Zeile 4 des Kanals %1 reicht über das Ende der Zeile hinaus").arg(lastChannel)},
+    };
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(form.name) + ", " + c.name);
+      const QByteArray bytes = runLengthPsd(form.psb, form.channels, form.depth, kColumns, kRows, [&](int channel, int y) {
+        return channel == form.channels - 1 && y == kRows - 1 ? c.packets : sound;
+      });
+      const SPsdHeaderWalk w = walk(bytes);
+      EXPECT_EQ(w.damage, c.damage);
+      EXPECT_FALSE(w.incomplete);
+      const QString path = write(QStringLiteral("lines.psd"), bytes);
+      for (const bool headerOnly : {true, false})
+        EXPECT_EQ(load(path, headerOnly), QStringLiteral("lines.psd: Photoshop-Dateikopf ist beschädigt (") + c.damage +
+                                              QStringLiteral(")"));
+    }
+    // With every line sound the form loads.
+    const QByteArray bytes = runLengthPsd(form.psb, form.channels, form.depth, kColumns, kRows, [&](int, int) { return sound; });
+    EXPECT_EQ(load(write(QStringLiteral("lines.psd"), bytes), false), QString()) << form.name;
+  }
+}
+
+// The shared hostile files, refused at once, header only and whole,
+// without the memory their sections claim or a write past a row: a colour
+// mode section of 642 MB and 1.8 GB in 415 bytes, behind a depth of 10280
+// bits; run-length lines that unpack to 1,280 bytes for a row of 16 (the
+// reader crashed; the RGB, 16-bit and PSB forms too) or to 1 byte (the
+// reader loaded uninitialised pixels).
 TEST_F(PsdHeaderCheckTest, TheFuzzFindingsAreRefusedBeforeTheyCostMemory) {
+  const QString depth = QStringLiteral("die Farbtiefe von 10280 Bit wird nicht unterstützt");
+  const struct {
+    const char *name;
+    QString damage;
+  } cases[] = {
+      {"psb_rle_lines_longer_than_row_16x16", QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16")},
+      {"psd_16bit_rle_lines_longer_than_row_16x16",
+       QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 32")},
+      {"psd_colour_data_length_1.8GB_415_bytes", depth},
+      {"psd_colour_data_length_642MB_415_bytes", depth},
+      {"psd_rgb_rle_lines_longer_than_row_16x16", QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16")},
+      {"psd_rle_lines_longer_than_row_16x16_392_bytes",
+       QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16")},
+      {"psd_rle_lines_shorter_than_row_16x16_104_bytes",
+       QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1 Bytes statt 16")},
+  };
   const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));
-  const QStringList names = findings.entryList({QStringLiteral("psd_*")}, QDir::Files);
-  ASSERT_EQ(names.size(), 2);
+  EXPECT_EQ(findings.entryList({QStringLiteral("ps[db]_*")}, QDir::Files).size(), std::size(cases))
+      << "every Photoshop regression is in the table";
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const long before = usage.ru_maxrss;
-  for (const QString &name : names) {
-    SCOPED_TRACE(name.toStdString());
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromLatin1(c.name);
     for (const bool headerOnly : {true, false})
       EXPECT_EQ(load(findings.filePath(name), headerOnly),
-                name + QStringLiteral(": Photoshop-Dateikopf ist beschädigt (die Farbtiefe von 10280 Bit wird nicht unterstützt)"));
+                name + QStringLiteral(": Photoshop-Dateikopf ist beschädigt (") + c.damage + QStringLiteral(")"));
+    if (c.damage != depth) continue;
     // With a sound depth, the section itself is named.
     QFile file(findings.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

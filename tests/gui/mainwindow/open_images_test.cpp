@@ -18,6 +18,7 @@
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <cmath>
@@ -224,6 +225,50 @@ TEST_F(OpenImagesTest, APhotoshopFileClaimingGigabytesIsRefusedBeforeItCostsMemo
   EXPECT_EQ(errors().value(0).toStdString(),
             "hostile.psd: Photoshop-Dateikopf ist beschädigt (der Abschnitt \"Farbmodusdaten\" soll "
             "1879048192 Bytes lang sein, die Datei hat danach nur 385 Bytes)");
+}
+
+// The fuzz findings of the Photoshop and TIFF checks, between two sound
+// pictures of a series: each is named with its cause while the others load,
+// and none costs memory, crashes the window (run-length lines that unpack
+// past their row) or hangs it (BigTIFF sides beyond 2^62).
+TEST_F(OpenImagesTest, TheFuzzFindingsAreRefusedWithTheirCauseWhileTheOthersLoad) {
+  const QString psd = QStringLiteral(": Photoshop-Dateikopf ist beschädigt (");
+  const QString tiff = QStringLiteral(": TIFF-Dateikopf ist beschädigt (");
+  const QString tiles = QStringLiteral("die Kacheln (32768 x 32768 Pixel) sind größer als das Bild (16 x 12 Pixel))");
+  const struct {
+    const char *name;
+    QString says;
+  } cases[] = {
+      {"psd_rle_lines_longer_than_row_16x16_392_bytes",
+       psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16)")},
+      {"psd_rle_lines_shorter_than_row_16x16_104_bytes",
+       psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1 Bytes statt 16)")},
+      {"psd_rgb_rle_lines_longer_than_row_16x16", psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16)")},
+      {"psd_16bit_rle_lines_longer_than_row_16x16",
+       psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 32)")},
+      {"psb_rle_lines_longer_than_row_16x16", psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16)")},
+      {"bigtiff_width_2pow62_192_bytes", tiff + QStringLiteral("Ungültiger Wert für \"ImageWidth\")")},
+      {"bigtiff_length_2pow63m1", tiff + QStringLiteral("Ungültiger Wert für \"ImageLength\")")},
+      {"tiff_gray_tiles_sshort_32767_on_16x12",
+       tiff + QStringLiteral("die Kacheln (32767 x 32767 Pixel) sind größer als das Bild (16 x 12 Pixel))")},
+      {"tiff_rgb_tiles_slong_32768_on_16x12", tiff + tiles},
+      {"tiff_rgba16_tiles_slong_32768_on_16x12", tiff + tiles},
+      {"tiff_rgb_tile_tags_twice_32768_then_16", tiff + tiles},
+      {"tiff_tiles_of_type_16_in_a_classic_file", tiff + tiles},
+  };
+  const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));
+  const QStringList good = pictures(2, QStringLiteral("ok"));
+  const long before = peakResidentKb();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    posted.clear();
+    window->saveProjectAct->setEnabled(false);  // nothing to save from the last series
+    window->loadExposureLatitude({good[0], findings.filePath(QString::fromLatin1(c.name)), good[1]});
+    EXPECT_EQ(loadedPaths(), good);
+    // The cause comes first (the exposure's own "could not be loaded" follows).
+    EXPECT_EQ(errors().value(0), QString::fromLatin1(c.name) + c.says);
+  }
+  EXPECT_LT(peakResidentKb() - before, 300 * 1024);
 }
 
 TEST_F(OpenImagesTest, OneFileBecomesAnAutomaticSeriesWithItselfInTheMiddle) {
