@@ -268,6 +268,17 @@ TEST_F(OpenImagesTest, TheFuzzFindingsAreRefusedWithTheirCauseWhileTheOthersLoad
     // The cause comes first (the exposure's own "could not be loaded" follows).
     EXPECT_EQ(errors().value(0), QString::fromLatin1(c.name) + c.says);
   }
+  // "Load single image" with a picture that hung the window or crashed it.
+  for (const auto &c : {cases[0], cases[5]}) {
+    SCOPED_TRACE(std::string("single ") + c.name);
+    posted.clear();
+    window->saveProjectAct->setEnabled(false);
+    const QString single = scratch(QString::fromLatin1(c.name) + (c.says.startsWith(psd) ? QStringLiteral(".psd") : QStringLiteral(".tif")));
+    ASSERT_TRUE(QFile::copy(findings.filePath(QString::fromLatin1(c.name)), single));
+    window->loadImage(single);
+    EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+    EXPECT_EQ(errors().value(0), QFileInfo(single).fileName() + c.says);
+  }
   EXPECT_LT(peakResidentKb() - before, 300 * 1024);
 }
 
