@@ -35,7 +35,21 @@ export QT_QPA_PLATFORM=offscreen
 export POCL_CACHE_DIR="$root/build/pocl-cache"
 # handle_sigill: a sanitizer check's trap (CMakeLists.txt, LMV_SANITIZE_TRAP)
 # reports its stack trace.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:handle_sigill=1
+# intercept_tls_get_addr=0: the runtime of GCC 12 records the thread-local
+# block of each library loaded at run time (the OpenCL ICD loader's) for the
+# leak check, by a guess made for glibc 2.19 to 2.24: a block that starts 16
+# bytes into a page is taken to follow a header with its real address and
+# size. Since glibc 2.25 the block is an ordinary malloc chunk; when it lands
+# there, the allocator's chunk header is read as that header, and the leak
+# check at exit dies scanning from an address such as 0x4808 ("Tracer caught
+# signal 11", rc 1) after the test passed. Where the block lands depends on
+# the threads started before it: a device test that brings OpenCL up after
+# the engine hit it in 1 run of 30 on two cores and in every run on two busy
+# ones. Every other block is recorded with size 0 and never scanned, so the
+# check scans what it scanned before: the blocks stay reachable through
+# glibc's own table of them, and the program's thread-locals live in each
+# thread's static block, which is scanned.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:handle_sigill=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The test programs build and drop many pictures and widget trees; much of
