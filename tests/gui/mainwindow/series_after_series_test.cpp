@@ -187,6 +187,8 @@ class SeriesAfterSeries : public MainWindowTest::DeghostRoad {
     HDRPostProcessingDockWidget *post = window->m_pPostProcessingDockWidget;
     EXPECT_EQ(post->m_pHDRMode1Button->isChecked(), !integral);
     EXPECT_EQ(post->m_pHDRMode2Button->isChecked(), integral);
+    // The post-processing panel names the operator that runs.
+    EXPECT_EQ(post->m_pHDRAlgorithmComboBox->currentIndex(), panel->getCurrentOperatorIndex());
   }
 
   QStringList files, stillBracket, otherBracket;
