@@ -91,14 +91,24 @@ class SeriesAfterSeries : public MainWindowTest::DeghostRoad {
     DeghostRoad::TearDown();
   }
 
-  // The window as the program starts it: the HDR settings reset with every
-  // new load, as the options come.
+  // The window as the program starts it: in the preview mode, the HDR
+  // settings reset with every new load, as the options come.
   void Started() {
     window->resize(1360, 800);
     window->show();
     panel = window->m_pHDROperatorDock;
     g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
     window->m_pOptionsWindow->m_pResetHDRAlgorithmCheckBox->setChecked(true);
+    options()->previewMode = true;
+  }
+  // A save, "Preview-Modus! Neu berechnen?" answered "Ja" where a larger
+  // picture asks it.
+  void SaveAnswering(const QString &path) {
+    SetResultFileDialog([path](QWidget *, const QString &, const QString &, const QString &, const QString &) {
+      return path;
+    });
+    RunRecordingModals([&] { window->saveResultImage(); }, MainWindowTest::ClickButton(QStringLiteral("Ja")));
+    SetResultFileDialog(nullptr);
   }
   void Restart() {
     ProjectTest::QuietLoadingOptions(window.get());
@@ -128,11 +138,11 @@ class SeriesAfterSeries : public MainWindowTest::DeghostRoad {
   Saves Save(const QString &name) {
     Saves s;
     s.mergePath = scratch(name + QStringLiteral("_merge.tif"));
-    save(s.mergePath);
+    SaveAnswering(s.mergePath);
     RunRecordingModals([&] { window->postProcessing(); });
     QTest::qWait(20);
     s.toneMappedPath = scratch(name + QStringLiteral("_tone_mapped.tif"));
-    save(s.toneMappedPath);
+    SaveAnswering(s.toneMappedPath);
     backToTheMerge();
     const QString out = qEnvironmentVariable("LMV_QUAY_OUT");
     for (const QString &path : {s.mergePath, s.toneMappedPath}) {
@@ -165,7 +175,10 @@ class SeriesAfterSeries : public MainWindowTest::DeghostRoad {
     const int w = pb.width = static_cast<int>(FreeImage_GetWidth(pb.bitmap));
     const int h = pb.height = static_cast<int>(FreeImage_GetHeight(pb.bitmap));
     const SavedPicture pa(a, w, h);
-    if (!pa.fits()) return;
+    if (!pa.fits()) {
+      *mean = *over2 = NAN;  // another size: not comparable
+      return;
+    }
     const auto ra = pa.levels(), rb = pb.levels();
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
