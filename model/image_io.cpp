@@ -196,15 +196,15 @@ unsigned DLL_CALLCONV memoryWriteProc(void *buffer, unsigned size, unsigned coun
   auto &target = *static_cast<MemoryTarget *>(handle);
   const qint64 bytes = static_cast<qint64>(size) * count;
   if (bytes <= 0) return count;
-  if (target.position + bytes > target.bytes.size()) {
-    // Memory refused: a short write, which fails the save.
-    try {
-      target.bytes.resize(target.position + bytes, '\0');
-    } catch (const std::bad_alloc &) {
-      return 0;
-    }
+  const char *from = static_cast<const char *>(buffer);
+  try {
+    if (target.position > target.bytes.size()) target.bytes.resize(target.position, '\0');  // the gap
+    const qint64 inside = std::min(bytes, target.bytes.size() - target.position);
+    if (inside > 0) std::memcpy(target.bytes.data() + target.position, from, static_cast<size_t>(inside));
+    if (bytes > inside) target.bytes.append(from + inside, bytes - inside);
+  } catch (const std::bad_alloc &) {
+    return 0;  // memory refused: a short write, which fails the save
   }
-  std::memcpy(target.bytes.data() + target.position, buffer, static_cast<size_t>(bytes));
   target.position += bytes;
   return count;
 }
