@@ -31,8 +31,8 @@ namespace {
 constexpr int kSmoothingSlot = 4;
 // Slots a preset sets.
 constexpr int kPresetSlots = 5;
-// The start preset and the entry used in its place while its network
-// operator is not offered.
+// The start preset, and the entry a chosen preset gives way to while its
+// network operator is not offered.
 constexpr int kStartPreset = 4;
 constexpr int kFallbackPreset = 1;
 
