@@ -6,11 +6,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -178,6 +180,54 @@ int DLL_CALLCONV seekProc(fi_handle handle, long offset, int origin) {
 long DLL_CALLCONV tellProc(fi_handle handle) {
   const auto &target = *static_cast<SaveTarget *>(handle);
   return static_cast<long>(target.writeError.isEmpty() ? target.file->file().pos() : target.position);
+}
+
+// A picture encoded in memory. libtiff leaves a byte out before a
+// directory that would start at an odd offset; FreeImage's own memory
+// stream hands that gap over as whatever its grown buffer held, so the same
+// picture could be saved as different files. Here every byte that is not
+// written is 0.
+struct MemoryTarget {
+  QByteArray bytes;
+  qint64 position = 0;
+};
+
+unsigned DLL_CALLCONV memoryWriteProc(void *buffer, unsigned size, unsigned count, fi_handle handle) {
+  auto &target = *static_cast<MemoryTarget *>(handle);
+  const qint64 bytes = static_cast<qint64>(size) * count;
+  if (bytes <= 0) return count;
+  const char *from = static_cast<const char *>(buffer);
+  try {
+    if (target.position > target.bytes.size()) target.bytes.resize(target.position, '\0');  // the gap
+    const qint64 inside = std::min(bytes, target.bytes.size() - target.position);
+    if (inside > 0) std::memcpy(target.bytes.data() + target.position, from, static_cast<size_t>(inside));
+    if (bytes > inside) target.bytes.append(from + inside, bytes - inside);
+  } catch (const std::bad_alloc &) {
+    return 0;  // memory refused: a short write, which fails the save
+  }
+  target.position += bytes;
+  return count;
+}
+unsigned DLL_CALLCONV memoryReadProc(void *buffer, unsigned size, unsigned count, fi_handle handle) {
+  auto &target = *static_cast<MemoryTarget *>(handle);
+  if (size == 0) return 0;
+  const qint64 left = std::max<qint64>(0, target.bytes.size() - target.position);
+  const unsigned items = static_cast<unsigned>(std::min<qint64>(count, left / size));
+  std::memcpy(buffer, target.bytes.constData() + target.position, static_cast<size_t>(items) * size);
+  target.position += static_cast<qint64>(items) * size;
+  return items;
+}
+int DLL_CALLCONV memorySeekProc(fi_handle handle, long offset, int origin) {
+  auto &target = *static_cast<MemoryTarget *>(handle);
+  qint64 at = offset;
+  if (origin == SEEK_CUR) at += target.position;
+  else if (origin == SEEK_END) at += target.bytes.size();
+  if (at < 0) return -1;
+  target.position = at;
+  return 0;
+}
+long DLL_CALLCONV memoryTellProc(fi_handle handle) {
+  return static_cast<long>(static_cast<const MemoryTarget *>(handle)->position);
 }
 
 // FreeImage hands a TIFF's IPTC block (tag 33723) to libtiff with a count
@@ -361,23 +411,26 @@ bool freeImageSave(int format, FIBITMAP *bitmap, const QString &path, int flags,
   // picture or nothing.
   const bool tiffMetadata = fif == FIF_TIFF && (iptc || exif);
   if (tiffMetadata || fif == FIF_JPEG) {
-    FIMEMORY *memory = FreeImage_OpenMemory();
-    BYTE *data = nullptr;
-    DWORD size = 0;
-    bool ok = memory && FreeImage_SaveToMemory(fif, bitmap, memory, flags) &&
-              FreeImage_AcquireMemory(memory, &data, &size);
+    FreeImageIO io{memoryReadProc, memoryWriteProc, memorySeekProc, memoryTellProc};
+    MemoryTarget memory;
+    // Room for the whole picture unpacked and the metadata put in behind it,
+    // so that neither the encoding nor adding the metadata copies the file
+    // again (a 24-megapixel TIFF: 144 MB); what is not written is never
+    // touched.
+    try {
+      memory.bytes.reserve(static_cast<qsizetype>(FreeImage_GetLine(bitmap)) * FreeImage_GetHeight(bitmap) +
+                           (tiffMetadata ? kMetadataRoom : 0));
+    } catch (const std::bad_alloc &) {
+      // It grows as it is written.
+    }
+    bool ok = FreeImage_SaveToHandle(fif, bitmap, &io, static_cast<fi_handle>(&memory), flags);
     if (ok) {
-      // Room for the metadata put in behind the picture, so that adding it
-      // does not copy the whole file again (a 24-megapixel TIFF: 144 MB).
-      QByteArray bytes;
-      bytes.reserve(static_cast<qsizetype>(size) + (tiffMetadata ? kMetadataRoom : 0));
-      bytes.append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+      QByteArray &bytes = memory.bytes;
       if (tiffMetadata && iptc) replaceTiffIptc(bytes, iptcBlock(bitmap));
       if (tiffMetadata && exif) AddExifToTiff(bytes, bitmap);
       if (encoded) encoded(context);
       ok = file.write(bytes);
     }
-    if (memory) FreeImage_CloseMemory(memory);
     if (!ok) {
       const QString cause = saveFailure(QString(), file, messages);
       file.cancel();

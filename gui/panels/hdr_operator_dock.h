@@ -107,8 +107,10 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // Says a replacement noted while the signals were blocked (once), when
   // they are free; nothing otherwise.
   void announceReplacement();
-  // Preset entry 4 ("HDR Preset AI01 weich"), applied when it changes;
-  // entry 1 (the plain average) while that operator is hidden.
+  // The operator choice as the panel starts: preset entry 4 ("HDR Preset
+  // AI01 weich") applied, even when it is the entry shown; while that
+  // operator is not offered, what a start without its model shows: the
+  // first offered operator at its defaults under the custom entry 0.
   void ResetPreset();
   // True when the panel no longer matches the selected preset.
   bool presetDiffers() const;
@@ -123,7 +125,9 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // panel's mirror follow the fusion combo box; emits nothing.
   void updateFusionMode();
   void updateFusionSharpIcon();
-  // Discrete fusion (first method button, fusion combo box entry 0).
+  // The HDR method and the fusion sums as the panel starts: integral fusion
+  // (method button 2) with light protection, the first metric, three sums,
+  // no sharpening; silently, the post-processing panel's copy following.
   void resetAlgorithmChoice();
 
   // ---- deghosting ----
@@ -343,6 +347,8 @@ class HDROperatorDockWidget : public HDRDockWidget, public IProject {
   // The stored state: writer and reader shared by projects and profiles.
   void writeState(QSettings &settings, bool withProfileName);
   void readState(QSettings &settings, bool withProfileName);
+  // The metric combo box and the post-processing panel's copy, silently.
+  void setFusionMetricSilently(int index);
   void mirrorProfileIndex(int index);
   void refreshProfileMirror();
   // Says which profile file could not be written, and why.

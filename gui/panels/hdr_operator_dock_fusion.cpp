@@ -54,9 +54,32 @@ void HDROperatorDockWidget::updateFusionMode() {
   post->m_pHDRFusionMetricBrowserButton->setVisible(integral);
 }
 
+void HDROperatorDockWidget::setFusionMetricSilently(int index) {
+  const QSignalBlocker block(m_pFusionMetricComboBox);
+  m_pFusionMetricComboBox->setCurrentIndex(index);
+  if (HDRPostProcessingDockWidget *post = PostProcessingPanel(); post != nullptr && post->m_pHDRFusionMetricComboBox) {
+    const QSignalBlocker postBlock(post->m_pHDRFusionMetricComboBox);
+    post->m_pHDRFusionMetricComboBox->setCurrentIndex(m_pFusionMetricComboBox->currentIndex());
+  }
+}
+
+// What the panel is built with: integral fusion with light protection,
+// "Metrik: Tageslicht", three fusion sums, no sharpening. Nothing is merged
+// here; the next series takes them.
 void HDROperatorDockWidget::resetAlgorithmChoice() {
-  m_pHDRMode1Button->setChecked(true);
-  if (m_pFusionComboBox != nullptr) m_pFusionComboBox->setCurrentIndex(0);
+  {
+    const QSignalBlocker block(m_pFusionComboBox);
+    m_pFusionComboBox->setCurrentIndex(1);
+  }
+  m_pHDRModeLightProtectButton->setChecked(true);
+  m_pHDRModeLightProtectButton->setEnabled(true);
+  setFusionMetricSilently(0);
+  m_pHDRFusionSumButton1->setChecked(true);
+  m_pHDRFusionSumButton2->setChecked(false);
+  m_pHDRFusionSumButton3->setChecked(false);
+  m_pHDRFusionSumButtonSharpen->setChecked(false);
+  updateFusionSharpIcon();
+  updateFusionMode();
 }
 
 void HDROperatorDockWidget::hdrFusionButtonClicked() {
@@ -85,10 +108,7 @@ void HDROperatorDockWidget::fusionComboBoxIndexChanged(int index) {
 void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int index) {
   if (MP_UI_GetLogOutput() != 0) std::printf("fusionMetricComboBoxIndexChanged: %d\n", index);
   RecordEvent("0318_HDRSzenarioComboBox");
-  if (HDRPostProcessingDockWidget *post = PostProcessingPanel(); post != nullptr && post->m_pHDRFusionMetricComboBox) {
-    const QSignalBlocker block(post->m_pHDRFusionMetricComboBox);
-    post->m_pHDRFusionMetricComboBox->setCurrentIndex(index);
-  }
+  setFusionMetricSilently(index);
   emit operatorUpdatedForced();
 }
 

@@ -31,8 +31,8 @@ namespace {
 constexpr int kSmoothingSlot = 4;
 // Slots a preset sets.
 constexpr int kPresetSlots = 5;
-// The start preset and the entry used in its place while its network
-// operator is not offered.
+// The start preset, and the entry a chosen preset gives way to while its
+// network operator is not offered.
 constexpr int kStartPreset = 4;
 constexpr int kFallbackPreset = 1;
 
@@ -282,12 +282,27 @@ bool HDROperatorDockWidget::presetDiffers() const {
 }
 
 void HDROperatorDockWidget::ResetPreset() {
-  // Entry 4 pairs a network operator: without its model the plain average
-  // of entry 1 stands in.
-  const int preferred = kStartPreset, fallback = kFallbackPreset;
-  if (m_pHDRPresetComboBox->count() <= preferred) return;
-  const QListWidgetItem *item = m_pOperatorList->item(static_cast<int>(HDRPresetFor(preferred).op));
-  m_pHDRPresetComboBox->setCurrentIndex(item != nullptr && item->isHidden() ? fallback : preferred);
+  if (m_pHDRPresetComboBox->count() <= kStartPreset) return;
+  if (isOperatorOffered(HDRPresetOperatorRow(kStartPreset))) {
+    // Applied even when the entry stays: its sliders may have been moved
+    // silently since it was chosen.
+    if (m_pHDRPresetComboBox->currentIndex() == kStartPreset)
+      comboBoxIndexChanged(kStartPreset);
+    else
+      m_pHDRPresetComboBox->setCurrentIndex(kStartPreset);
+    OperatorDock::MirrorOperatorRow();
+    return;
+  }
+  // Entry 4 pairs a network operator. Without its model the panel is left
+  // as a start without the model leaves it: the first offered operator at
+  // its defaults, under the custom entry.
+  const int row = FirstShownRow(m_pOperatorList, 0);
+  resetOperatorParameters(row);
+  {
+    const QSignalBlocker block(m_pHDRPresetComboBox);
+    m_pHDRPresetComboBox->setCurrentIndex(0);
+  }
+  selectOperator(row);
 }
 
 // ---- smoothing ----

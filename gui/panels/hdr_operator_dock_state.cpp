@@ -16,7 +16,6 @@
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/hdr_presets.h"
-#include "gui/panels/postprocessing/post_processing_dock.h"
 #include "kit/combo_box.h"
 #include "kit/hdr_slider.h"
 #include "kit/push_buttons.h"
@@ -140,19 +139,10 @@ void HDROperatorDockWidget::readState(QSettings &settings, bool withProfileName)
     const QSignalBlocker block(m_pBWCheckBox);
     CheckFromKey(settings, Key("BWMode"), m_pBWCheckBox);
   }
-  {
-    const QSignalBlocker block(m_pFusionMetricComboBox);
-    m_pFusionMetricComboBox->setCurrentIndex(
-        Index(settings, Key("IntegralMetricIndex"), m_pFusionMetricComboBox->count(), 0));
-    HDRPostProcessingDockWidget *post = g_pPostProcessingDock;
-    if (post != nullptr && post->m_pHDRFusionMetricComboBox != nullptr) {
-      const QSignalBlocker postBlock(post->m_pHDRFusionMetricComboBox);
-      post->m_pHDRFusionMetricComboBox->setCurrentIndex(m_pFusionMetricComboBox->currentIndex());
-    }
-    CheckFromKey(settings, Key("IntegralLightProtect"), m_pHDRModeLightProtectButton);
-    if (settings.contains(Key("IntegralLightProtectDisabled")))
-      m_pHDRModeLightProtectButton->setEnabled(!settings.value(Key("IntegralLightProtectDisabled")).toBool());
-  }
+  setFusionMetricSilently(Index(settings, Key("IntegralMetricIndex"), m_pFusionMetricComboBox->count(), 0));
+  CheckFromKey(settings, Key("IntegralLightProtect"), m_pHDRModeLightProtectButton);
+  if (settings.contains(Key("IntegralLightProtectDisabled")))
+    m_pHDRModeLightProtectButton->setEnabled(!settings.value(Key("IntegralLightProtectDisabled")).toBool());
   CheckFromKey(settings, Key("m_pHDRFusionSumButton1"), m_pHDRFusionSumButton1);
   CheckFromKey(settings, Key("m_pHDRFusionSumButton2"), m_pHDRFusionSumButton2);
   CheckFromKey(settings, Key("m_pHDRFusionSumButton3"), m_pHDRFusionSumButton3);

@@ -11,6 +11,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "model/image_io.h"
@@ -138,6 +139,40 @@ TEST(ImageMetadata, SaveReplacesAFileOnlyWhenComplete) {
   EXPECT_FALSE(freeImageSave(FIF_PNG, bitmap, dir.filePath(QStringLiteral("missing/x.png")), 0));
   EXPECT_FALSE(freeImageSave(FIF_PNG, bitmap, QString(), 0));
   FreeImage_Unload(wide);
+  FreeImage_Unload(bitmap);
+}
+
+// A TIFF with metadata is encoded in memory first. libtiff leaves one byte
+// out before a directory that would start at an odd offset: that byte is 0
+// in the file, whatever the memory held before, so the same picture always
+// gives the same file.
+TEST(ImageMetadata, ATiffEncodedInMemoryLeavesNoStrayByte) {
+  QTemporaryDir dir(QDir::home().filePath(QStringLiteral("save-XXXXXX")));
+  FIBITMAP *bitmap = FreeImage_Allocate(5, 5, 24);  // 75 bytes of pixels behind the 8 of the header
+  for (unsigned y = 0; y < 5; ++y) std::memset(FreeImage_GetScanLine(bitmap, static_cast<int>(y)), 40 + 9 * y, 15);
+  SetIptcTextTag(FIMD_EXIF_MAIN, bitmap, "Make", "Kamera");
+  QByteArray first;
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    // Memory that held other bytes, for the encoder's buffer to grow into.
+    for (size_t size = 64; size <= (size_t(1) << 20); size *= 2) {
+      void *block = std::malloc(size);
+      std::memset(block, 0xA5, size);
+      std::free(block);
+    }
+    const QString path = dir.filePath(QStringLiteral("x%1.tif").arg(k));
+    ASSERT_TRUE(freeImageSave(FIF_TIFF, bitmap, path, TIFF_NONE));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GT(bytes.size(), 86);
+    // The first directory follows at 84 (its 18 entries; the one with the
+    // EXIF block is put behind everything).
+    EXPECT_EQ(bytes.at(84), '\x11');
+    EXPECT_EQ(bytes.at(83), '\0');
+    if (k == 0) first = bytes;
+    EXPECT_TRUE(bytes == first);
+  }
   FreeImage_Unload(bitmap);
 }
 

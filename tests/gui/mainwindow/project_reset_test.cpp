@@ -345,11 +345,10 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
     window->m_pOptionsWindow->m_pResetVirtualDetailCheckBox->setChecked(c.detail);
     window->m_pExposureSeriesDock->ResetPresetToIndex(3);
     // The HDR merge panel away from its defaults: another preset and
-    // operator, integral fusion, the depth map changed.
+    // operator, discrete fusion, the depth map changed.
     HDROperatorDockWidget *hdr = window->m_pHDROperatorDock;
     hdr->m_pHDRPresetComboBox->setCurrentIndex(10);
-    hdr->m_pFusionComboBox->setCurrentIndex(1);
-    hdr->m_pHDRMode1Button->setChecked(false);
+    hdr->m_pHDRMode1Button->click();
     hdr->m_pDepthmapSmoothSlider->setValueRel(0.9f);
     hdr->m_pDepthmapErodeSlider->setValueRel(0.9f);
     hdr->m_pDepthmapInvertButton->setChecked(true);
@@ -377,12 +376,16 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
     ASSERT_TRUE(window->resetProject());
     // The exposure panel's weight preset goes back to 7 only with the algorithms.
     EXPECT_EQ(window->m_pExposureSeriesDock->weightPresetIndex(), c.algorithms ? 7 : 3);
-    EXPECT_EQ(hdr->m_pFusionComboBox->currentIndex(), c.algorithms ? 0 : 1);
-    EXPECT_EQ(hdr->m_pHDRMode1Button->isChecked(), c.algorithms);
+    // Back to the start's integral fusion, or kept as set.
+    EXPECT_EQ(hdr->m_pFusionComboBox->currentIndex(), c.algorithms ? 1 : 0);
+    EXPECT_EQ(hdr->m_pHDRMode1Button->isChecked(), !c.algorithms);
+    EXPECT_EQ(hdr->m_pHDRMode2Button->isChecked(), c.algorithms);
     // No model is installed: the start preset's "(AI)" operator is hidden,
-    // so the plain average's preset (entry 1, operator 0) stands in for it.
-    EXPECT_EQ(hdr->m_pHDRPresetComboBox->currentIndex(), c.algorithms ? 1 : 10);
+    // so the operator is the plain average at its defaults under the custom
+    // entry, as a start without the model shows it.
+    EXPECT_EQ(hdr->m_pHDRPresetComboBox->currentIndex(), c.algorithms ? 0 : 10);
     EXPECT_EQ(hdr->getCurrentOperatorIndex(), c.algorithms ? 0 : 3);
+    if (c.algorithms) EXPECT_EQ(hdr->operatorSlider(0, 2)->valueRel(), 0.0f);
     EXPECT_EQ(hdr->m_pBWCheckBox->isChecked(), c.algorithms);
     EXPECT_EQ(hdr->m_pFusionProfileComboBox->currentIndex() == 0, c.algorithms);
     EXPECT_EQ(finish->m_pGrainFraktalButton->isChecked(), !c.grain);

@@ -12,9 +12,11 @@
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QStackedWidget>
 
+#include <functional>
 #include <map>
 
 #include "gui/panels/_qlabel.h"
+#include "engine/core/slots.h"
 #include "gui/panels/_qlistwidget_with_context_menu.h"
 #include "kit/combo_box.h"
 #include "kit/hdr_slider.h"
@@ -174,6 +176,73 @@ TEST_F(PanelState, RoundTripRestoresEveryKeySilently) {
   EXPECT_EQ(raw->getDeGhostGradientFlags(), (1 << 2) | (1 << 7));
   // The post-processing metric box follows without its handler.
   EXPECT_EQ(post->m_pHDRFusionMetricComboBox->currentIndex(), 4);
+}
+
+// The steps by which the main window resets the panel for a new series
+// with "HDR-Algorithmen zurücksetzen" on leave every stored key but the
+// deghosting (which follows the RAW development dialog) as the panel
+// starts: with the start preset's network loaded and without it, after
+// every control was moved, after the plain average's preset (20 % noise
+// reduction) was chosen, and with the start preset still shown over a
+// slider moved silently. The fusion part asks for no merge, and exactly
+// one method button is pressed, here and on the post-processing panel.
+TEST_F(PanelState, AResetForANewSeriesGivesTheStateThePanelStartsWith) {
+  const struct {
+    const char *name;
+    bool networks;
+    std::function<void(HDROperatorDockWidget &)> move;
+  } cases[] = {
+      {"every control moved", true, [](HDROperatorDockWidget &p) { ChangeEverything(p); }},
+      {"every control moved, no networks", false, [](HDROperatorDockWidget &p) { ChangeEverything(p); }},
+      {"the plain average's preset, discrete fusion, no networks", false,
+       [](HDROperatorDockWidget &p) {
+         p.m_pHDRPresetComboBox->setCurrentIndex(1);
+         p.m_pHDRMode1Button->click();
+       }},
+      {"the start preset over a silent slider", true,
+       [](HDROperatorDockWidget &p) { p.operatorSlider(1, 4)->setValueRel(1.0f); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    HDROperatorDockWidget &p = Build();
+    if (!c.networks) {
+      MP_UI_ReleaseAIBuffer(80);
+      MP_UI_ReleaseAIBuffer(81);
+      p.updateNetworkOperators();
+    }
+    const auto start = Keys(Save(p, QStringLiteral("start.ini")));
+    c.move(p);
+    const auto moved = Keys(Save(p, QStringLiteral("moved.ini")));
+    ASSERT_NE(moved, start);
+    QSignalSpy forced(&p, SIGNAL(operatorUpdatedForced()));
+    p.resetAlgorithmChoice();
+    EXPECT_EQ(forced.count(), 0);
+    {
+      const QSignalBlocker block(&p);
+      p.resetAllOperators();
+    }
+    p.resetWeightedBWPoint();
+    p.resetFusionProfileSelection();
+    p.ResetPreset();
+    p.resetDepthMap();
+    const auto reset = Keys(Save(p, QStringLiteral("reset.ini")));
+    for (const auto &[key, value] : start) {
+      const bool deghost = key.startsWith(QStringLiteral("OperatorDock/m_pDeGhost"));
+      EXPECT_EQ(reset.at(key), deghost ? moved.at(key) : value) << key.toStdString();
+    }
+    EXPECT_EQ(reset.size(), start.size());
+    const bool integral = p.m_pFusionComboBox->currentIndex() != 0;
+    EXPECT_TRUE(integral);
+    EXPECT_FALSE(p.m_pHDRMode1Button->isChecked());
+    EXPECT_TRUE(p.m_pHDRMode2Button->isChecked());
+    EXPECT_TRUE(p.m_pHDRModeLightProtectButton->isEnabled());
+    EXPECT_FALSE(p.m_pScenarioLabel->isHidden());
+    EXPECT_FALSE(post->m_pHDRMode1Button->isChecked());
+    EXPECT_TRUE(post->m_pHDRMode2Button->isChecked());
+    EXPECT_TRUE(post->m_pHDRModeLightProtectButton->isEnabled());
+    EXPECT_EQ(post->m_pHDRFusionMetricComboBox->currentIndex(), 0);
+    EXPECT_EQ(post->m_pHDRAlgorithmComboBox->currentIndex(), p.getCurrentOperatorIndex());
+  }
 }
 
 TEST_F(PanelState, AProjectWithoutKeysGivesTheDefaults) {

@@ -122,10 +122,14 @@ TEST_F(OperatorDock, MergeOperatorsWithoutTheirNetworksAreNotOffered) {
   EXPECT_EQ(updates, 1);
   p.resetAllOperators();
   EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
-  // The start preset pairs the hidden operator: the plain average's stands
-  // in, and a preset of a hidden operator gives way to that stand-in.
+  // The start preset pairs the hidden operator: a reset leaves the plain
+  // average at its defaults under the custom entry, as the start did, while
+  // a preset of a hidden operator chosen gives way to the plain average's.
+  p.operatorSlider(0, 2)->setValueRel(0.4f);
   p.ResetPreset();
-  EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 1);
+  EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 0);
+  EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
+  EXPECT_EQ(p.operatorSlider(0, 2)->valueRel(), 0.0f);
   p.m_pHDRPresetComboBox->setCurrentIndex(4);
   EXPECT_EQ(p.getCurrentOperatorIndex(), 0);
   EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 1);
@@ -529,6 +533,10 @@ TEST_F(OperatorDock, ResetPresetAppliesEntryFour) {
   EXPECT_EQ(p.m_pHDRPresetComboBox->currentIndex(), 4);
   EXPECT_EQ(p.getCurrentOperatorIndex(), 1);
   EXPECT_EQ(p.operatorSlider(1, 4)->value(), 20);
+  // Shown already, it is applied again over a slider moved silently.
+  p.operatorSlider(1, 4)->setValueRel(1.0f);
+  p.ResetPreset();
+  EXPECT_EQ(p.operatorSlider(1, 4)->value(), 20);
 }
 
 TEST_F(OperatorDock, PresetIndicesFromOutsideNeverLeaveTheTable) {
@@ -772,9 +780,14 @@ TEST_F(OperatorDock, MainWindowResetsTheirSections) {
   EXPECT_EQ(p.m_pDepthmapErodeSlider->value(), 0);
   EXPECT_FALSE(p.m_pDepthmapInvertButton->isChecked());
   EXPECT_TRUE(p.m_pBWCheckBox->isChecked());
+  p.m_pHDRMode1Button->click();
+  ASSERT_EQ(p.m_pFusionComboBox->currentIndex(), 0);
+  forced.clear();
   p.resetAlgorithmChoice();
-  EXPECT_TRUE(p.m_pHDRMode1Button->isChecked());
-  EXPECT_EQ(p.m_pFusionComboBox->currentIndex(), 0);
+  EXPECT_FALSE(p.m_pHDRMode1Button->isChecked());
+  EXPECT_TRUE(p.m_pHDRMode2Button->isChecked());
+  EXPECT_EQ(p.m_pFusionComboBox->currentIndex(), 1);
+  EXPECT_EQ(forced.count(), 0);
   p.m_pSigmoidSlider->setValueRel(1.0f);
   p.resetSigmoid();
   EXPECT_EQ(p.m_pSigmoidSlider->value(), 0);
