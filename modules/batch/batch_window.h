@@ -115,6 +115,10 @@ class HDRBatchWindow : public HDRInfoDialog {
   void stopPreviews();
   // The list index of a widget; -1 when it is not in the list.
   int seriesIndexOf(const HDRBatchExposureWidget *widget) const;
+  // Computes the preview of one list entry and moves the bar on.
+  void computePreview(quint32 index);
+  // Forgets the requests and the end of a pass that is over.
+  void dropPendingPreviews();
 
   // ---- folder scan ----
   void scanSourceFolder();
@@ -273,6 +277,12 @@ class HDRBatchWindow : public HDRInfoDialog {
   // The previews pass a request belongs to; requests of an ended pass are
   // dropped.
   quint32 m_uPreviewGeneration = 0;
+  // A merge on the GUI thread delivers pending events while it runs (so
+  // that Esc can stop it): the requests of the pass, and its end, that
+  // arrive while a preview is computed wait here and follow it in order.
+  bool m_bComputingPreview = false;
+  QList<quint32> m_PendingPreviews;
+  bool m_bPreviewPassEnded = false;
 
  public slots:
   void selectSource();

@@ -1,0 +1,183 @@
+// The batch window opened with Ctrl+B from the start page of the real main
+// window, in German and in English: its HDR preset box names the settings a
+// run merges with, and choosing that entry again after another preset gives
+// the same picture; its progress bar ends full after the previews, however
+// many series the folder holds.
+
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
+#include <QtTest/QTest>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressBar>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "engine/core/settings.h"
+#include "gui/panels/hdr_operator_dock.h"
+#include "kit/combo_box.h"
+#include "kit/line_edit.h"
+#include "modules/batch/batch_window.h"
+#include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/gui/mainwindow/window_data.h"
+#include "tests/support/fixtures/series_files.h"
+
+namespace {
+
+// The 16-bit pixels of a written result.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned short> pixels;
+};
+
+Picture ReadPicture(const QString &path) {
+  Picture picture;
+  FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+  if (bitmap == nullptr) return picture;
+  if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
+    picture.width = static_cast<int>(FreeImage_GetWidth(bitmap));
+    picture.height = static_cast<int>(FreeImage_GetHeight(bitmap));
+    for (int y = 0; y < picture.height; ++y) {
+      const auto *row = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(bitmap, y));
+      for (int x = 0; x < picture.width; ++x)
+        picture.pixels.insert(picture.pixels.end(), {row[x].red, row[x].green, row[x].blue});
+    }
+  }
+  FreeImage_Unload(bitmap);
+  return picture;
+}
+
+class StartPageBatch : public ProjectTest::ProjectFixture {
+ protected:
+  virtual const char *language() const { return "de_DE"; }
+  void SetUp() override {
+    // Installed before the window is built, so that it speaks the language.
+    ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/../translations/translation_%1.qm").arg(QLatin1String(language()))));
+    QCoreApplication::installTranslator(&translator);
+    // The installation's shortcuts: Ctrl+B opens the batch.
+    HDRMainWindow::setShortcutFolder(MainWindowTest::ResourcesFolder());
+    ProjectFixture::SetUp();
+    MP_UI_SetRawDevelopOnLoad(0);
+    HDRMainWindow::s_bBatchInfoBox = false;
+    window->show();
+  }
+  void TearDown() override {
+    HDRMainWindow::s_bBatchInfoBox = true;
+    MP_UI_SetRawDevelopOnLoad(1);
+    ProjectFixture::TearDown();
+    HDRMainWindow::setShortcutFolder(QString());
+    QCoreApplication::removeTranslator(&translator);
+  }
+  bool german() const { return QLatin1String(language()) == QLatin1String("de_DE"); }
+
+  static bool waitFor(const std::function<bool()> &done, int ms = 300000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (done()) return true;
+    }
+    return false;
+  }
+  // `count` brackets of two camera JPEGs, an hour apart each.
+  void writeBrackets(int count) {
+    for (int i = 0; i < count; ++i) {
+      TestSupport::SeriesRequest request;
+      request.width = 520;
+      request.height = 500;
+      request.count = 3;
+      request.evStep = 1.0;
+      request.seed = static_cast<uint32_t>(30 + i);
+      TestSupport::CameraExif camera;
+      const QByteArray date = QStringLiteral("2026:05:17 %1:00:00").arg(10 + i).toLatin1();
+      camera.dateTaken = date.constData();
+      ASSERT_EQ(TestSupport::WriteCameraBracket(request, source.path(), camera, QStringLiteral("s%1_").arg(i)).size(), 3);
+    }
+  }
+  // Presses Ctrl+B on the start page and runs `act` on the batch window.
+  void withBatchWindow(const std::function<void(HDRBatchWindow *)> &act) {
+    ASSERT_EQ(window->m_pCurrentSeries, nullptr);
+    bool reached = false;
+    MainWindowTest::AnswerNextModal([&](QWidget *dialog) {
+      auto *batch = qobject_cast<HDRBatchWindow *>(dialog);
+      if (batch == nullptr) return;
+      reached = true;
+      act(batch);
+    });
+    // The key goes to the active window, as the photographer's does.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(reached);
+  }
+  // Lists the source folder and waits for the previews.
+  bool listSource(HDRBatchWindow *batch) {
+    batch->m_pSourcePathLineEdit->setText(source.path());
+    return waitFor([batch] { return !batch->m_bLoading && batch->m_bPreviewsFinished; });
+  }
+  // Runs the listed folder as TIFF 16 into a fresh folder `name`; the
+  // picture written for its one series.
+  Picture run(HDRBatchWindow *batch, const QString &name) {
+    const QString folder = target.filePath(name);
+    EXPECT_TRUE(QDir().mkpath(folder));
+    batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QStringLiteral(".tiff")));
+    batch->m_pTargetPathLineEdit->setText(folder);
+    if (!listSource(batch)) return {};
+    batch->startClicked();
+    EXPECT_TRUE(waitFor([batch] { return batch->m_pProcessThread == nullptr && !batch->m_bStartRequested; }));
+    if (auto *summary = qobject_cast<QMessageBox *>(batch->m_pRunSummary.data())) summary->close();
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    EXPECT_EQ(written.size(), 1) << written.join(QLatin1Char(' ')).toStdString();
+    return written.isEmpty() ? Picture() : ReadPicture(QDir(folder).filePath(written.first()));
+  }
+
+  QTranslator translator;
+  QTemporaryDir source{QDir::home().filePath(QStringLiteral("start-batch-in-XXXXXX"))};
+  QTemporaryDir target{QDir::home().filePath(QStringLiteral("start-batch-out-XXXXXX"))};
+};
+
+class BatchFromStartPage : public StartPageBatch, public ::testing::WithParamInterface<const char *> {
+ protected:
+  const char *language() const override { return GetParam(); }
+};
+
+}  // namespace
+
+TEST_F(StartPageBatch, TheProgressBarEndsFullAfterThePreviewsOfAnyNumberOfSeries) {
+  for (int count = 1; count <= 5; ++count) {
+    SCOPED_TRACE(count);
+    for (const QString &name : QDir(source.path()).entryList(QDir::Files)) QFile::remove(source.filePath(name));
+    writeBrackets(count);
+    withBatchWindow([&](HDRBatchWindow *batch) {
+      std::vector<int> values;
+      // The window outlives this opening: so must not the recording.
+      const QObject recorder;
+      QObject::connect(batch->m_pProgressBar, &QProgressBar::valueChanged, &recorder,
+                       [&values](int value) { values.push_back(value); });
+      ASSERT_TRUE(listSource(batch));
+      // Events a moment longer: nothing may move the bar afterwards.
+      QTest::qWait(100);
+      ASSERT_EQ(static_cast<int>(batch->m_SeriesWidgets.size()), count);
+      EXPECT_EQ(batch->m_pProgressBar->value(), 100);
+      // After the loads' four fifths, one step per preview in list order.
+      std::vector<int> expected;
+      for (int k = 1; k <= count; ++k) expected.push_back(80 + 20 * k / count);
+      const auto scanned = std::find(values.begin(), values.end(), 80);
+      ASSERT_NE(scanned, values.end());
+      EXPECT_EQ(std::vector<int>(scanned + 1, values.end()), expected);
+      EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+      batch->close();
+    });
+  }
+}
+
