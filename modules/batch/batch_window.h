@@ -31,6 +31,7 @@
 #include <QtCore/QVector>
 
 #include <atomic>
+#include <vector>
 
 #include "kit/dock_dialog_base.h"
 #include "model/exposure_series.h"
@@ -169,6 +170,13 @@ class HDRBatchWindow : public HDRInfoDialog {
 
   // ---- opening, reset and hand-over ----
   void DoShowBatchWindowActions();
+  // Selects the HDR preset the operator dock shows; when the dock's
+  // settings are none of the batch's presets (its custom setting), an
+  // entry for them comes first, named with the dock's choice and operator,
+  // and choosing it later puts those settings back.
+  void showDockHdrSettings();
+  // The entry of the dock's own settings is the current one.
+  bool dockSettingsChosen() const;
 
   // ---- process-wide values shared with the series widgets ----
   // The hover preview (300 x 300, top-level), created by the constructor.
@@ -205,6 +213,11 @@ class HDRBatchWindow : public HDRInfoDialog {
   GUI::CLineEdit *m_pTargetPathLineEdit = nullptr;
   QPushButton *m_pTargetPathButton = nullptr;
   GUI::CComboBox *m_pHDRPresetComboBox = nullptr;
+  // The HDR preset box's first entry stands for the operator dock's own
+  // settings, kept here as they were at the reset.
+  bool m_bDockSettingsEntry = false;
+  QString m_strDockSettingsKernel;
+  std::vector<float> m_DockSettingsParameters;
   QLabel *m_pPPPresetLabel = nullptr;
   GUI::CComboBox *m_pPPPresetComboBox = nullptr;
   QCheckBox *m_pPanoramaCheckBox = nullptr;

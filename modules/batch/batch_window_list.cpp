@@ -342,7 +342,12 @@ void HDRBatchWindow::computePreview(quint32 index) {
 
 void HDRBatchWindow::operatorSelected(int) {
   QMutexLocker<QRecursiveMutex> lock(&m_Mutex);
-  if (m_pHost != nullptr) m_pHost->selectHdrPreset(m_pHDRPresetComboBox->currentText());
+  if (m_pHost != nullptr) {
+    if (dockSettingsChosen())
+      m_pHost->showMergeSettings(m_strDockSettingsKernel, m_DockSettingsParameters.data());
+    else
+      m_pHost->selectHdrPreset(m_pHDRPresetComboBox->currentText());
+  }
   startPreviews(-1, -1, true);
 }
 

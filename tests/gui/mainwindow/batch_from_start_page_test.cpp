@@ -153,6 +153,67 @@ class BatchFromStartPage : public StartPageBatch, public ::testing::WithParamInt
 
 }  // namespace
 
+TEST_P(BatchFromStartPage, TheHdrPresetBoxNamesTheSettingsARunMergesWith) {
+  writeBrackets(1);
+  HDROperatorDockWidget *dock = window->m_pHDROperatorDock;
+  // A fresh start: the dock's own setting, the average operator.
+  const QString custom = dock->m_pHDRPresetComboBox->currentText();
+  const QString average = dock->getOperatorName(dock->getCurrentOperatorIndex());
+  EXPECT_EQ(custom, QString::fromUtf8(german() ? "Benutzerdefiniert" : "Custom"));
+  EXPECT_EQ(average, QString::fromUtf8(german() ? "Durchschnitt" : "Average"));
+  const QString kernel = dock->getCurrentKernelName();
+
+  withBatchWindow([&](HDRBatchWindow *batch) {
+    GUI::CComboBox *box = batch->m_pHDRPresetComboBox;
+    const QString shown = custom + QStringLiteral(" (") + average + QLatin1Char(')');
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_EQ(box->currentText(), shown);
+    // The custom setting stands first; the presets follow as the dock lists them.
+    EXPECT_EQ(box->count(), dock->m_pHDRPresetComboBox->count());
+    EXPECT_EQ(box->itemText(1), dock->m_pHDRPresetComboBox->itemText(1));
+    const int averagePreset = box->findText(average);
+    ASSERT_GT(averagePreset, 0);
+
+    const Picture asOpened = run(batch, QStringLiteral("opened"));
+    ASSERT_FALSE(asOpened.pixels.empty());
+    // The reset after the run shows the same again.
+    EXPECT_EQ(box->currentText(), shown);
+
+    // Another preset, then the shown entry again: the dock's settings are
+    // back, and so is the picture, to the last bit.
+    box->setCurrentIndex(averagePreset);
+    EXPECT_EQ(dock->m_pHDRPresetComboBox->currentText(), average);
+    box->setCurrentIndex(0);
+    EXPECT_EQ(dock->m_pHDRPresetComboBox->currentText(), custom);
+    EXPECT_EQ(dock->getCurrentKernelName(), kernel);
+    const Picture chosenAgain = run(batch, QStringLiteral("chosen-again"));
+    EXPECT_EQ(chosenAgain.width, asOpened.width);
+    EXPECT_EQ(chosenAgain.height, asOpened.height);
+    EXPECT_TRUE(chosenAgain.pixels == asOpened.pixels);
+
+    // The preset of the operator's name merges with other parameters, and
+    // is another picture: the box must not show it for the dock's own.
+    box->setCurrentIndex(averagePreset);
+    const Picture preset = run(batch, QStringLiteral("preset"));
+    ASSERT_EQ(preset.pixels.size(), asOpened.pixels.size());
+    double sum = 0.0;
+    int largest = 0;
+    for (size_t i = 0; i < preset.pixels.size(); ++i) {
+      const int d = (preset.pixels[i] >> 8) - (asOpened.pixels[i] >> 8);
+      sum += d;
+      largest = std::max(largest, std::abs(d));
+    }
+    RecordProperty("PresetMeanLevels", QString::number(sum / preset.pixels.size(), 'f', 2).toStdString());
+    RecordProperty("PresetLargestLevels", largest);
+    EXPECT_GT(largest, 0);
+    // Now the dock holds that preset, and the box shows it without the
+    // custom entry.
+    EXPECT_EQ(box->currentText(), average);
+    EXPECT_EQ(box->findText(shown), -1);
+    batch->close();
+  });
+}
+
 TEST_F(StartPageBatch, TheProgressBarEndsFullAfterThePreviewsOfAnyNumberOfSeries) {
   for (int count = 1; count <= 5; ++count) {
     SCOPED_TRACE(count);
@@ -181,3 +242,4 @@ TEST_F(StartPageBatch, TheProgressBarEndsFullAfterThePreviewsOfAnyNumberOfSeries
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, BatchFromStartPage, ::testing::Values("de_DE", "en_GB"));
