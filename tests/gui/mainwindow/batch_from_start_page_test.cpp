@@ -33,14 +33,17 @@
 
 namespace {
 
-// The 16-bit pixels of a written result.
+// A written result: its bytes and its 16-bit pixels.
 struct Picture {
+  QByteArray file;
   int width = 0, height = 0;
   std::vector<unsigned short> pixels;
 };
 
 Picture ReadPicture(const QString &path) {
   Picture picture;
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) picture.file = file.readAll();
   FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
   if (bitmap == nullptr) return picture;
   if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
@@ -180,7 +183,7 @@ TEST_P(BatchFromStartPage, TheHdrPresetBoxNamesTheSettingsARunMergesWith) {
     EXPECT_EQ(box->currentText(), shown);
 
     // Another preset, then the shown entry again: the dock's settings are
-    // back, and so is the picture, to the last bit.
+    // back, and so is the file, byte for byte.
     box->setCurrentIndex(averagePreset);
     EXPECT_EQ(dock->m_pHDRPresetComboBox->currentText(), average);
     box->setCurrentIndex(0);
@@ -190,6 +193,7 @@ TEST_P(BatchFromStartPage, TheHdrPresetBoxNamesTheSettingsARunMergesWith) {
     EXPECT_EQ(chosenAgain.width, asOpened.width);
     EXPECT_EQ(chosenAgain.height, asOpened.height);
     EXPECT_TRUE(chosenAgain.pixels == asOpened.pixels);
+    EXPECT_TRUE(chosenAgain.file == asOpened.file);
 
     // The preset of the operator's name merges with other parameters, and
     // is another picture: the box must not show it for the dock's own.
