@@ -2,8 +2,14 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 #include "kit/kit_host.h"
 #include "kit/kit_log.h"
@@ -118,6 +124,27 @@ void SetBoxTextFormat(QMessageBox *box, Qt::TextFormat format) {
     informative->setTextFormat(format);
 }
 
+int WholeTitleWidth(const QString &title) {
+  // The font Qt measures titles in, bold as many title bars draw them; the
+  // room takes the window icon, up to three buttons and the bar's margins,
+  // on both sides where the bar centres its title.
+  constexpr int kTitleBarRoom = 200;
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+}
+
+void KeepTitleWhole(QMessageBox *box) {
+  if (box == nullptr) return;
+  // The button row spans the whole box and outlives the box's relayouts:
+  // its least width holds the box's.
+  auto *buttons = box->findChild<QDialogButtonBox *>(QStringLiteral("qt_msgbox_buttonbox"));
+  if (buttons == nullptr) return;
+  QMargins margins = box->contentsMargins();
+  if (box->layout() != nullptr) margins += box->layout()->contentsMargins();
+  buttons->setMinimumWidth(std::max(0, WholeTitleWidth(box->windowTitle()) - margins.left() - margins.right()));
+}
+
 bool SecurityQuery(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                    const QString &noText, bool ask, bool suppressible) {
   if (!ask) return true;
@@ -185,8 +212,10 @@ bool HDRMessageBox::isYesClicked() const {
 }
 
 void HDRMessageBox::showEvent(QShowEvent *event) {
-  // Before the box takes its size: the informative text as the main text.
+  // Before the box takes its size: the informative text as the main text,
+  // and room for the whole title.
   GUI::SetBoxTextFormat(this, textFormat());
+  GUI::KeepTitleWhole(this);
   QMessageBox::showEvent(event);
 }
 

@@ -68,6 +68,14 @@ QString StyledBoxSheet(int minButtonWidth, int minButtonHeight);
 // QMessageBox; HDRMessageBox applies its text format to both itself.
 void SetBoxTextFormat(QMessageBox *box, Qt::TextFormat format);
 
+// The width a box needs to show `title` whole in a window manager's title
+// bar, beside the window icon and buttons (Qt's message box leaves the
+// title 50 pixels, and a title bar elides it to "Pres... port").
+int WholeTitleWidth(const QString &title);
+// Keeps a message box at least that wide for its title; call before it is
+// shown (it takes its size when shown).
+void KeepTitleWhole(QMessageBox *box);
+
 bool SecurityQuery(QWidget *parent, const QString &title, const QString &text, const QString &yesText,
                    const QString &noText, bool ask = true, bool suppressible = true);
 void Information(QWidget *parent, const QString &title, const QString &text, const QString &buttonText,

@@ -19,10 +19,11 @@ CPostProcessing::CPostProcessing() = default;
 CPostProcessing::~CPostProcessing() = default;
 
 QString CPostProcessing::getDisplayName() const {
-  if (m_sCategory == kUserCategory) return m_sDisplayName;
+  const QString &key = m_sCategory != kUserCategory ? m_sDisplayName : m_sDisplayNameKey;
+  if (key.isEmpty()) return m_sDisplayName;
   // The name is handed over as UTF-8, the source-text encoding of the
   // translation lookup, so names outside ASCII come back intact.
-  return QCoreApplication::translate("PPPreset", m_sDisplayName.toUtf8().constData());
+  return QCoreApplication::translate("PPPreset", key.toUtf8().constData());
 }
 
 QString CPostProcessing::getFullDisplayName() const {

@@ -99,8 +99,13 @@ class CPostProcessing {
   virtual ~CPostProcessing();
 
   // Header and display names. Names of presets outside the category "user"
-  // are translated in the context "PPPreset", categories in "PPPresetCategory".
-  void setDisplayName(const QString &name) { m_sDisplayName = name; }
+  // are translated in the context "PPPreset", categories in "PPPresetCategory";
+  // so is the name of a user copy of such a preset, by the shipped name it
+  // keeps as its key. A name given here is the user's own: it has no key.
+  void setDisplayName(const QString &name) {
+    m_sDisplayName = name;
+    m_sDisplayNameKey.clear();
+  }
   QString getDisplayName() const;
   void setCategory(const QString &category) { m_sCategory = category; }
   QString getFullDisplayName() const;
@@ -253,6 +258,9 @@ class CPostProcessing {
   // effects. Cleared at the start of every run.
   int m_iSelectivePainterResult = 0;
   QString m_sDisplayName;
+  // A user copy of a shipped or add-on preset: that preset's name, the key
+  // its name is translated by ("DisplayNameKey"); empty otherwise.
+  QString m_sDisplayNameKey;
   QString m_sCategory;
   QString m_sFilePath;
   bool m_bAppendMode = false;

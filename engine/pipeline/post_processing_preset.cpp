@@ -280,6 +280,8 @@ SPresetResult CPostProcessing::LoadPreset() {
   if (!m_bAppendMode) {
     m_iTimeStamp = static_cast<int>(static_cast<quint32>(ini.integer(QStringLiteral("TimeStamp"))));
     m_sDisplayName = ini.text(QStringLiteral("DisplayName"));
+    m_sDisplayNameKey = ini.contains(QStringLiteral("DisplayNameKey")) ? ini.text(QStringLiteral("DisplayNameKey"))
+                                                                       : QString();
     m_sCategory = ini.text(QStringLiteral("Category"));
     if (ini.contains(QStringLiteral("SearchTag"))) {
       m_sSearchTag = ini.text(QStringLiteral("SearchTag"));
@@ -329,12 +331,19 @@ SPresetResult CPostProcessing::writePreset(const QString &path, bool asUserPrese
   // then replaces the target in one step.
   QString error;
   const bool built = WriteSettingsAtomically(path, [this, asUserPreset](QSettings &settings) {
-    const bool newStamp = asUserPreset && m_sCategory != kUserCategory;
+    const bool copyOfShipped = asUserPreset && m_sCategory != kUserCategory;
     // The current UTC time as whole seconds since 1970, unsigned 32 bits.
-    const quint32 stamp = newStamp ? static_cast<quint32>(QDateTime::currentSecsSinceEpoch())
-                                   : static_cast<quint32>(m_iTimeStamp);
+    const quint32 stamp = copyOfShipped ? static_cast<quint32>(QDateTime::currentSecsSinceEpoch())
+                                        : static_cast<quint32>(m_iTimeStamp);
     settings.setValue(QStringLiteral("TimeStamp"), stamp);
-    settings.setValue(QStringLiteral("DisplayName"), m_sDisplayName);
+    // A user copy of a shipped preset carries the name in the language
+    // running, for readers that know no key, and the shipped name as the
+    // key that names it in whichever language reads it.
+    settings.setValue(QStringLiteral("DisplayName"), copyOfShipped ? getDisplayName() : m_sDisplayName);
+    const QString nameKey = copyOfShipped                  ? m_sDisplayName
+                            : m_sCategory == kUserCategory ? m_sDisplayNameKey
+                                                           : QString();
+    if (!nameKey.isEmpty()) settings.setValue(QStringLiteral("DisplayNameKey"), nameKey);
     settings.setValue(QStringLiteral("Category"), asUserPreset ? kUserCategory : m_sCategory);
     settings.setValue(QStringLiteral("SearchTag"), m_sSearchTag);
     settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);

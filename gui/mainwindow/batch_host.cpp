@@ -131,6 +131,16 @@ class MainWindowBatchHost : public BatchHost {
   void mergeParameters(float *table) const override {
     if (m_window.m_pHDROperatorDock != nullptr && table != nullptr) m_window.m_pHDROperatorDock->getParameters(table);
   }
+  QString mergeOperatorName() const override {
+    const HDROperatorDockWidget *dock = m_window.m_pHDROperatorDock;
+    return dock != nullptr ? dock->getOperatorName(dock->getCurrentOperatorIndex()) : QString();
+  }
+  bool showMergeSettings(const QString &kernel, const float *table) override {
+    HDROperatorDockWidget *dock = m_window.m_pHDROperatorDock;
+    if (dock == nullptr) return false;
+    const QSignalBlocker blocker(dock);
+    return dock->showOperator(kernel, table);
+  }
   CPostProcessing *postProcessingPreset(int index) const override {
     if (m_window.m_pPresetsDockWidget == nullptr) return nullptr;
     const auto &boxes = m_window.m_pPresetsDockWidget->m_PresetBoxes;

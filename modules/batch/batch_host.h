@@ -86,6 +86,16 @@ class BatchHost {
   // keeps its own) and the table untouched.
   virtual QString mergeKernelName() const { return QString(); }
   virtual void mergeParameters(float *table) const { (void)table; }
+  // The shown name of that kernel's operator; empty without a dock.
+  virtual QString mergeOperatorName() const { return QString(); }
+  // Puts a kernel and parameter table taken from the two calls above back
+  // into the dock, with the dock's signals blocked (the dock's preset
+  // choice follows); false when the dock has no such operator.
+  virtual bool showMergeSettings(const QString &kernel, const float *table) {
+    (void)kernel;
+    (void)table;
+    return false;
+  }
   // The operator stack of the presets dock's preset box `index`; null when
   // there is no such box.
   virtual CPostProcessing *postProcessingPreset(int index) const {

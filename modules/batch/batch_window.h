@@ -31,6 +31,7 @@
 #include <QtCore/QVector>
 
 #include <atomic>
+#include <vector>
 
 #include "kit/dock_dialog_base.h"
 #include "model/exposure_series.h"
@@ -115,6 +116,10 @@ class HDRBatchWindow : public HDRInfoDialog {
   void stopPreviews();
   // The list index of a widget; -1 when it is not in the list.
   int seriesIndexOf(const HDRBatchExposureWidget *widget) const;
+  // Computes the preview of one list entry and moves the bar on.
+  void computePreview(quint32 index);
+  // Forgets the requests and the end of a pass that is over.
+  void dropPendingPreviews();
 
   // ---- folder scan ----
   void scanSourceFolder();
@@ -165,6 +170,13 @@ class HDRBatchWindow : public HDRInfoDialog {
 
   // ---- opening, reset and hand-over ----
   void DoShowBatchWindowActions();
+  // Selects the HDR preset the operator dock shows; when the dock's
+  // settings are none of the batch's presets (its custom setting), an
+  // entry for them comes first, named with the dock's choice and operator,
+  // and choosing it later puts those settings back.
+  void showDockHdrSettings();
+  // The entry of the dock's own settings is the current one.
+  bool dockSettingsChosen() const;
 
   // ---- process-wide values shared with the series widgets ----
   // The hover preview (300 x 300, top-level), created by the constructor.
@@ -201,6 +213,11 @@ class HDRBatchWindow : public HDRInfoDialog {
   GUI::CLineEdit *m_pTargetPathLineEdit = nullptr;
   QPushButton *m_pTargetPathButton = nullptr;
   GUI::CComboBox *m_pHDRPresetComboBox = nullptr;
+  // The HDR preset box's first entry stands for the operator dock's own
+  // settings, kept here as they were at the reset.
+  bool m_bDockSettingsEntry = false;
+  QString m_strDockSettingsKernel;
+  std::vector<float> m_DockSettingsParameters;
   QLabel *m_pPPPresetLabel = nullptr;
   GUI::CComboBox *m_pPPPresetComboBox = nullptr;
   QCheckBox *m_pPanoramaCheckBox = nullptr;
@@ -273,6 +290,12 @@ class HDRBatchWindow : public HDRInfoDialog {
   // The previews pass a request belongs to; requests of an ended pass are
   // dropped.
   quint32 m_uPreviewGeneration = 0;
+  // A merge on the GUI thread delivers pending events while it runs (so
+  // that Esc can stop it): the requests of the pass, and its end, that
+  // arrive while a preview is computed wait here and follow it in order.
+  bool m_bComputingPreview = false;
+  QList<quint32> m_PendingPreviews;
+  bool m_bPreviewPassEnded = false;
 
  public slots:
   void selectSource();

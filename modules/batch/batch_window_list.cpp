@@ -17,6 +17,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/thread_start.h"
 #include "kit/combo_box.h"
@@ -98,6 +99,7 @@ void HDRBatchWindow::clearSeriesList() {
   // No request of a running previews pass may reach the rows that go now.
   if (m_pPreviewsThread != nullptr && m_pPreviewsThread->isRunning()) stopPreviews();
   ++m_uPreviewGeneration;
+  dropPendingPreviews();
   m_bCancelRequested = false;
   for (qsizetype i = m_SeriesWidgets.size() - 1; i >= 0; --i) {
     HDRBatchExposureWidget *widget = m_SeriesWidgets[i];
@@ -271,7 +273,12 @@ void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) 
   connect(
       m_pPreviewsThread, &QThread::finished, this,
       [this, generation]() {
-        if (generation == m_uPreviewGeneration) previewsThreadFinished();
+        if (generation != m_uPreviewGeneration) return;
+        // The pass ends after the preview being computed, not inside it.
+        if (m_bComputingPreview)
+          m_bPreviewPassEnded = true;
+        else
+          previewsThreadFinished();
       },
       Qt::QueuedConnection);
   // Not at the idle priority, as the loads: on a busy machine the pass
@@ -286,9 +293,15 @@ void HDRBatchWindow::startPreviews(int seriesA, int seriesB, bool recomputeHdr) 
   }
 }
 
+void HDRBatchWindow::dropPendingPreviews() {
+  m_PendingPreviews.clear();
+  m_bPreviewPassEnded = false;
+}
+
 void HDRBatchWindow::stopPreviews() {
   m_bPreviewsFinished = false;
   ++m_uPreviewGeneration;
+  dropPendingPreviews();
   if (m_pPreviewsThread != nullptr) {
     m_pPreviewsThread->stopRequested = true;
     m_pPreviewsThread->wait();
@@ -300,6 +313,22 @@ void HDRBatchWindow::stopPreviews() {
 }
 
 void HDRBatchWindow::calculatePreview(quint32 index) {
+  // Asked for again while a preview is computed (its merge lets the queued
+  // requests through): it waits its turn. Computed inside the other, the
+  // other's bar value would come last and set the bar back, and its series
+  // would be merged in the middle of another merge.
+  if (m_bComputingPreview) {
+    m_PendingPreviews.append(index);
+    return;
+  }
+  m_bComputingPreview = true;
+  computePreview(index);
+  while (!m_PendingPreviews.isEmpty()) computePreview(m_PendingPreviews.takeFirst());
+  m_bComputingPreview = false;
+  if (std::exchange(m_bPreviewPassEnded, false)) previewsThreadFinished();
+}
+
+void HDRBatchWindow::computePreview(quint32 index) {
   const qsizetype count = m_SeriesWidgets.size();
   if (index >= static_cast<quint32>(count)) return;
   const int i = static_cast<int>(index);
@@ -313,7 +342,12 @@ void HDRBatchWindow::calculatePreview(quint32 index) {
 
 void HDRBatchWindow::operatorSelected(int) {
   QMutexLocker<QRecursiveMutex> lock(&m_Mutex);
-  if (m_pHost != nullptr) m_pHost->selectHdrPreset(m_pHDRPresetComboBox->currentText());
+  if (m_pHost != nullptr) {
+    if (dockSettingsChosen())
+      m_pHost->showMergeSettings(m_strDockSettingsKernel, m_DockSettingsParameters.data());
+    else
+      m_pHost->selectHdrPreset(m_pHDRPresetComboBox->currentText());
+  }
   startPreviews(-1, -1, true);
 }
 

@@ -10,6 +10,7 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
@@ -100,10 +101,9 @@ void HDRBatchWindow::defaultClicked() {
   m_pTargetPathLineEdit->setText(QString());
   m_pFormatComboBox->setCurrentIndex(readSaveFormatIndex());
 
-  const QString hdrPreset = m_pHost != nullptr ? m_pHost->currentHdrPreset() : QString();
-  m_pHDRPresetComboBox->setCurrentIndex(
-      m_pHDRPresetComboBox->findText(hdrPreset, Qt::MatchExactly | Qt::MatchCaseSensitive));
-  if (m_pHost != nullptr && m_pHost->resetHdrAlgorithms() && m_pHDRPresetComboBox->currentIndex() >= 0)
+  showDockHdrSettings();
+  if (m_pHost != nullptr && m_pHost->resetHdrAlgorithms() && m_pHDRPresetComboBox->currentIndex() >= 0 &&
+      !dockSettingsChosen())
     m_pHost->selectHdrPreset(m_pHDRPresetComboBox->currentText());
 
   // The presets dock's current preset, counted among the loaded ones.
@@ -129,6 +129,32 @@ void HDRBatchWindow::defaultClicked() {
     button->setEnabled(false);
   updateModeControls();
   m_bStartRequested = false;
+}
+
+void HDRBatchWindow::showDockHdrSettings() {
+  // Set here, not chosen: the dock already holds what is shown.
+  const QSignalBlocker blocker(m_pHDRPresetComboBox);
+  if (std::exchange(m_bDockSettingsEntry, false)) m_pHDRPresetComboBox->removeItem(0);
+  const QString hdrPreset = m_pHost != nullptr ? m_pHost->currentHdrPreset() : QString();
+  int index = m_pHDRPresetComboBox->findText(hdrPreset, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const QString kernel = m_pHost != nullptr ? m_pHost->mergeKernelName() : QString();
+  if (index < 0 && !kernel.isEmpty()) {
+    // A run merges with the dock's settings: the box says which they are.
+    m_strDockSettingsKernel = kernel;
+    m_DockSettingsParameters.assign(static_cast<size_t>(kMergeParameterRows) * kMergeParameterColumns, 0.0f);
+    m_pHost->mergeParameters(m_DockSettingsParameters.data());
+    const QString name = m_pHost->mergeOperatorName();
+    QString text = hdrPreset.isEmpty() ? name : hdrPreset;
+    if (!hdrPreset.isEmpty() && !name.isEmpty()) text = QStringLiteral("%1 (%2)").arg(hdrPreset, name);
+    m_pHDRPresetComboBox->insertItem(0, text);
+    m_bDockSettingsEntry = true;
+    index = 0;
+  }
+  m_pHDRPresetComboBox->setCurrentIndex(index);
+}
+
+bool HDRBatchWindow::dockSettingsChosen() const {
+  return m_bDockSettingsEntry && m_pHDRPresetComboBox->currentIndex() == 0;
 }
 
 void HDRBatchWindow::done(int result) {

@@ -180,7 +180,7 @@ void HDRBatchWindow::batchProcessFinished() {
 
 
 QString HDRBatchWindow::mergeStandInText() const {
-  if (m_pHost == nullptr || m_pHDRPresetComboBox->currentIndex() < 0) return QString();
+  if (m_pHost == nullptr || m_pHDRPresetComboBox->currentIndex() < 0 || dockSettingsChosen()) return QString();
   // A preset whose operator cannot merge here was replaced in the operator
   // panel by its stand-in, which the panel now shows.
   const QString chosen = m_pHDRPresetComboBox->currentText();

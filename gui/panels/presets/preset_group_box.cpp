@@ -211,9 +211,11 @@ void HDRPresetGroupBox::renameClicked() {
   if (name.isNull()) return;
   addUsage("m_iPresetRenamed", "0607_PresetRenamed");
   const QString previous = m_pPostProcessing->m_sDisplayName;
+  const QString previousKey = m_pPostProcessing->m_sDisplayNameKey;
   m_pPostProcessing->setDisplayName(name);
   if (!SavePresetOrSay(this)) {
     m_pPostProcessing->setDisplayName(previous);
+    m_pPostProcessing->m_sDisplayNameKey = previousKey;
     return;
   }
   setTitle(m_pPostProcessing->getFullDisplayName());

@@ -141,6 +141,7 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *box, QString Dis
   CPostProcessing *stack = box->m_pPostProcessing;
   stack->m_iTimeStamp = static_cast<int>(Helper::CurrentTimeUtc());
   const QString name = stack->m_sDisplayName;
+  const QString nameKey = stack->m_sDisplayNameKey;
   const QString category = stack->m_sCategory;
   stack->setDisplayName(DisplayName);
   stack->setCategory(QStringLiteral("user"));
@@ -148,6 +149,7 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *box, QString Dis
       staging.isValid() ? stack->SavePresetAs(temporary, false)
                         : SPresetResult{EPresetStatus::WriteFailed, staging.errorString()};
   stack->setDisplayName(name);
+  stack->m_sDisplayNameKey = nameKey;
   stack->setCategory(category);
   // A rename never replaces an existing file: a failure leaves the target alone.
   QFile staged(temporary);

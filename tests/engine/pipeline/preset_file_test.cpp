@@ -9,6 +9,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <csignal>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -524,10 +525,72 @@ TEST_F(PresetFile, UserCopiesGetANewTimeStampOnce) {
   EXPECT_EQ(again.m_iTimeStamp, 1500000000);
   EXPECT_EQ(again.m_sCategory, "user");
 
-  // A user preset shows its name untranslated, also after loading.
+  // A name the user gave is shown untranslated, also after loading.
   const TableTranslator translator({{{"PPPreset", "Früher Nebel"}, "Early fog"}});
-  EXPECT_EQ(again.getDisplayName(), QString::fromUtf8("Früher Nebel"));
+  again.setDisplayName(QString::fromUtf8("Früher Nebel"));
+  ASSERT_TRUE(again.SavePresetAs(path("renamed.ini"), true));
+  CPostProcessing renamed;
+  ASSERT_EQ(load(renamed, path("renamed.ini")), EPresetStatus::Ok);
+  EXPECT_EQ(renamed.getDisplayName(), QString::fromUtf8("Früher Nebel"));
   EXPECT_EQ(stack.getDisplayName(), "Early fog");
+}
+
+TEST_F(PresetFile, AUserCopyOfAShippedPresetIsNamedInTheLanguageThatReadsIt) {
+  const auto header = [this](const char *name, const char *key) {
+    return QSettings(path(QString::fromLatin1(name)), QSettings::IniFormat).value(QString::fromLatin1(key));
+  };
+  CPostProcessing shipped = SampleStack();
+  {
+    // Exported from the English program: the name it shows there, and the
+    // shipped name as the key.
+    const TableTranslator english({{{"PPPreset", "Früher Nebel"}, "Early fog"}});
+    ASSERT_TRUE(shipped.SavePresetAs(path("export.ini"), true));
+  }
+  EXPECT_EQ(header("export.ini", "DisplayName").toString(), "Early fog");
+  EXPECT_EQ(header("export.ini", "DisplayNameKey").toString(), QString::fromUtf8("Früher Nebel"));
+  EXPECT_EQ(header("export.ini", "Category").toString(), "user");
+
+  // Read by each language, as the import's box shows it.
+  const struct {
+    const char *language;
+    const char *shown;
+  } readers[] = {{"en", "Early fog"}, {"de", "Früher Nebel"}};
+  for (const auto &reader : readers) {
+    SCOPED_TRACE(reader.language);
+    std::unique_ptr<TableTranslator> english;
+    if (QLatin1String(reader.language) == QLatin1String("en"))
+      english = std::make_unique<TableTranslator>(
+          QHash<QPair<QString, QString>, QString>{{{"PPPreset", QString::fromUtf8("Früher Nebel")}, "Early fog"}});
+    CPostProcessing imported;
+    ASSERT_EQ(load(imported, path("export.ini")), EPresetStatus::Ok);
+    EXPECT_EQ(imported.getDisplayName(), QString::fromUtf8(reader.shown));
+    // Saved as the user's own or exported again, it keeps its key.
+    ASSERT_TRUE(imported.SavePresetAs(path("again.ini"), true));
+    EXPECT_EQ(header("again.ini", "DisplayNameKey").toString(), QString::fromUtf8("Früher Nebel"));
+    EXPECT_EQ(header("again.ini", "TimeStamp"), header("export.ini", "TimeStamp"));
+  }
+
+  // A name the user gives it is the user's: no key any more.
+  CPostProcessing renamed;
+  ASSERT_EQ(load(renamed, path("export.ini")), EPresetStatus::Ok);
+  renamed.setDisplayName("Mein Nebel");
+  ASSERT_TRUE(renamed.SavePresetAs(path("renamed.ini"), false));
+  EXPECT_FALSE(QSettings(path("renamed.ini"), QSettings::IniFormat).contains("DisplayNameKey"));
+  EXPECT_EQ(header("renamed.ini", "DisplayName").toString(), "Mein Nebel");
+
+  // A shipped preset saved as itself (a project's copy) stays as it was.
+  ASSERT_TRUE(shipped.SavePresetAs(path("shipped.ini"), false));
+  EXPECT_FALSE(QSettings(path("shipped.ini"), QSettings::IniFormat).contains("DisplayNameKey"));
+  EXPECT_EQ(header("shipped.ini", "DisplayName").toString(), QString::fromUtf8("Früher Nebel"));
+
+  // A copy written before the key existed reads as before: its name as it
+  // stands, in every language.
+  const QString old = write("old.ini", "[General]\nCategory=user\nDisplayName=Klare Linien\nTimeStamp=1700000000\n");
+  const TableTranslator english({{{"PPPreset", "Klare Linien"}, "Clear lines"}});
+  CPostProcessing before;
+  ASSERT_EQ(load(before, old), EPresetStatus::Ok);
+  EXPECT_EQ(before.getDisplayName(), "Klare Linien");
+  EXPECT_TRUE(before.m_sDisplayNameKey.isEmpty());
 }
 
 TEST_F(PresetFile, SearchTagIsTranslatedWhenLoaded) {

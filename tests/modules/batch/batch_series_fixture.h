@@ -106,6 +106,12 @@ class FakeBatchHost : public BatchHost {
     std::fill(table, table + 11 * 256, 0.0f);
     table[0] = 0.5f;
   }
+  QString mergeOperatorName() const override { return operatorName; }
+  bool showMergeSettings(const QString &shownKernel, const float *table) override {
+    shownSettings.append(shownKernel + QStringLiteral(" %1").arg(table[0]));
+    currentHdr = hdrPresets.value(0);
+    return true;
+  }
   CPostProcessing *postProcessingPreset(int index) const override {
     return index == 0 && withStack ? const_cast<CPostProcessing *>(&stack) : nullptr;
   }
@@ -129,6 +135,9 @@ class FakeBatchHost : public BatchHost {
   QString savedInfo;
   int textureLoads = 0;
   QString kernel = QStringLiteral("MP_calcPixelHDRaverage");
+  QString operatorName = QStringLiteral("Durchschnitt");
+  // Kernel and first parameter of every showMergeSettings call.
+  QStringList shownSettings;
   bool withStack = false;
   CPostProcessing stack;
 };

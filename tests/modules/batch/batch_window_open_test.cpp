@@ -154,8 +154,9 @@ TEST_F(BatchWindowOpenTest, DefaultsFollowTheDocksAndTheOptions) {
     EXPECT_FALSE(b->isEnabled());
   window->reject();
 
-  // No current preset: the first; an HDR preset the batch list lacks (the
-  // match is exact and case-sensitive): none.
+  // No current preset: the first. An HDR preset the batch list lacks (the
+  // match is exact and case-sensitive), as the dock's custom setting: an
+  // entry of its own comes first, named with the operator a run merges with.
   host.currentPreset = -1;
   host.currentHdr = QStringLiteral("natural");
   host.subfolders = false;
@@ -163,10 +164,32 @@ TEST_F(BatchWindowOpenTest, DefaultsFollowTheDocksAndTheOptions) {
   window->m_pPanoramaCheckBox->setChecked(true);
   window->defaultClicked();
   EXPECT_EQ(window->m_pPPPresetComboBox->currentIndex(), 0);
-  EXPECT_EQ(window->m_pHDRPresetComboBox->currentIndex(), -1);
+  EXPECT_EQ(window->m_pHDRPresetComboBox->currentIndex(), 0);
+  EXPECT_EQ(window->m_pHDRPresetComboBox->currentText(), QStringLiteral("natural (Durchschnitt)"));
+  EXPECT_EQ(window->m_pHDRPresetComboBox->count(), 3);
   EXPECT_FALSE(window->m_pRecursiveCheckBox->isChecked());
   EXPECT_FALSE(window->m_bStartRequested);
   EXPECT_FALSE(window->m_pPanoramaCheckBox->isChecked());
+  // Choosing it after another preset puts the settings taken at the reset
+  // back into the dock; the run then merges with them and names no stand-in.
+  window->m_pHDRPresetComboBox->setCurrentIndex(window->m_pHDRPresetComboBox->findText(QStringLiteral("Vivid")));
+  EXPECT_EQ(host.currentHdr, QStringLiteral("Vivid"));
+  EXPECT_TRUE(host.shownSettings.isEmpty());
+  window->m_pHDRPresetComboBox->setCurrentIndex(0);
+  EXPECT_EQ(host.shownSettings, QStringList{QStringLiteral("MP_calcPixelHDRaverage 0.5")});
+  EXPECT_TRUE(window->mergeStandInText().isEmpty());
+  // A reset while the dock shows a preset of the list: the entry goes.
+  host.currentHdr = QStringLiteral("Vivid");
+  window->defaultClicked();
+  EXPECT_EQ(window->m_pHDRPresetComboBox->currentText(), QStringLiteral("Vivid"));
+  EXPECT_EQ(window->m_pHDRPresetComboBox->count(), 2);
+  // Without a merge operator to name (no dock): no entry.
+  host.currentHdr = QStringLiteral("natural");
+  host.kernel.clear();
+  window->defaultClicked();
+  EXPECT_EQ(window->m_pHDRPresetComboBox->currentIndex(), -1);
+  EXPECT_EQ(window->m_pHDRPresetComboBox->count(), 2);
+  host.kernel = QStringLiteral("MP_calcPixelHDRaverage");
 
   // "HDR-Algorithmen zurücksetzen": the dock follows the batch choice.
   host.currentHdr = QStringLiteral("Vivid");
