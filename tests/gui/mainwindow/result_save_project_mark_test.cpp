@@ -41,6 +41,7 @@ class ResultSaveProjectMark : public ProjectTest::ProjectFixture {
     keptPreview = options()->previewMode.load();
     keptRealtime = options()->realtimeMode.load();
     keptPreviewSize = MP_UI_GetPreviewSize();
+    keptScaling = MP_UI_GetPreviewScalingFactor();
     options()->previewMode = true;
     options()->realtimeMode = true;
     MP_UI_SetPreviewSize(1.0f);
@@ -56,6 +57,7 @@ class ResultSaveProjectMark : public ProjectTest::ProjectFixture {
     options()->previewMode = keptPreview;
     options()->realtimeMode = keptRealtime;
     MP_UI_SetPreviewSize(keptPreviewSize);
+    MP_UI_SetPreviewScalingFactor(keptScaling);
     ProjectTest::QuietLoadingOptions(window.get());
     ProjectFixture::TearDown();
   }
@@ -90,7 +92,7 @@ class ResultSaveProjectMark : public ProjectTest::ProjectFixture {
 
   QStringList files;
   bool keptPreview = true, keptRealtime = true;
-  float keptPreviewSize = 1.0f;
+  float keptPreviewSize = 1.0f, keptScaling = 1.0f;
 };
 
 TEST_F(ResultSaveProjectMark, AResultSavedAfterTheProjectLeavesItSaved) {
