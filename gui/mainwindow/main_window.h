@@ -943,6 +943,11 @@ class HDRMainWindow : public QMainWindow {
   int m_iUndoLevelMax = -1;
   int m_iResultsSinceUndo = 0;
   bool m_bWritingUndo = false;
+  // Set while a save computes the result on screen at the other size (the
+  // full-size recompute in preview mode and the way back): the same work at
+  // another size, so the merge and the post-processing run neither mark the
+  // project changed nor count as a new result.
+  bool m_bResizingResultForSave = false;
   int m_iSaveMode = 8;
   int m_iWelcomeShown = 0;
   bool m_bSystemTexturesLoaded = false;

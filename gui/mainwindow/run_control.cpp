@@ -77,11 +77,12 @@ class MainWindowMergeHost : public MergeMainWindowHost {
  public:
   explicit MainWindowMergeHost(HDRMainWindow *window) : m_pWindow(window) {}
   void enableSaveProjectAction() override {
+    if (resizedForSave()) return;
     onGui([](HDRMainWindow *w) {
       if (w->saveProjectAct != nullptr) w->saveProjectAct->setEnabled(true);
     });
   }
-  int countResult() override { return ++m_iResults; }
+  int countResult() override { return resizedForSave() ? 0 : ++m_iResults; }
   void clearTimelineHighlights() override {
     onGui([](HDRMainWindow *w) {
       if (w->m_pTimelineDock != nullptr) w->m_pTimelineDock->clearHighlights();
@@ -111,6 +112,10 @@ class MainWindowMergeHost : public MergeMainWindowHost {
   void pollCancel() override { m_CancelWatch.poll(); }
 
  private:
+  // A save's recompute of the result at the other size (on the GUI thread)
+  // is no new result: the project stays as saved and the timeline keeps its
+  // highlights.
+  bool resizedForSave() const { return onGuiThread() && m_pWindow->m_bResizingResultForSave; }
   template <typename F>
   void onGui(F work) {
     if (onGuiThread()) work(m_pWindow);

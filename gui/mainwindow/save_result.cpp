@@ -6,6 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
@@ -330,6 +331,7 @@ bool HDRMainWindow::switchPreviewModeForSave(bool previewOn) {
   // to 1:1, which a save must not do behind its dialogs.
   CGlobalOptions::instance()->previewMode = previewOn;
   if (m_pCurrentSeries == nullptr || m_pCurrentSeries->Exposures.isEmpty()) return true;
+  const QScopedValueRollback<bool> sameWork(m_bResizingResultForSave, true);
   CPostProcessing *stack = mergeStageShown() ? nullptr : m_pCurrentPostProcessing;
   bool done = true;
   {

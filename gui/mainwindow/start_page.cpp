@@ -24,6 +24,7 @@
 #include "engine/engine.h"
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/version_check.h"
+#include "kit/browser_pages.h"
 #include "kit/dialogs.h"
 #include "kit/push_buttons.h"
 #include "modules/viewers/statistic_window.h"
@@ -51,12 +52,14 @@ QString boxSheet(int minWidth, int minHeight) {
       .arg(minHeight);
 }
 
-// False when the address was not handed to the desktop or the desktop could
-// not open it.
-bool openWebLink(const QString &address) {
+// Opens a web page in the browser. Without a browser (or an address) the
+// click would seem to do nothing: the photographer is told instead.
+void openWebLink(QWidget *parent, const QString &address) {
   // Anything but an http or https address (a file, a program, a custom
   // scheme handler) is never handed to the desktop.
-  return VersionCheck::IsWebLink(address) && QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::TolerantMode));
+  if (VersionCheck::IsWebLink(address) && QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::TolerantMode)))
+    return;
+  GUI::ShowWebPageNotOpened(parent, address);
 }
 }  // namespace
 
@@ -252,16 +255,7 @@ void HDRMainWindow::showForcedNews() {
 void HDRMainWindow::talvernLogo() {
   if (m_sNewsText.isEmpty()) {
     recordEventCode(QStringLiteral("0510_TalvernLogoButton"));
-    const QString address = makerSiteUrl();
-    if (!openWebLink(address)) {
-      // Without a browser (or an address) the click would seem to do nothing.
-      HDRMessageBox box(this, QMessageBox::Warning, tr("Internetseite"),
-                        tr("Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder "
-                           "die Adresse ist ungültig.")
-                            .arg(address.isEmpty() ? tr("des Herstellers") : address),
-                        QString(), tr("Ok"));
-      box.exec();
-    }
+    openWebLink(this, makerSiteUrl());
     return;
   }
   recordEventCode(QStringLiteral("0509_NewsButton"));
@@ -276,12 +270,12 @@ void HDRMainWindow::homepage() {
   recordEventCode(QStringLiteral("0508_Homepage"));
   QString address = tr("Homepage URL");
   address.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_sHomepageUrl, Qt::CaseInsensitive);
-  openWebLink(address);
+  openWebLink(this, address);
 }
 
-void HDRMainWindow::videomanual() { openWebLink(m_sVideoManualUrl); }
+void HDRMainWindow::videomanual() { openWebLink(this, m_sVideoManualUrl); }
 
-void HDRMainWindow::newsletter() { openWebLink(m_sNewsletterUrl); }
+void HDRMainWindow::newsletter() { openWebLink(this, m_sNewsletterUrl); }
 
 void HDRMainWindow::statistic() {
   if (m_pStatisticWindow != nullptr) m_pStatisticWindow->exec();

@@ -96,7 +96,7 @@ void HDRRawformatWindow::buildHtml() {
 }
 
 void HDRRawformatWindow::browserClicked() {
-  ReferencePage::WriteAndOpen(ReferencePage::DataFolderOf(this) + QStringLiteral("rawformat.html"), m_sPage);
+  ReferencePage::WriteAndOpen(this, ReferencePage::DataFolderOf(this) + QStringLiteral("rawformat.html"), m_sPage);
 }
 
 void HDRRawformatWindow::confirmClicked() { close(); }

@@ -4,8 +4,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRect>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -13,6 +11,7 @@
 #include <QtWidgets/QTextBrowser>
 
 #include "engine/core/checked_save_file.h"
+#include "kit/browser_pages.h"
 #include "kit/screen_scale.h"
 #include "lmv_version.h"
 #include "modules/module_host.h"
@@ -85,11 +84,13 @@ QString FileHead() {
   return QStringLiteral("<font face=Arial,Verdana><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
 }
 
-bool WriteAndOpen(const QString &path, const QString &page) {
+bool WriteAndOpen(QWidget *parent, const QString &path, const QString &page) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  if (!WriteFileAtomically(path, (FileHead() + page + QLatin1Char('\n')).toUtf8())) return false;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-  return true;
+  if (!WriteFileAtomically(path, (FileHead() + page + QLatin1Char('\n')).toUtf8())) {
+    GUI::ShowPageFileNotWritten(parent, path);
+    return false;
+  }
+  return GUI::OpenPageFileInBrowser(parent, path);
 }
 
 }  // namespace ReferencePage

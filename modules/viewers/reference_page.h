@@ -52,9 +52,10 @@ QString DataFolderOf(const QWidget *dialog);
 
 // Writes "<font face=Arial,Verdana>", the UTF-8 declaration, the page and a
 // line end to path as UTF-8 (through a temporary file, so an existing file is
-// either replaced whole or kept) and hands the file to the desktop to open.
-// False, and nothing opened, when the file cannot be written.
-bool WriteAndOpen(const QString &path, const QString &page);
+// either replaced whole or kept) and hands the file to the desktop's browser.
+// False when the file cannot be written or nothing opens it; a warning on
+// parent then says which (kit/browser_pages.h).
+bool WriteAndOpen(QWidget *parent, const QString &path, const QString &page);
 
 // What WriteAndOpen writes before the page.
 QString FileHead();

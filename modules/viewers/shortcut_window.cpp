@@ -303,7 +303,7 @@ void HDRShortcutWindow::buildShortcutList(const ShortcutSettings *settings) {
 }
 
 void HDRShortcutWindow::browserClicked() {
-  ReferencePage::WriteAndOpen(ReferencePage::DataFolderOf(this) + QStringLiteral("shortcuts.html"), m_sPage);
+  ReferencePage::WriteAndOpen(this, ReferencePage::DataFolderOf(this) + QStringLiteral("shortcuts.html"), m_sPage);
 }
 
 void HDRShortcutWindow::confirmClicked() { close(); }

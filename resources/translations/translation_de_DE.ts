@@ -6177,6 +6177,37 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     </message>
 </context>
 <context>
+    <name>GUI::BrowserPages</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Internetseite</source>
+        <translation>Internetseite</translation>
+    </message>
+    <message>
+        <source>Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die Adresse ist ungültig.</source>
+        <translation>Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>des Herstellers</source>
+        <translation>des Herstellers</translation>
+    </message>
+    <message>
+        <source>Im Browser öffnen</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Die Seite wurde als %1 gespeichert, kann aber nicht angezeigt werden: kein Browser ist eingerichtet.</source>
+        <translation>Die Seite wurde als %1 gespeichert, kann aber nicht angezeigt werden: kein Browser ist eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht als %1 gespeichert werden.</source>
+        <translation>Die Seite konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -8955,18 +8986,6 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>Öffnet die Internetseite des Herstellers im Browser</source>
         <translation>Öffnet die Internetseite des Herstellers im Browser</translation>
-    </message>
-    <message>
-        <source>Internetseite</source>
-        <translation>Internetseite</translation>
-    </message>
-    <message>
-        <source>Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die Adresse ist ungültig.</source>
-        <translation>Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die Adresse ist ungültig.</translation>
-    </message>
-    <message>
-        <source>des Herstellers</source>
-        <translation>des Herstellers</translation>
     </message>
     <message>
         <source>Video-Einzelbilder laden...</source>

@@ -6177,6 +6177,37 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     </message>
 </context>
 <context>
+    <name>GUI::BrowserPages</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Internetseite</source>
+        <translation>Web site</translation>
+    </message>
+    <message>
+        <source>Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die Adresse ist ungültig.</source>
+        <translation>The web site %1 could not be opened: no browser is set up or the address is not valid.</translation>
+    </message>
+    <message>
+        <source>des Herstellers</source>
+        <translation>of the maker</translation>
+    </message>
+    <message>
+        <source>Im Browser öffnen</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Die Seite wurde als %1 gespeichert, kann aber nicht angezeigt werden: kein Browser ist eingerichtet.</source>
+        <translation>The page was saved as %1 but cannot be shown: no browser is set up.</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht als %1 gespeichert werden.</source>
+        <translation>The page could not be saved as %1.</translation>
+    </message>
+</context>
+<context>
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
@@ -8955,18 +8986,6 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>Öffnet die Internetseite des Herstellers im Browser</source>
         <translation>Opens the maker&apos;s web site in the browser</translation>
-    </message>
-    <message>
-        <source>Internetseite</source>
-        <translation>Web site</translation>
-    </message>
-    <message>
-        <source>Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die Adresse ist ungültig.</source>
-        <translation>The web site %1 could not be opened: no browser is set up or the address is not valid.</translation>
-    </message>
-    <message>
-        <source>des Herstellers</source>
-        <translation>of the maker</translation>
     </message>
     <message>
         <source>Video-Einzelbilder laden...</source>

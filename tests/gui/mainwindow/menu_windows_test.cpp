@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QAction>
@@ -17,6 +18,8 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
+
+#include <functional>
 
 #include "gui/panels/presets/presets_dock.h"
 #include "services/global_options.h"
@@ -171,6 +174,71 @@ TEST_F(MenuWindows, ReferencePagesAreWrittenIntoTheProgramsDataFolder) {
   QFile page(folder + QStringLiteral("rawformat.html"));
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
   EXPECT_TRUE(page.readAll().contains("Canon (176)"));
+}
+
+// Without a browser (the offscreen desktop opens nothing) every page the
+// Information menu and the two reference windows hand to the browser says on
+// screen why it did not open, in the language the program speaks, as the
+// logo does; the reference pages are written all the same, for opening by
+// hand.
+TEST_F(MenuWindows, WithoutABrowserEveryPageSaysWhyItDidNotOpen) {
+  const QString folder = window->dataFolderPath();
+  const QString shortcuts = folder + QStringLiteral("shortcuts.html");
+  const QString cameras = folder + QStringLiteral("rawformat.html");
+  QFile::remove(shortcuts);
+  QFile::remove(cameras);
+  window->m_sVideoManualUrl = QStringLiteral("https://video.example/manual");
+  window->m_sNewsletterUrl = QStringLiteral("https://news.example/letter");
+  window->m_pRawformatWindow->buildHtml();
+  const struct {
+    const char *locale;
+    QString pageTitle, pageText, webTitle, webText;
+  } languages[] = {
+      {"de_DE", QStringLiteral("Im Browser öffnen"),
+       QStringLiteral("Die Seite wurde als %1 gespeichert, kann aber nicht angezeigt werden: kein Browser ist "
+                      "eingerichtet."),
+       QStringLiteral("Internetseite"),
+       QStringLiteral("Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die "
+                      "Adresse ist ungültig.")},
+      {"en_GB", QStringLiteral("Open in browser"),
+       QStringLiteral("The page was saved as %1 but cannot be shown: no browser is set up."),
+       QStringLiteral("Web site"),
+       QStringLiteral("The web site %1 could not be opened: no browser is set up or the address is not valid.")},
+  };
+  for (const auto &language : languages) {
+    SCOPED_TRACE(language.locale);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/../translations/translation_%1.qm").arg(QLatin1String(language.locale))));
+    QCoreApplication::installTranslator(&translator);
+    // The homepage's address as the program reads it at start.
+    window->LoadAllLinkIniInformation();
+    const struct {
+      const char *what;
+      std::function<void()> click;
+      QString title, text;
+    } cases[] = {
+        {"Keyboard shortcuts", [&] { window->m_pShortcutWindow->browserButton()->click(); }, language.pageTitle,
+         language.pageText.arg(QDir::toNativeSeparators(shortcuts))},
+        {"Supported cameras", [&] { window->m_pRawformatWindow->browserButton()->click(); }, language.pageTitle,
+         language.pageText.arg(QDir::toNativeSeparators(cameras))},
+        {"Homepage", [&] { window->homepageAct->trigger(); }, language.webTitle,
+         language.webText.arg(QStringLiteral("https://www.brightmoor.example/lumivane"))},
+        {"Video manual", [&] { window->videoManualAct->trigger(); }, language.webTitle,
+         language.webText.arg(QStringLiteral("https://video.example/manual"))},
+        {"Newsletter", [&] { window->newsletterAct->trigger(); }, language.webTitle,
+         language.webText.arg(QStringLiteral("https://news.example/letter"))},
+    };
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.what);
+      const auto boxes = RunRecordingModals(c.click);
+      ASSERT_EQ(boxes.size(), 1);
+      EXPECT_EQ(boxes[0].title, c.title);
+      EXPECT_EQ(boxes[0].text, c.text);
+    }
+    QCoreApplication::removeTranslator(&translator);
+  }
+  for (const QString &page : {shortcuts, cameras}) EXPECT_TRUE(QFile::exists(page)) << page.toStdString();
 }
 
 // The manual opened is the one of the language the program speaks, whatever

@@ -345,9 +345,14 @@ TEST_F(StartPage, OnlyWebLinksAreOfferedAndOpened) {
   Arrive(DataBytes(QStringLiteral("versions/news_only.ini")));
   EXPECT_FALSE(window->videoManualAct->isVisible());
   EXPECT_FALSE(window->newsletterAct->isVisible());
-  window->videomanual();
-  window->newsletter();
+  // Called all the same, they open nothing and say so.
+  const auto refused = RunRecordingModals([&] {
+    window->videomanual();
+    window->newsletter();
+  });
   EXPECT_TRUE(urls.opened.isEmpty());
+  ASSERT_EQ(refused.size(), 2);
+  for (const MainWindowTest::ModalRecord &box : refused) EXPECT_EQ(box.title, QStringLiteral("Internetseite"));
 
   Arrive(DataBytes(QStringLiteral("versions/newer_build.ini")));
   window->videoManualAct->trigger();
@@ -406,9 +411,12 @@ TEST_F(StartPage, HomepageCountsAndOpensTheProductPage) {
   translator.add("HDRMainWindow", "Homepage URL", "https://code_homepageurl/product");
   InstalledTranslator installed(&translator);
   Build();
+  // The counters live in the per-user folder, which earlier tests of the
+  // program share.
+  const int before = window->m_pHDRStatistic->counter(QStringLiteral("m_iHomepageOpened"));
   window->homepageAct->trigger();
   EXPECT_EQ(urls.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.example.org/product"))});
-  EXPECT_EQ(window->m_pHDRStatistic->counter(QStringLiteral("m_iHomepageOpened")), 1);
+  EXPECT_EQ(window->m_pHDRStatistic->counter(QStringLiteral("m_iHomepageOpened")), before + 1);
   EXPECT_EQ(codes.last(), QStringLiteral("0508_Homepage"));
 }
 

@@ -19,6 +19,7 @@
 #include "modules/viewers/reference_page.h"
 #include "services/helper_services.h"
 #include "tests/kit/screen_width_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 
@@ -195,10 +196,13 @@ TEST_F(RawformatWindowTest, TheBrowserButtonWritesTheFilteredPageAsUtf8AndOpensI
   EXPECT_TRUE(bytes.contains("Suchfilter: Leica"));
   EXPECT_TRUE(bytes.contains("charset=utf-8"));
 
+  // A file that cannot be written: nothing opened, and the click says why.
   ASSERT_TRUE(QFile::remove(file));
   ASSERT_TRUE(QDir().mkpath(file));
-  window.browserButton()->click();
+  const auto boxes = MainWindowTest::RunRecordingModals([&] { window.browserButton()->click(); });
   EXPECT_EQ(recorder.opened.size(), 2);
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Im Browser öffnen"));
   QDir(file).removeRecursively();
 }
 

@@ -22,6 +22,7 @@
 #include "services/helper_services.h"
 #include "tests/kit/screen_width_fixture.h"
 #include "tests/support/key_translator.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 
@@ -233,12 +234,16 @@ TEST_F(ShortcutWindowTest, TheBrowserButtonWritesThePageAsUtf8AndOpensIt) {
   EXPECT_TRUE(bytes.contains("Vergr\xC3\xB6\xC3\x9F" "ern"));
   EXPECT_EQ(QDir(Helper::UserDataFolder()).entryList({QStringLiteral("shortcuts.html*")}, QDir::Files).size(), 1);
 
-  // A file that cannot be written: nothing opened, the old content kept
-  // (a folder of that name stands in the way).
+  // A file that cannot be written (a folder of that name stands in the
+  // way): nothing opened, and the click says why.
   ASSERT_TRUE(QFile::remove(file));
   ASSERT_TRUE(QDir().mkpath(file));
-  window.browserButton()->click();
+  const auto boxes = MainWindowTest::RunRecordingModals([&] { window.browserButton()->click(); });
   EXPECT_EQ(recorder.opened.size(), 2);
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0].title, QStringLiteral("Im Browser öffnen"));
+  EXPECT_EQ(boxes[0].text,
+            QStringLiteral("Die Seite konnte nicht als %1 gespeichert werden.").arg(QDir::toNativeSeparators(file)));
   QDir(file).removeRecursively();
 }
 
