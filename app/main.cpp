@@ -209,10 +209,13 @@ int main(int argc, char **argv) {
   if (!linkPage.isEmpty()) {
     const unsigned count = Startup::CountLinkPageStart(dataFolder);
     if (count <= 2) {
-      if (const std::optional<QUrl> url = Startup::CheckedWebUrl(linkPage))
-        QDesktopServices::openUrl(*url);
-      else
+      // No window is up yet, and the page was not asked for: the log says
+      // what became of it.
+      if (const std::optional<QUrl> url = Startup::CheckedWebUrl(linkPage)) {
+        if (!QDesktopServices::openUrl(*url)) std::cout << "Link page not opened: no browser is set up" << std::endl;
+      } else {
         std::cout << "Link page skipped: not an http or https address" << std::endl;
+      }
     }
   }
 

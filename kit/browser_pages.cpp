@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 
@@ -33,6 +34,16 @@ bool OpenPageFileInBrowser(QWidget *parent, const QString &path) {
   warn(parent, text("Im Browser öffnen"),
        text("Die Seite wurde als %1 gespeichert, kann aber nicht angezeigt werden: kein Browser ist eingerichtet.")
            .arg(ShownName(QDir::toNativeSeparators(path))));
+  return false;
+}
+
+bool OpenFileWithItsProgram(QWidget *parent, const QString &path) {
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return true;
+  const QString shown = ShownName(QDir::toNativeSeparators(path));
+  warn(parent, text("Datei öffnen"),
+       QFileInfo::exists(path)
+           ? text("Die Datei %1 konnte nicht geöffnet werden: kein Programm ist dafür eingerichtet.").arg(shown)
+           : text("Die Datei %1 konnte nicht geöffnet werden: sie ist nicht vorhanden.").arg(shown));
   return false;
 }
 

@@ -8,8 +8,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtWidgets/QFileDialog>
 
 #include <iostream>
@@ -22,6 +20,7 @@
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/preview/image_preview.h"
+#include "kit/browser_pages.h"
 #include "kit/dialogs.h"
 #include "kit/text_helpers.h"
 #include "lmv_version.h"
@@ -166,7 +165,7 @@ void HDRMainWindow::exportVideo(int masterMetadata, int, int quality, int frameW
   if (ok && !adjustedName.isEmpty() && m_pImagePreview != nullptr)
     m_pImagePreview->showStatusMessage(
         tr("Gespeichert als %1: der im Dialog gewählte Dateityp.").arg(GUI::ShownName(adjustedName)));
-  if (ok) QDesktopServices::openUrl(QUrl::fromLocalFile(moviePath));
+  if (ok) GUI::OpenFileWithItsProgram(this, moviePath);
 }
 
 void HDRMainWindow::saveVideo() {
@@ -221,5 +220,5 @@ void HDRMainWindow::exportWebAnimation(int masterMetadata, int, int quality, int
   }
   ProgressPost(14, QString(), 0, 1.0f);
   ProgressFinish(&progress);
-  if (ok) QDesktopServices::openUrl(QUrl::fromLocalFile(pagePath));
+  if (ok) GUI::OpenPageFileInBrowser(this, pagePath);
 }

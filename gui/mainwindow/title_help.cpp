@@ -3,9 +3,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QUrl>
 #include <QtGui/QAction>
-#include <QtGui/QDesktopServices>
 
 #include <iostream>
 
@@ -13,6 +11,7 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
+#include "kit/browser_pages.h"
 #include "kit/dialogs.h"
 #include "lmv_version.h"
 #include "services/global_options.h"
@@ -65,7 +64,7 @@ void HDRMainWindow::help() {
   const QString path = helpFilePath(QDir::currentPath(), CGlobalOptions::instance()->locale);
   if (m_pHDRStatistic != nullptr) m_pHDRStatistic->add(QStringLiteral("m_iHelpOpened"), 1);
   if (MP_UI_GetLogOutput()) std::cout << "Öffne: " << path.toStdString() << std::endl;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  GUI::OpenFileWithItsProgram(this, path);
 }
 
 QString HDRMainWindow::pluginModeText(int kind) {

@@ -13,6 +13,7 @@
 #include "engine/core/settings.h"
 #include "gui/panels/exif_map_link.h"
 #include "gui/panels/viewer_dock_host.h"
+#include "kit/browser_pages.h"
 #include "kit/collapsible.h"
 #include "model/exposure.h"
 
@@ -159,9 +160,10 @@ void HDRExifDockwidget::UpdateGpsButton() {
 void HDRExifDockwidget::gpsButtonClicked() {
   const QUrl url = mapUrl();
   if (!url.isValid()) return;
-  QDesktopServices::openUrl(url);
-  // The position stays out of the log.
-  if (MP_UI_GetLogOutput() != 0) std::cout << "OpenURL: " << url.toString(QUrl::RemoveFragment).toStdString() << std::endl;
+  // The position stays out of the log, and out of the warning.
+  const QString address = url.toString(QUrl::RemoveFragment);
+  if (MP_UI_GetLogOutput() != 0) std::cout << "OpenURL: " << address.toStdString() << std::endl;
+  if (!QDesktopServices::openUrl(url)) GUI::ShowWebPageNotOpened(this, address);
 }
 
 void HDRExifDockwidget::closeEvent(QCloseEvent *event) {

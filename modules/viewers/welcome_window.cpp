@@ -11,6 +11,7 @@
 
 #include <cstdio>
 
+#include "kit/browser_pages.h"
 #include "modules/viewers/reference_page.h"
 
 namespace {
@@ -73,7 +74,7 @@ void HDRWelcomeWindow::linkClicked(const QUrl &url) {
     return;
   }
   m_pLinkLabel->setText(url.toDisplayString());
-  QDesktopServices::openUrl(url);
+  if (!QDesktopServices::openUrl(url)) GUI::ShowWebPageNotOpened(this, url.toDisplayString());
 }
 
 bool HDRWelcomeWindow::isShowAlways() const { return m_pShowAlways->isChecked(); }

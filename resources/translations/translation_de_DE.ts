@@ -6206,6 +6206,18 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>Die Seite konnte nicht als %1 gespeichert werden.</source>
         <translation>Die Seite konnte nicht als %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden: kein Programm ist dafür eingerichtet.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: kein Programm ist dafür eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden: sie ist nicht vorhanden.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: sie ist nicht vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>

@@ -6206,6 +6206,18 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>Die Seite konnte nicht als %1 gespeichert werden.</source>
         <translation>The page could not be saved as %1.</translation>
     </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden: kein Programm ist dafür eingerichtet.</source>
+        <translation>The file %1 could not be opened: no program is set up to open it.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden: sie ist nicht vorhanden.</source>
+        <translation>The file %1 could not be opened: it does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>GUI::CLineEdit</name>

@@ -8,8 +8,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 
@@ -27,6 +25,7 @@
 #include "gui/panels/presets/preset_group_box.h"
 #include "gui/panels/presets/presets_dock.h"
 #include "gui/preview/image_preview.h"
+#include "kit/browser_pages.h"
 #include "kit/dialogs.h"
 #include "lmv_version.h"
 #include "model/exposure.h"
@@ -287,5 +286,5 @@ void HDRPresetsDockWidget::galleryButtonClicked() {
     showFileWriteError(this, pagePath, error);
     return;
   }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(pagePath));
+  GUI::OpenPageFileInBrowser(this, pagePath);
 }

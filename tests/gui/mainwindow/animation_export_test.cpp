@@ -18,6 +18,7 @@
 #include <QtCore/QUrl>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QAction>
+#include <QtCore/QTranslator>
 #include <QtGui/QDesktopServices>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
@@ -36,6 +37,7 @@
 #include "model/crop_data.h"
 #include "model/exposure_series.h"
 #include "tests/support/modal_recorder.h"
+#include "tests/gui/mainwindow/page_not_shown.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 // Receives what the program hands to the desktop to open.
@@ -272,6 +274,40 @@ TEST_F(AnimationExportTest, AWebAnimationOfTwoExposuresHasSevenFramesAndAPageTha
   window->exportWebAnimation(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString());
   EXPECT_EQ(QDir(scratch(QStringLiteral("web"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
   EXPECT_EQ(recorder.opened.size(), 1);
+}
+
+// Without a program for movies or a browser (the desktop opens nothing), the
+// movie and the page that were written say on screen where they are and why
+// they did not open.
+TEST_F(AnimationExportTest, WithoutAProgramTheMovieAndThePageSayWhyTheyDidNotOpen) {
+  AddSeries(2, 120, 80);
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  SetFolderDialog([&](QWidget *, const QString &, const QString &) { return scratch(QStringLiteral("web")); });
+  SetCropWindowRun([](SCropResult &result, int) { result.status = 0; });
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "en_GB" : "de_DE");
+    QTranslator translator;
+    ASSERT_TRUE(!english || ProjectTest::InstallEnglish(translator));
+    const QString name = english ? QStringLiteral("clip_en") : QStringLiteral("clip_de");
+    answerSaveDialog(scratch(name));
+    const auto movieBoxes =
+        RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+    ASSERT_EQ(movieBoxes.size(), 1);
+    MainWindowTest::ExpectFileNotOpened(movieBoxes[0], scratch(name + QStringLiteral(".mov")), english);
+
+    QDir(scratch(QStringLiteral("web"))).removeRecursively();
+    QDir().mkpath(scratch(QStringLiteral("web")));
+    const auto pageBoxes =
+        RunRecordingModals([&] { window->exportWebAnimation(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+    const QStringList made = QDir(scratch(QStringLiteral("web"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    const QString page = scratch(QStringLiteral("web/")) + made[0] + QStringLiteral("/Web.html");
+    ASSERT_EQ(pageBoxes.size(), 1);
+    MainWindowTest::ExpectPageNotShown(pageBoxes[0], page, english);
+    EXPECT_TRUE(QFile::exists(page));
+    QCoreApplication::removeTranslator(&translator);
+  }
+  EXPECT_TRUE(recorder.opened.isEmpty());
 }
 
 // The web-animation area's movie button runs the movie export with the

@@ -31,6 +31,7 @@
 #include "modules/viewers/rawformat_window.h"
 #include "modules/viewers/shortcut_window.h"
 #include "modules/viewers/history_view.h"
+#include "modules/viewers/welcome_window.h"
 #include "tests/gui/mainwindow/main_window_fixture.h"
 #include "tests/support/modal_recorder.h"
 #include "tests/gui/mainwindow/window_data.h"
@@ -177,10 +178,11 @@ TEST_F(MenuWindows, ReferencePagesAreWrittenIntoTheProgramsDataFolder) {
 }
 
 // Without a browser (the offscreen desktop opens nothing) every page the
-// Information menu and the two reference windows hand to the browser says on
-// screen why it did not open, in the language the program speaks, as the
-// logo does; the reference pages are written all the same, for opening by
-// hand.
+// Information menu, the two reference windows and the welcome window hand to
+// the browser, and the manual handed to its program, says on screen why it
+// did not open, in the language the program speaks, as the logo does; the
+// reference pages are written all the same, for opening by hand, and a
+// missing manual is named as missing.
 TEST_F(MenuWindows, WithoutABrowserEveryPageSaysWhyItDidNotOpen) {
   const QString folder = window->dataFolderPath();
   const QString shortcuts = folder + QStringLiteral("shortcuts.html");
@@ -190,20 +192,37 @@ TEST_F(MenuWindows, WithoutABrowserEveryPageSaysWhyItDidNotOpen) {
   window->m_sVideoManualUrl = QStringLiteral("https://video.example/manual");
   window->m_sNewsletterUrl = QStringLiteral("https://news.example/letter");
   window->m_pRawformatWindow->buildHtml();
+  // The manual of one language is there, the other's is missing.
+  CGlobalOptions *options = CGlobalOptions::instance();
+  const QString locale = options->locale;
+  const QString current = QDir::currentPath();
+  ASSERT_TRUE(QDir().mkpath(temp.filePath(QStringLiteral("help"))));
+  ASSERT_TRUE(QDir::setCurrent(temp.path()));
+  const QString manual = HDRMainWindow::helpFilePath(temp.path(), QStringLiteral("de_DE"));
+  const QString missing = HDRMainWindow::helpFilePath(temp.path(), QStringLiteral("xx_XX"));
+  QFile pdf(manual);
+  ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  pdf.write("%PDF-1.4\n");
+  pdf.close();
   const struct {
     const char *locale;
-    QString pageTitle, pageText, webTitle, webText;
+    QString pageTitle, pageText, webTitle, webText, fileTitle, fileText, missingText;
   } languages[] = {
       {"de_DE", QStringLiteral("Im Browser öffnen"),
        QStringLiteral("Die Seite wurde als %1 gespeichert, kann aber nicht angezeigt werden: kein Browser ist "
                       "eingerichtet."),
        QStringLiteral("Internetseite"),
        QStringLiteral("Die Internetseite %1 konnte nicht geöffnet werden: kein Browser ist eingerichtet oder die "
-                      "Adresse ist ungültig.")},
+                      "Adresse ist ungültig."),
+       QStringLiteral("Datei öffnen"),
+       QStringLiteral("Die Datei %1 konnte nicht geöffnet werden: kein Programm ist dafür eingerichtet."),
+       QStringLiteral("Die Datei %1 konnte nicht geöffnet werden: sie ist nicht vorhanden.")},
       {"en_GB", QStringLiteral("Open in browser"),
        QStringLiteral("The page was saved as %1 but cannot be shown: no browser is set up."),
        QStringLiteral("Web site"),
-       QStringLiteral("The web site %1 could not be opened: no browser is set up or the address is not valid.")},
+       QStringLiteral("The web site %1 could not be opened: no browser is set up or the address is not valid."),
+       QStringLiteral("Open file"), QStringLiteral("The file %1 could not be opened: no program is set up to open it."),
+       QStringLiteral("The file %1 could not be opened: it does not exist.")},
   };
   for (const auto &language : languages) {
     SCOPED_TRACE(language.locale);
@@ -228,6 +247,21 @@ TEST_F(MenuWindows, WithoutABrowserEveryPageSaysWhyItDidNotOpen) {
          language.webText.arg(QStringLiteral("https://video.example/manual"))},
         {"Newsletter", [&] { window->newsletterAct->trigger(); }, language.webTitle,
          language.webText.arg(QStringLiteral("https://news.example/letter"))},
+        {"Welcome link",
+         [&] { window->m_pWelcomeWindow->linkClicked(QUrl(QStringLiteral("https://news.example/day"))); },
+         language.webTitle, language.webText.arg(QStringLiteral("https://news.example/day"))},
+        {"Manual",
+         [&] {
+           options->locale = QStringLiteral("de_DE");
+           window->help();
+         },
+         language.fileTitle, language.fileText.arg(QDir::toNativeSeparators(manual))},
+        {"Missing manual",
+         [&] {
+           options->locale = QStringLiteral("xx_XX");
+           window->help();
+         },
+         language.fileTitle, language.missingText.arg(QDir::toNativeSeparators(missing))},
     };
     for (const auto &c : cases) {
       SCOPED_TRACE(c.what);
@@ -238,6 +272,8 @@ TEST_F(MenuWindows, WithoutABrowserEveryPageSaysWhyItDidNotOpen) {
     }
     QCoreApplication::removeTranslator(&translator);
   }
+  options->locale = locale;
+  QDir::setCurrent(current);
   for (const QString &page : {shortcuts, cameras}) EXPECT_TRUE(QFile::exists(page)) << page.toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
+#include <QtCore/QTranslator>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
@@ -24,6 +25,7 @@
 #include "modules/viewers/algorithm_browser.h"
 #include "tests/support/fixtures/full_disk.h"
 #include "tests/support/modal_recorder.h"
+#include "tests/gui/mainwindow/page_not_shown.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 
 using MainWindowTest::ClickButton;
@@ -172,6 +174,33 @@ TEST_F(PresetBrowserTest, TheGalleryWritesEveryShownPresetAndOpensItsPage) {
   EXPECT_EQ(highlighted(), QList<HDRPresetGroupBox *>{dock->presetBoxAt(1)});
   EXPECT_TRUE(dock->previewsRunning());
   EXPECT_EQ(MP_UI_GetThumbnailRun(), 0);
+}
+
+// Without a browser (the desktop opens nothing) the written gallery says on
+// screen where its page is and why it did not open.
+TEST_F(PresetBrowserTest, WithoutABrowserTheGallerySaysWhereItsPageWasSaved) {
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "en_GB" : "de_DE");
+    QTranslator translator;
+    ASSERT_TRUE(!english || ProjectTest::InstallEnglish(translator));
+    QTemporaryDir target;
+    const auto shownBoxes = RunRecordingModals([&] { dock->galleryButtonClicked(); }, [&](QWidget *dialog) {
+      if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+        files->selectFile(target.path());
+        static_cast<QDialog *>(files)->accept();
+      }
+    });
+    const QStringList galleries = QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(galleries.size(), 1);
+    const QString page = QDir(target.filePath(galleries.first()))
+                             .filePath(PresetGallery::key(dock->selectedCategoryTitle()) + QStringLiteral(".html"));
+    ASSERT_EQ(shownBoxes.size(), 2);  // the folder, then the warning
+    MainWindowTest::ExpectPageNotShown(shownBoxes[1], page, english);
+    EXPECT_TRUE(QFile::exists(page));
+    QCoreApplication::removeTranslator(&translator);
+  }
+  EXPECT_TRUE(catcher.urls.isEmpty());
 }
 
 TEST_F(PresetBrowserTest, AGalleryWithoutRoomSaysWhichFileOrFolderAndWhyAndOpensNothing) {

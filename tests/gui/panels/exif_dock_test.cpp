@@ -7,6 +7,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QImage>
@@ -22,6 +23,7 @@
 #include "kit/collapsible.h"
 #include "model/exposure.h"
 #include "tests/gui/panels/viewer_dock_fake_host.h"
+#include "tests/support/modal_recorder.h"
 
 namespace {
 
@@ -225,6 +227,33 @@ TEST_F(ExifDock, MapButtonOpensTheMasterPositionAndLogsNoLocation) {
   EXPECT_NE(log.find("OpenURL: https://www.openstreetmap.org/\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("33.85"), std::string::npos) << log;
   EXPECT_EQ(log.find("map="), std::string::npos) << log;
+  // Without a browser the warning names the map site, not the position.
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  const struct {
+    const char *locale;
+    QString title, text;
+  } languages[] = {
+      {"de_DE", QStringLiteral("Internetseite"),
+       QStringLiteral("Die Internetseite https://www.openstreetmap.org/ konnte nicht geöffnet werden: kein Browser "
+                      "ist eingerichtet oder die Adresse ist ungültig.")},
+      {"en_GB", QStringLiteral("Web site"),
+       QStringLiteral("The web site https://www.openstreetmap.org/ could not be opened: no browser is set up or the "
+                      "address is not valid.")},
+  };
+  for (const auto &language : languages) {
+    SCOPED_TRACE(language.locale);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/../translations/translation_%1.qm").arg(QLatin1String(language.locale))));
+    QCoreApplication::installTranslator(&translator);
+    const auto boxes = MainWindowTest::RunRecordingModals([&] { dock->GpsButton()->click(); });
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].title, language.title);
+    EXPECT_EQ(boxes[0].text, language.text);
+  }
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+  EXPECT_EQ(recorder.opened.size(), 1);
 
   // Tags that do not parse: the button is there but cannot be used.
   dock->hide();
