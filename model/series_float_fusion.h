@@ -5,6 +5,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <utility>
 #include <vector>
 
 struct FIBITMAP;
@@ -60,9 +61,22 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
 // ghost weights (the merge weights then read from the preview at the same
 // place), as the saved result is made. -1 without a master, previews or,
 // for the full size, full-size pictures.
-// The light of exposure `e` over the master's, measured on their previews of
-// width x height; 0 where it cannot be measured.
-float PreviewLightRatio(const CExposure &master, const CExposure &e, int width, int height);
+// How the radiance merge below reads the light of the series' exposures,
+// measured on their previews: the curve (an encoding of
+// engine/merge/linear_radiance.h, with the engine gamma) it chooses for the
+// series, and each exposure's light over the master's, chained from
+// neighbour to neighbour over the active exposures as the merge chains its
+// factors (another exposure measured against the master directly). A ratio
+// is 0 where it cannot be measured.
+struct SSeriesLight {
+  int encoding = 1;  // MP_RADIANCE_SRGB
+  float gamma = 2.2f;
+  std::vector<std::pair<const CExposure *, float>> ratios;
+  float ratio(const CExposure *e) const;
+  // The 16-bit levels as linear light under the curve (engine/merge/moved_light.h).
+  const float *linear() const;
+};
+SSeriesLight SeriesPreviewLight(const CExposureSeries &series, const CExposure &master);
 
 double SeriesGhostResidue(const CExposureSeries &series, bool fullSize = false);
 
