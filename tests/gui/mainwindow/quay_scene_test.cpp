@@ -9,10 +9,15 @@
 // and no copy, and the tone-mapped saves hold no copy against the same saves
 // of the walker-free bracket.
 //
-// The scene is rendered by the script for the build (about a minute, once);
-// LMV_QUAY_SCENE names a folder rendered before (any of the script's sizes,
-// 6000 x 4000 for a run by hand), and LMV_QUAY_OUT a folder that keeps the
-// saved files for the script's measure.py.
+// The still bracket (the walker-free frames as the series) gives the same
+// tone-mapped picture with Deghosting on and off, and after "Optimise
+// automatically", at 1200 x 800 and 3000 x 2000, from frames as they are and
+// through a camera's contrast curve.
+//
+// The scenes are rendered by the script for the build (about a minute each,
+// once); LMV_QUAY_SCENE names a folder rendered before (any of the script's
+// sizes, 6000 x 4000 for a run by hand), and LMV_QUAY_OUT a folder that
+// keeps the saved files for the script's measure.py and still.py.
 
 #include <gtest/gtest.h>
 
@@ -392,6 +397,21 @@ class QuayScene : public MainWindowTest::DeghostRoad {
 
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalkerInThePreviewMode) { Check(true); }
+
+// The same from frames written through a camera's contrast curve, which the
+// sRGB curve the merge reads them with does not undo: each exposure reads
+// the deck a little brighter than the one before, and the places taken from
+// fewer exposures must keep the deck's light all the same. At the picture's
+// own size the preview is the picture itself, noise and all.
+class QuayCameraCurve : public QuayScene {
+ protected:
+  QuayCameraCurve() {
+    sceneSize = QStringLiteral("1200x800");
+    cameraCurve = true;
+  }
+};
+
+TEST_F(QuayCameraCurve, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
 
 // A tone-mapped save as the luma of its encoded values (0.2126, 0.7152,
 // 0.0722) in levels of 255, rows top first.
