@@ -293,7 +293,9 @@ double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
         if (ta < kMovedWellLow || ta > kMovedWellHigh) continue;
         ++samples;
         const double difference = MP_MovedLightDifference(a, image + i * 3, ratio, linear);
-        if (difference < kMovedLight) continue;
+        // Moved as the detection tells it: an edge a pixel off, a sample's
+        // grain or a neighbour's clipped light is no copy.
+        if (difference < kMovedLight || !MP_MovedLightAt(masterImage, image, w, h, x, y, ratio, linear)) continue;
         // The merge weight of the last merge: the preview's, read at the
         // same place of the picture for a full-size sample.
         const size_t p = fullSize ? static_cast<size_t>(static_cast<long long>(y) * hp / h) * wp +
@@ -333,7 +335,7 @@ std::vector<double> SeriesStillBrightness(const CExposureSeries &series) {
         if ((ta < kMovedWellLow || ta > kMovedWellHigh) && (tb < kMovedWellLow || tb > kMovedWellHigh)) continue;
         const size_t cell = static_cast<size_t>(y * kCells / hp) * kCells + static_cast<size_t>(x * kCells / wp);
         ++judged[cell];
-        if (MP_MovedLightDifference(a, b, ratio, linear) >= kMovedLight) ++moved[cell];
+        if (MP_MovedLightAt(master->ImagePrev, e->ImagePrev, wp, hp, x, y, ratio, linear)) ++moved[cell];
       }
   }
   // The merge changes the picture around what it takes from fewer

@@ -49,19 +49,7 @@ bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, floa
 bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, FIBITMAP *bitmap,
                                    QString *refusal = nullptr);
 
-// How much of a moving object's copies the merge takes from the other
-// exposures: over samples where the master is well exposed, the merge
-// weight of every other active exposure (its ghost weight applied through
-// the signed curve of the last merge) times its relative difference from
-// the master's light, counted where that difference is a moved object's
-// (a quarter of the light and more; a still scene's exposures differ by a
-// few per cent) and where the exposure did not merely clip what the master
-// would have clipped there too; averaged over the samples. Fewer copies,
-// less. At preview size, or with `fullSize` on the full-size pictures and
-// ghost weights (the merge weights then read from the preview at the same
-// place), as the saved result is made. -1 without a master, previews or,
-// for the full size, full-size pictures.
-// How the radiance merge below reads the light of the series' exposures,
+// How the radiance merge above reads the light of the series' exposures,
 // measured on their previews: the curve (an encoding of
 // engine/merge/linear_radiance.h, with the engine gamma) it chooses for the
 // series, and each exposure's light over the master's, chained from
@@ -78,6 +66,20 @@ struct SSeriesLight {
 };
 SSeriesLight SeriesPreviewLight(const CExposureSeries &series, const CExposure &master);
 
+// How much of a moving object's copies the merge takes from the other
+// exposures: over samples where the master is well exposed, the merge
+// weight of every other active exposure (its ghost weight applied through
+// the signed curve of the last merge) times its relative difference from
+// the master's light (both read as SeriesPreviewLight reads them),
+// counted where that difference is a moved object's as the deghosting's
+// light comparison tells it (a quarter of the light and more, from the
+// master's neighbours too; a still scene's exposures differ by a few per
+// cent) and where the exposure did not merely clip what the master would
+// have clipped there too; averaged over the samples. Fewer copies,
+// less. At preview size, or with `fullSize` on the full-size pictures and
+// ghost weights (the merge weights then read from the preview at the same
+// place), as the saved result is made. -1 without a master, previews or,
+// for the full size, full-size pictures.
 double SeriesGhostResidue(const CExposureSeries &series, bool fullSize = false);
 
 // Regions per side of the picture in SeriesStillBrightness.
