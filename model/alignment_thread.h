@@ -127,9 +127,12 @@ class CAlignmentThread : public QThread {
   int m_iRight = 0;
   int m_iBottom = 0;
   unsigned char *m_pReferenceBitmap = nullptr;
-  // Deghosting: the master's preview and the exposure's light over it.
+  // Deghosting: the master's preview, the exposure's light over it and the
+  // curve both are read with (engine/merge/linear_radiance.h).
   const unsigned short *m_pReferenceImage = nullptr;
   float m_fLightRatio = 0.0f;
+  int m_iLightEncoding = 1;
+  float m_fLightGamma = 2.2f;
   int m_iIndex = -1;
   int m_iPoolGroup = -1;
   MP_Params *m_pParams = nullptr;

@@ -54,7 +54,7 @@ void deGhostTask(CAlignmentThread &t) {
   const int light = MP_CalcDeGhostLight(t.m_iPreviewWidth, t.m_iPreviewHeight, t.m_iWidth, t.m_iHeight, t.m_pTarget,
                                         t.m_pReferenceImage, t.m_fLightRatio, previewMap, fullMap,
                                         t.m_fGhostSharpness, t.m_fGhostGradient, t.m_fGhostGradientMinimum,
-                                        t.m_iGhostGradientFlags);
+                                        t.m_iGhostGradientFlags, t.m_iLightEncoding, t.m_fLightGamma);
   t.m_iResult = classes == 1 || light == 1 ? 1 : std::min(classes, light);
 }
 
@@ -102,8 +102,10 @@ void CExposureSeries::DeGhost(float sharpness, float gradient, float gradientMin
     if (log) std::printf("%11.4f ms Reference MTB\n", MP_GetElapsedMs(stamp));
     ProgressValue(kDeGhostStep, 0.2f);
 
-    // Ghost weights of every other real exposure.
+    // Ghost weights of every other real exposure, whose light is read as
+    // the radiance merge reads it.
     std::vector<int> found(static_cast<size_t>(Exposures.size()), 0);
+    const SSeriesLight light = SeriesPreviewLight(*this, *best);
     {
       const double ghostStamp = MP_GetTimeStamp();
       CAlignmentThreadGroup group(static_cast<int>(Exposures.size()));
@@ -120,7 +122,9 @@ void CExposureSeries::DeGhost(float sharpness, float gradient, float gradientMin
         t->m_pTarget = e->ImagePrev;
         t->m_pReferenceBitmap = reference;
         t->m_pReferenceImage = best->ImagePrev;
-        t->m_fLightRatio = PreviewLightRatio(*best, *e, wp, hp);
+        t->m_fLightRatio = light.ratio(e);
+        t->m_iLightEncoding = light.encoding;
+        t->m_fLightGamma = light.gamma;
         t->m_pPlane = previewOnly ? nullptr : reinterpret_cast<unsigned short *>(e->ManualWeightMap);
         t->m_pPreviewPlane = reinterpret_cast<unsigned short *>(e->ManualWeightMapPrev);
         t->m_fGhostSharpness = sharpness;

@@ -115,6 +115,35 @@ float neighbourRatio(const SRadianceInput &input, int ia, int ib, const CExposur
   return 1.0f;
 }
 
+// The curve and the brightness factors of the exposures in `input` (their
+// pictures and recorded levels filled in), against `reference`.
+void MeasureFactors(SRadianceInput &input, const QList<CExposure *> &exposures, int reference) {
+  // Read with the wrong curve, the shadows lose their level: sRGB taken for
+  // the display gamma holds a dark door at a third of its light.
+  input.encoding = exposureEncoding(input);
+  input.factors[reference] = 1.0f;
+  for (int i = reference + 1; i < input.count; ++i)
+    input.factors[i] = input.factors[i - 1] * neighbourRatio(input, i - 1, i, *exposures[i - 1], *exposures[i]);
+  for (int i = reference - 1; i >= 0; --i)
+    input.factors[i] = input.factors[i + 1] / neighbourRatio(input, i, i + 1, *exposures[i], *exposures[i + 1]);
+}
+
+// The pictures and recorded levels of the exposures, at preview or full size.
+void FillPictures(SRadianceInput &input, const QList<CExposure *> &exposures, bool preview) {
+  input.count = static_cast<int>(exposures.size());
+  input.gamma = MP_UI_GetGamma();
+  for (int i = 0; i < input.count; ++i) {
+    const CExposure *e = exposures[i];
+    input.images[i] = preview ? e->ImagePrev : e->Image;
+    input.weights[i] = preview ? e->WeightMapPrev : e->WeightMap;
+    input.ghostWeights[i] = preview ? e->ManualWeightMapPrev : e->ManualWeightMap;
+    for (int k = 0; k < 3; ++k) {
+      input.recordedLow[i][k] = e->RecordedLow[k];
+      input.recordedHigh[i][k] = e->RecordedHigh[k];
+    }
+  }
+}
+
 }  // namespace
 
 bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, FIBITMAP *bitmap,
@@ -151,19 +180,9 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
   SRadianceInput input{};
   input.width = width;
   input.height = height;
-  input.count = static_cast<int>(active.size());
-  input.gamma = MP_UI_GetGamma();
-  for (int i = 0; i < input.count; ++i) {
-    const CExposure *e = active[i];
-    input.images[i] = preview ? e->ImagePrev : e->Image;
-    input.weights[i] = preview ? e->WeightMapPrev : e->WeightMap;
-    input.ghostWeights[i] = preview ? e->ManualWeightMapPrev : e->ManualWeightMap;
-    for (int k = 0; k < 3; ++k) {
-      input.recordedLow[i][k] = e->RecordedLow[k];
-      input.recordedHigh[i][k] = e->RecordedHigh[k];
-    }
+  FillPictures(input, active, preview);
+  for (int i = 0; i < input.count; ++i)
     if (input.images[i] == nullptr) return false;
-  }
   // The full-size merge weights are made by a merge at full size only:
   // after merges in the preview mode alone, or none, they are all zero.
   // Every exposure's weight would then be the floor of 32, which the ghost
@@ -180,15 +199,7 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
     if (!merged)
       for (int i = 0; i < input.count; ++i) input.weights[i] = nullptr;
   }
-  // Read with the wrong curve, the shadows lose their level: sRGB taken for
-  // the display gamma holds a dark door at a third of its light.
-  input.encoding = exposureEncoding(input);
-  const int reference = FloatFusionReference(active);
-  input.factors[reference] = 1.0f;
-  for (int i = reference + 1; i < input.count; ++i)
-    input.factors[i] = input.factors[i - 1] * neighbourRatio(input, i - 1, i, *active[i - 1], *active[i]);
-  for (int i = reference - 1; i >= 0; --i)
-    input.factors[i] = input.factors[i + 1] / neighbourRatio(input, i, i + 1, *active[i], *active[i + 1]);
+  MeasureFactors(input, active, FloatFusionReference(active));
   // FreeImage keeps the rows bottom up: image row 0 is the last scan line.
   auto *firstRow = reinterpret_cast<float *>(FreeImage_GetScanLine(bitmap, height - 1));
   const long long stride = -static_cast<long long>(FreeImage_GetPitch(bitmap) / sizeof(float));
@@ -210,21 +221,48 @@ bool PreviewsFit(const CExposureSeries &series, const CExposure *e) {
 // read about 250,000 times.
 int SampleStep(int w, int h) { return std::max(1, static_cast<int>(std::sqrt(static_cast<double>(w) * h / 250000.0))); }
 
-// An active exposure's light over the master's, measured on the previews;
-// 0 for the master itself, an inactive exposure or previews that do not fit.
-float RatioToMaster(const CExposureSeries &series, const CExposure *e) {
-  const CExposure *master = series.MasterExposure;
-  if (e == master || !e->Active || !PreviewsFit(series, e)) return 0.0f;
-  return PreviewLightRatio(*master, *e, series.WidthPrev, series.HeightPrev);
-}
-
 }  // namespace
 
-float PreviewLightRatio(const CExposure &master, const CExposure &e, int width, int height) {
-  if (master.ImagePrev == nullptr || e.ImagePrev == nullptr || width < 1 || height < 1) return 0.0f;
-  const float ratio = MP_RadianceExposureRatio(master.ImagePrev, e.ImagePrev, width, height, 2.2f,
-                                               SampleStep(width, height), MP_RADIANCE_SRGB);
-  return ratio > 0.0f && std::isfinite(ratio) ? ratio : 0.0f;
+float SSeriesLight::ratio(const CExposure *e) const {
+  for (const auto &r : ratios)
+    if (r.first == e) return r.second;
+  return 0.0f;
+}
+
+const float *SSeriesLight::linear() const { return MP_MovedLightTable(encoding, gamma); }
+
+SSeriesLight SeriesPreviewLight(const CExposureSeries &series, const CExposure &master) {
+  SSeriesLight light;
+  light.gamma = MP_UI_GetGamma();
+  const int w = series.WidthPrev, h = series.HeightPrev;
+  if (w < 1 || h < 1 || !PreviewsFit(series, &master)) return light;
+  // The active exposures the merge reads, with the master among them.
+  QList<CExposure *> chain;
+  int reference = -1;
+  for (CExposure *e : series.Exposures) {
+    if (e == nullptr || chain.size() >= MP_RADIANCE_MAX_IMAGES) continue;
+    if (e != &master && (!e->Active || !PreviewsFit(series, e))) continue;
+    if (e == &master) reference = static_cast<int>(chain.size());
+    chain.append(e);
+  }
+  if (reference < 0) return light;
+  SRadianceInput input{};
+  input.width = w;
+  input.height = h;
+  FillPictures(input, chain, true);
+  MeasureFactors(input, chain, reference);
+  light.encoding = input.encoding;
+  for (int i = 0; i < input.count; ++i)
+    if (i != reference && std::isfinite(input.factors[i]) && input.factors[i] > 0.0f)
+      light.ratios.emplace_back(chain[i], input.factors[i]);
+  // Exposures outside the merge: against the master directly.
+  for (const CExposure *e : series.Exposures) {
+    if (e == nullptr || e == &master || chain.contains(const_cast<CExposure *>(e)) || !PreviewsFit(series, e)) continue;
+    const float ratio = MP_RadianceExposureRatio(master.ImagePrev, e->ImagePrev, w, h, light.gamma, SampleStep(w, h),
+                                                 light.encoding);
+    if (ratio > 0.0f && std::isfinite(ratio)) light.ratios.emplace_back(e, ratio);
+  }
+  return light;
 }
 
 double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
@@ -237,13 +275,15 @@ double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
   const unsigned short *masterImage = fullSize ? master->Image : master->ImagePrev;
   const short *curve = MP_GetSignedCurveTable();
   const int step = SampleStep(w, h);
+  const SSeriesLight light = SeriesPreviewLight(series, *master);
+  const float *linear = light.linear();
   double residue = 0.0;
   long samples = 0;
   for (const CExposure *e : series.Exposures) {
     const unsigned short *image = fullSize ? e->Image : e->ImagePrev;
     const short *ghost = fullSize ? e->ManualWeightMap : e->ManualWeightMapPrev;
     if (e->WeightMapPrev == nullptr || image == nullptr || (fullSize && (e->Width != w || e->Height != h))) continue;
-    const float ratio = RatioToMaster(series, e);
+    const float ratio = e->Active ? light.ratio(e) : 0.0f;
     if (ratio == 0.0f) continue;
     for (int y = 0; y < h; y += step)
       for (int x = 0; x < w; x += step) {
@@ -252,8 +292,10 @@ double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
         const unsigned short ta = MP_BrightestChannel(a);
         if (ta < kMovedWellLow || ta > kMovedWellHigh) continue;
         ++samples;
-        const double difference = MP_MovedLightDifference(a, image + i * 3, ratio);
-        if (difference < kMovedLight) continue;
+        const double difference = MP_MovedLightDifference(a, image + i * 3, ratio, linear);
+        // Moved as the detection tells it: an edge a pixel off, a sample's
+        // grain or a neighbour's clipped light is no copy.
+        if (difference < kMovedLight || !MP_MovedLightAt(masterImage, image, w, h, x, y, ratio, linear)) continue;
         // The merge weight of the last merge: the preview's, read at the
         // same place of the picture for a full-size sample.
         const size_t p = fullSize ? static_cast<size_t>(static_cast<long long>(y) * hp / h) * wp +
@@ -279,8 +321,10 @@ std::vector<double> SeriesStillBrightness(const CExposureSeries &series) {
   // judged samples moved holds a moving object.
   std::vector<int> judged(kCells * kCells, 0), moved(kCells * kCells, 0);
   const int previewStep = SampleStep(wp, hp);
+  const SSeriesLight light = SeriesPreviewLight(series, *master);
+  const float *linear = light.linear();
   for (const CExposure *e : series.Exposures) {
-    const float ratio = RatioToMaster(series, e);
+    const float ratio = e->Active ? light.ratio(e) : 0.0f;
     if (ratio == 0.0f) continue;
     for (int y = 0; y < hp; y += previewStep)
       for (int x = 0; x < wp; x += previewStep) {
@@ -291,7 +335,7 @@ std::vector<double> SeriesStillBrightness(const CExposureSeries &series) {
         if ((ta < kMovedWellLow || ta > kMovedWellHigh) && (tb < kMovedWellLow || tb > kMovedWellHigh)) continue;
         const size_t cell = static_cast<size_t>(y * kCells / hp) * kCells + static_cast<size_t>(x * kCells / wp);
         ++judged[cell];
-        if (MP_MovedLightDifference(a, b, ratio) >= kMovedLight) ++moved[cell];
+        if (MP_MovedLightAt(master->ImagePrev, e->ImagePrev, wp, hp, x, y, ratio, linear)) ++moved[cell];
       }
   }
   // The merge changes the picture around what it takes from fewer

@@ -5,6 +5,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <utility>
 #include <vector>
 
 struct FIBITMAP;
@@ -48,22 +49,37 @@ bool FuseSeriesIntoFloatBitmap(const CExposureSeries &series, bool preview, floa
 bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, FIBITMAP *bitmap,
                                    QString *refusal = nullptr);
 
+// How the radiance merge above reads the light of the series' exposures,
+// measured on their previews: the curve (an encoding of
+// engine/merge/linear_radiance.h, with the engine gamma) it chooses for the
+// series, and each exposure's light over the master's, chained from
+// neighbour to neighbour over the active exposures as the merge chains its
+// factors (another exposure measured against the master directly). A ratio
+// is 0 where it cannot be measured.
+struct SSeriesLight {
+  int encoding = 1;  // MP_RADIANCE_SRGB
+  float gamma = 2.2f;
+  std::vector<std::pair<const CExposure *, float>> ratios;
+  float ratio(const CExposure *e) const;
+  // The 16-bit levels as linear light under the curve (engine/merge/moved_light.h).
+  const float *linear() const;
+};
+SSeriesLight SeriesPreviewLight(const CExposureSeries &series, const CExposure &master);
+
 // How much of a moving object's copies the merge takes from the other
 // exposures: over samples where the master is well exposed, the merge
 // weight of every other active exposure (its ghost weight applied through
 // the signed curve of the last merge) times its relative difference from
-// the master's light, counted where that difference is a moved object's
-// (a quarter of the light and more; a still scene's exposures differ by a
-// few per cent) and where the exposure did not merely clip what the master
-// would have clipped there too; averaged over the samples. Fewer copies,
+// the master's light (both read as SeriesPreviewLight reads them),
+// counted where that difference is a moved object's as the deghosting's
+// light comparison tells it (a quarter of the light and more, from the
+// master's neighbours too; a still scene's exposures differ by a few per
+// cent) and where the exposure did not merely clip what the master would
+// have clipped there too; averaged over the samples. Fewer copies,
 // less. At preview size, or with `fullSize` on the full-size pictures and
 // ghost weights (the merge weights then read from the preview at the same
 // place), as the saved result is made. -1 without a master, previews or,
 // for the full size, full-size pictures.
-// The light of exposure `e` over the master's, measured on their previews of
-// width x height; 0 where it cannot be measured.
-float PreviewLightRatio(const CExposure &master, const CExposure &e, int width, int height);
-
 double SeriesGhostResidue(const CExposureSeries &series, bool fullSize = false);
 
 // Regions per side of the picture in SeriesStillBrightness.

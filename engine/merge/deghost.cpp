@@ -70,6 +70,84 @@ int WindowSizeCount(int method) {
   return 0;
 }
 
+// The median of the second differences counted in `counts` (value k
+// standing for [k - 0.5, k + 0.5], 0 for [0, 0.5]) as a noise deviation:
+// Gaussian noise of sigma s gives a median of 1.652 s. Read between the
+// integer values, so a noise of a level or less is not lost to rounding.
+double MedianNoise(const std::vector<int> &counts, long long n) {
+  const double half = static_cast<double>(n) / 2.0;
+  long long below = 0;
+  for (size_t k = 0; k < counts.size(); ++k) {
+    if (below + counts[k] >= half) {
+      const double from = k == 0 ? 0.0 : static_cast<double>(k) - 0.5, width = k == 0 ? 0.5 : 1.0;
+      return (from + width * (half - static_cast<double>(below)) / static_cast<double>(counts[k])) / 1.652;
+    }
+    below += counts[k];
+  }
+  return static_cast<double>(counts.size());
+}
+
+constexpr int kNoiseTile = 32;
+
+// The noise of a plane of values, for each tile of kNoiseTile x kNoiseTile
+// pixels (rows of tiles first): from the second differences along the rows
+// (a - 2b + c of three neighbours that all lie inside (low, high)), which a
+// smooth gradient leaves at 0 and edges hardly move. A tile with too few
+// such samples takes the whole plane's noise. All 0 for a clean picture.
+// Differences from `levels` up count as `levels` - 1.
+template <typename Value>
+std::vector<double> TileNoise(const Value *plane, int width, int height, int levels, int low, int high) {
+  const int tx = (width + kNoiseTile - 1) / kNoiseTile, ty = (height + kNoiseTile - 1) / kNoiseTile;
+  std::vector<double> noise(static_cast<size_t>(tx) * ty, 0.0);
+  std::vector<int> all(static_cast<size_t>(levels), 0), tile(static_cast<size_t>(levels), 0);
+  std::vector<long long> tileCount(noise.size(), 0);
+  long long total = 0;
+  const auto pairs = [&](int x0, int y0, int x1, int y1, std::vector<int> &counts) {
+    long long n = 0;
+    for (int y = y0; y < y1; ++y) {
+      const Value *row = plane + static_cast<long long>(y) * width;
+      for (int x = std::max(1, x0); x < x1 && x + 1 < width; ++x) {
+        const int a = row[x - 1], b = row[x], c = row[x + 1];
+        if (a <= low || a >= high || b <= low || b >= high || c <= low || c >= high) continue;
+        ++counts[static_cast<size_t>(std::min(levels - 1, std::abs(a - 2 * b + c)))];
+        ++n;
+      }
+    }
+    return n;
+  };
+  for (int j = 0; j < ty; ++j)
+    for (int i = 0; i < tx; ++i) {
+      std::fill(tile.begin(), tile.end(), 0);
+      const long long n = pairs(i * kNoiseTile, j * kNoiseTile, std::min(width, (i + 1) * kNoiseTile),
+                                std::min(height, (j + 1) * kNoiseTile), tile);
+      for (int k = 0; k < levels; ++k) all[static_cast<size_t>(k)] += tile[static_cast<size_t>(k)];
+      total += n;
+      tileCount[static_cast<size_t>(j) * tx + i] = n;
+      if (n >= 64) noise[static_cast<size_t>(j) * tx + i] = MedianNoise(tile, n);
+    }
+  const double whole = total >= 64 ? MedianNoise(all, total) : 0.0;
+  for (size_t t = 0; t < noise.size(); ++t)
+    if (tileCount[t] < 64) noise[t] = whole;
+  return noise;
+}
+
+// How far past a quantile a value must lie to keep its class whatever the
+// noise: two noise deviations. A pixel within it could flip its class
+// between two exposures of a still scene by its grain alone.
+constexpr double kNoiseMargin = 2.0;
+
+// The margin of a plane of values in those values: the camera's noise lies
+// over the whole picture, the scene's texture in parts of it, so the noise
+// is that of the calmest fifth of the tiles; a noisy picture's values are a
+// level apart at best, one more. 0 for a clean picture.
+template <typename Value>
+int NoiseMargin(const Value *plane, int width, int height, int levels, int low, int high) {
+  std::vector<double> noise = TileNoise(plane, width, height, levels, low, high);
+  std::sort(noise.begin(), noise.end());
+  const double calm = noise[(noise.size() - 1) / 5];
+  return calm > 0.0 ? static_cast<int>(std::ceil(kNoiseMargin * calm)) + 1 : 0;
+}
+
 }  // namespace
 
 void MP_CreateGhostMaskA(const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
@@ -98,12 +176,21 @@ void MP_CreateGhostMaskA(const unsigned short *image, unsigned char *bitmap, int
   const float lowLevel = crossing(e * 45 / 100, 0.0f);
   const float highLevel = crossing(e * 55 / 100, 1.0f);
 
-  const int hi = static_cast<int>(highLevel * 16383.0f);
-  const int lo = static_cast<int>(lowLevel * 16383.0f);
-  unsigned char classOf[kHistogramBins];
-  for (int i = 0; i < kHistogramBins; ++i) classOf[i] = i > hi ? 1 : (i < lo ? 0 : 2);
+  // A noisy picture's values near the quantiles are excluded as well: their
+  // class is the grain's. Without memory for the indexes the picture counts
+  // as clean.
   const long long pixels = static_cast<long long>(width) * height;
-  for (long long i = 0; i < pixels; ++i) bitmap[i] = classOf[index(image + 3 * i)];
+  auto *indexes = static_cast<unsigned short *>(HeapAlloc(static_cast<uint64_t>(pixels) * sizeof(unsigned short)));
+  if (indexes)
+    for (long long i = 0; i < pixels; ++i) indexes[i] = static_cast<unsigned short>(index(image + 3 * i));
+  const int margin = indexes ? NoiseMargin(indexes, width, height, 1024, 0, kHistogramBins - 1) : 0;
+  const int hi = static_cast<int>(highLevel * 16383.0f) + margin;
+  const int lo = static_cast<int>(lowLevel * 16383.0f) - margin;
+  for (long long i = 0; i < pixels; ++i) {
+    const int v = indexes ? indexes[i] : index(image + 3 * i);
+    bitmap[i] = v > hi ? 1 : (v < lo ? 0 : 2);
+  }
+  HeapFree(indexes);
   if (low) *low = lowLevel;
   if (high) *high = highLevel;
 }
@@ -126,6 +213,9 @@ void MP_CreateGhostMaskB(const unsigned short *image, unsigned char *bitmap, int
     const long long i = static_cast<long long>(y) * width + x;
     return plane ? plane[i] : LocalMeasure(image + 3 * i, method, w);
   };
+  // A noisy picture's values near their window's quantiles are excluded as
+  // well; without the plane the picture counts as clean.
+  const int margin = plane ? NoiseMargin(plane, width, height, 256, 8, 248) : 0;
 
   // A sliding histogram of the diamond |dx| + |dy| <= rho along each row.
   int counts[256];
@@ -168,9 +258,9 @@ void MP_CreateGhostMaskB(const unsigned short *image, unsigned char *bitmap, int
       const int v = measure(x, y);
       unsigned char cls;
       if (method == 1 || method == 2 || method == 3)
-        cls = v > h ? 1 : (v < d ? 0 : 2);
+        cls = v > h + margin ? 1 : (v < d - margin ? 0 : 2);
       else
-        cls = (h < v && v < 248) ? 1 : ((8 < v && v < d) ? 0 : 2);
+        cls = (h + margin < v && v < 248) ? 1 : ((8 < v && v < d - margin) ? 0 : 2);
       bitmap[static_cast<long long>(y) * width + x] = cls;
     }
   }
@@ -283,6 +373,61 @@ bool PaintGhostBlocks(int previewWidth, int previewHeight, int fullWidth, int fu
   return found;
 }
 
+// Whether the own classes round (x, y) are the reference's one pixel away
+// in one direction: of the pixels of the 3 x 3 window that both class, at
+// least three, every one agrees with the reference's pixel one step off (all
+// but one where eight or nine are classed: noise at a corner). An edge a
+// pixel off between the exposures (alignment, the preview's resampling)
+// shifts the classes this way; a changed texture does not.
+bool ShiftedByAPixel(const unsigned char *own, const unsigned char *reference, int width, int height, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      int judged = 0, differ = 0;
+      for (int qy = y - 1; qy <= y + 1 && differ <= 1; ++qy)
+        for (int qx = x - 1; qx <= x + 1; ++qx) {
+          const int rx = qx + dx, ry = qy + dy;
+          if (qx < 0 || qy < 0 || qx >= width || qy >= height || rx < 0 || ry < 0 || rx >= width || ry >= height)
+            continue;
+          const unsigned char a = own[static_cast<long long>(qy) * width + qx];
+          const unsigned char b = reference[static_cast<long long>(ry) * width + rx];
+          if (a == 2 || b == 2) continue;
+          ++judged;
+          differ += a != b;
+        }
+      if (judged >= 3 && differ <= (judged >= 8 ? 1 : 0)) return true;
+    }
+  return false;
+}
+
+// The difference of two class bitmaps, into `own`: 2 where either excludes
+// the pixel, 1 where the classes differ, 0 where they agree or differ only
+// as the classes of an edge a pixel off do. Without memory for the
+// difference every differing pair counts.
+void ClassDifference(unsigned char *own, const unsigned char *reference, int width, int height) {
+  const long long pixels = static_cast<long long>(width) * height;
+  auto *out = static_cast<unsigned char *>(HeapAlloc(static_cast<uint64_t>(pixels)));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const long long i = static_cast<long long>(y) * width + x;
+      const unsigned char a = own[i], b = reference[i];
+      unsigned char d;
+      if (a == 2 || b == 2)
+        d = 2;
+      else if (a == b)
+        d = 0;
+      else
+        d = out && ShiftedByAPixel(own, reference, width, height, x, y) ? 0 : 1;
+      if (out)
+        out[i] = d;
+      else
+        own[i] = d;
+    }
+  if (!out) return;
+  std::copy(out, out + pixels, own);
+  HeapFree(out);
+}
+
 float Strength(float strength) {
   if (!(strength >= 0.0f)) return 0.0f;
   return strength > 1.0f ? 1.0f : strength;
@@ -318,8 +463,7 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
   }
   // Where either bitmap excludes a pixel it cannot be judged; elsewhere the
   // classes differ or not.
-  for (long long i = 0; i < pixels; ++i)
-    own[i] = own[i] == 2 || referenceBitmap[i] == 2 ? 2 : (own[i] != referenceBitmap[i] ? 1 : 0);
+  ClassDifference(own, referenceBitmap, previewWidth, previewHeight);
   const bool found = PaintGhostBlocks(previewWidth, previewHeight, fullWidth, fullHeight, own, previewMap, fullMap,
                                       e0, strength, exponentSlider, minimumSlider, gradientFlags);
   HeapFree(own);
@@ -329,22 +473,24 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
 int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                         const unsigned short *previewImage, const unsigned short *masterImage, float ratio,
                         short *previewMap, short *fullMap, float strength, float exponentSlider, float minimumSlider,
-                        int gradientFlags) {
+                        int gradientFlags, int encoding, float gamma) {
   if (!previewImage || !masterImage || previewWidth <= 0 || previewHeight <= 0) return 0;
   if (!(ratio > 0.0f) || !std::isfinite(ratio) || WindowSizeCount(LocalMethod()) == 0) return 0;
   strength = Strength(strength);
   const long long pixels = static_cast<long long>(previewWidth) * previewHeight;
   auto *moved = static_cast<unsigned char *>(HeapAlloc(static_cast<uint64_t>(pixels)));
   if (!moved) return -1;
-  for (long long i = 0; i < pixels; ++i) {
-    const unsigned short *a = masterImage + 3 * i, *b = previewImage + 3 * i;
-    const unsigned short ta = MP_BrightestChannel(a), tb = MP_BrightestChannel(b);
-    // Clipped or black in both, nothing can be told.
-    if ((ta < kMovedWellLow || ta > kMovedWellHigh) && (tb < kMovedWellLow || tb > kMovedWellHigh))
-      moved[i] = 2;
-    else
-      moved[i] = MP_MovedLightDifference(a, b, ratio) >= kMovedLight ? 1 : 0;
-  }
+  const float *linear = MP_MovedLightTable(encoding, gamma);
+  for (int y = 0; y < previewHeight; ++y)
+    for (int x = 0; x < previewWidth; ++x) {
+      const long long i = static_cast<long long>(y) * previewWidth + x;
+      const unsigned short ta = MP_BrightestChannel(masterImage + 3 * i), tb = MP_BrightestChannel(previewImage + 3 * i);
+      // Clipped or black in both, nothing can be told.
+      if ((ta < kMovedWellLow || ta > kMovedWellHigh) && (tb < kMovedWellLow || tb > kMovedWellHigh))
+        moved[i] = 2;
+      else
+        moved[i] = MP_MovedLightAt(masterImage, previewImage, previewWidth, previewHeight, x, y, ratio, linear) ? 1 : 0;
+    }
   const float e0 = (MP_UI_GetDeGhostLocal() != 0 ? 0.18f : 0.14f) - 0.06f * strength;
   const bool found = PaintGhostBlocks(previewWidth, previewHeight, fullWidth, fullHeight, moved, previewMap, fullMap,
                                       e0, strength, exponentSlider, minimumSlider, gradientFlags);

@@ -11,6 +11,11 @@
 // around every pixel (measure and window by MP_UI_SetDeGhostLocalMethod:
 // 0 luminance >> 22, radius 4; 1 (R + 2G + B) >> 10, radius 6; 2 max >> 8,
 // radius 5; 3 (max - min) >> 8, radius 4; another value uses method 0).
+// In a noisy picture a value within two noise deviations (and a level) of
+// its quantile is excluded too, the noise read from the second differences
+// along the rows of the calmest fifth of the picture, so that a camera's
+// grain alone never classes a pixel; a clean picture is classed by the
+// quantiles alone.
 
 // Global class bitmap of an RGB48 picture; writes the 45 % and 55 %
 // quantiles as fractions into the non-null out-pointers. Null pictures or
@@ -24,7 +29,9 @@ void MP_CreateGhostMaskB(const unsigned short *image, unsigned char *bitmap, int
 
 // Ghost detection of one exposure at preview size. The reference bitmap is
 // the master exposure's, built with the builder the local-deghosting switch
-// (MP_UI_SetDeGhostLocal) chooses. Ghost blocks are painted with the circle
+// (MP_UI_SetDeGhostLocal) chooses. Two classes that differ count only where
+// the exposure's classes round the pixel are not the reference's moved by a
+// pixel: an edge a pixel off is no ghost. Ghost blocks are painted with the circle
 // into the preview map at preview positions and into the full-size map at
 // positions divided by the preview scaling factor; the user's brush-type
 // setting is neither read nor changed, so several calls may run at once on
@@ -39,9 +46,12 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
 
 // The same block search and painting on the light of one exposure against
 // the master's (both preview RGB48 pictures, `ratio` the exposure's light
-// over the master's): a pixel differs where the exposure, scaled back,
-// departs from the master like a moved object (engine/merge/moved_light.h)
-// and cannot be judged where both are clipped or black. It finds what the
+// over the master's, both read with the radiance merge's `encoding` and
+// `gamma` of engine/merge/linear_radiance.h): a pixel differs where the
+// exposure, scaled back, departs from the master like a moved object, also
+// from the master's neighbours and the master from the exposure's
+// (MP_MovedLightAt in engine/merge/moved_light.h), and cannot be judged
+// where both are clipped or black. It finds what the
 // class bitmaps leave out: the flat inside of an object moving over a flat
 // ground, whose pixels both bitmaps exclude when the preview is smooth (a
 // 24-megapixel picture scaled to a megapixel), so that only its outline was
@@ -50,7 +60,7 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
 int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                         const unsigned short *previewImage, const unsigned short *masterImage, float ratio,
                         short *previewMap, short *fullMap, float strength, float exponentSlider, float minimumSlider,
-                        int gradientFlags);
+                        int gradientFlags, int encoding = 1 /* MP_RADIANCE_SRGB */, float gamma = 2.2f);
 
 // Gradient of the deghosting strength over the picture: flags bit 0 top,
 // 1 bottom, 2 left, 3 right, 4 centre, 5 corners, 6 vertical centre line,

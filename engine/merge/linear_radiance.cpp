@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/state.h"
@@ -15,9 +16,17 @@ constexpr float kClipped = 0.97f;
 // where no exposure has a better one.
 constexpr float kNearBlack = 0.03f;
 
+// Levels per bin of the exposures' agreement (64 bins over 0..65535).
+constexpr int kAgreementShift = 10;
+constexpr int kAgreementBins = 65536 >> kAgreementShift;
+
 struct RadianceJob {
   const SRadianceInput *input;
   const float *linear;  // 65536 entries: the light of a recorded sample v / 65535
+  // Per exposure and channel, by the recorded level's bin: the factor that
+  // brings the exposure's light to what the exposures read together (all 1
+  // before it is measured).
+  float agreement[MP_RADIANCE_MAX_IMAGES][3][kAgreementBins];
   // Per exposure and channel: a stored sample s is recorded as
   // low + s * span (in 0..65535).
   float low[MP_RADIANCE_MAX_IMAGES][3];
@@ -48,54 +57,140 @@ void recordedSamples(const RadianceJob &c, int i, const unsigned short *p, float
   for (int k = 0; k < 3; ++k) recorded[k] = std::clamp(c.low[i][k] + p[k] * c.span[i][k], 0.0f, 65535.0f);
 }
 
+// The factor of exposure i's channel k at a recorded level, between the
+// bins' centres.
+float agreementAt(const RadianceJob &c, int i, int k, float recorded) {
+  const float at = recorded / static_cast<float>(1 << kAgreementShift) - 0.5f;
+  const int lower = std::clamp(static_cast<int>(std::floor(at)), 0, kAgreementBins - 1);
+  const int upper = std::min(lower + 1, kAgreementBins - 1);
+  const float t = std::clamp(at - static_cast<float>(lower), 0.0f, 1.0f);
+  return c.agreement[i][k][lower] * (1.0f - t) + c.agreement[i][k][upper] * t;
+}
+
+// What one exposure brings to a pixel: its weight and its light, by its
+// recorded levels.
+struct Contribution {
+  int exposure;
+  float weight;
+  float light[3];
+  float recorded[3];
+};
+
+// The radiance of one pixel into o; each well-exposed exposure's
+// contribution (not the near-black ones) into `contributions`, their number
+// returned.
+int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *contributions) {
+  const SRadianceInput &in = *c.input;
+  float sum[3] = {0.0f, 0.0f, 0.0f};
+  float weightSum = 0.0f;
+  float darkSum[3] = {0.0f, 0.0f, 0.0f};
+  float darkWeightSum = 0.0f;
+  bool anyBright = false;
+  int n = 0;
+  for (int i = 0; i < in.count; ++i) {
+    const unsigned short *p = in.images[i] + pixel * 3;
+    float recorded[3];
+    recordedSamples(c, i, p, recorded);
+    const unsigned short top = std::max(p[0], std::max(p[1], p[2]));
+    // A stored white is at or above the stretch's top: clipped too.
+    const float m = top >= kClipped * 65535.0f
+                        ? 1.0f
+                        : std::max(recorded[0], std::max(recorded[1], recorded[2])) * (1.0f / 65535.0f);
+    if (m >= kClipped) anyBright = true;
+    float w = hat(m);
+    if (w <= 0.0f) continue;
+    if (in.weights[i] != nullptr || ghost(in, i)) w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
+    const bool dark = m < kNearBlack;
+    float *to = dark ? darkSum : sum;
+    Contribution &e = contributions[n];
+    for (int k = 0; k < 3; ++k) {
+      e.light[k] = c.linear[static_cast<int>(recorded[k] + 0.5f)] / in.factors[i] *
+                   agreementAt(c, i, k, recorded[k]);
+      e.recorded[k] = recorded[k];
+      to[k] += e.light[k] * w;
+    }
+    e.exposure = i;
+    e.weight = w;
+    if (!dark) ++n;
+    (dark ? darkWeightSum : weightSum) += w;
+  }
+  if (weightSum <= 1e-6f) {
+    for (int k = 0; k < 3; ++k) sum[k] = darkSum[k];
+    weightSum = darkWeightSum;
+    n = 0;
+  }
+  if (weightSum > 1e-6f) {
+    for (int k = 0; k < 3; ++k) o[k] = sum[k] / weightSum;
+  } else {
+    // Clipped everywhere: the shortest exposure says the least wrong;
+    // dark everywhere: the longest.
+    const int i = anyBright ? c.darkest : c.brightest;
+    float recorded[3];
+    recordedSamples(c, i, in.images[i] + pixel * 3, recorded);
+    for (int k = 0; k < 3; ++k) o[k] = c.linear[static_cast<int>(recorded[k] + 0.5f)] / in.factors[i];
+  }
+  return n;
+}
+
 void radianceRows(TaskFuncParams tp) {
   const RadianceJob &c = *static_cast<const RadianceJob *>(tp.context);
-  const SRadianceInput &in = *c.input;
-  const size_t width = static_cast<size_t>(in.width);
+  const size_t width = static_cast<size_t>(c.input->width);
+  Contribution contributions[MP_RADIANCE_MAX_IMAGES];
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
-    const size_t rowStart = static_cast<size_t>(y) * width;
     float *o = c.firstRow + y * c.rowStride;
-    for (size_t x = 0; x < width; ++x, o += 3) {
-      const size_t pixel = rowStart + x;
-      float sum[3] = {0.0f, 0.0f, 0.0f};
-      float weightSum = 0.0f;
-      float darkSum[3] = {0.0f, 0.0f, 0.0f};
-      float darkWeightSum = 0.0f;
-      bool anyBright = false;
-      for (int i = 0; i < in.count; ++i) {
-        const unsigned short *p = in.images[i] + pixel * 3;
-        float recorded[3];
-        recordedSamples(c, i, p, recorded);
-        const unsigned short top = std::max(p[0], std::max(p[1], p[2]));
-        // A stored white is at or above the stretch's top: clipped too.
-        const float m = top >= kClipped * 65535.0f
-                            ? 1.0f
-                            : std::max(recorded[0], std::max(recorded[1], recorded[2])) * (1.0f / 65535.0f);
-        if (m >= kClipped) anyBright = true;
-        float w = hat(m);
-        if (w <= 0.0f) continue;
-        if (in.weights[i] != nullptr || ghost(in, i)) w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
-        const float scale = w / in.factors[i];
-        float *to = m < kNearBlack ? darkSum : sum;
-        for (int k = 0; k < 3; ++k) to[k] += c.linear[static_cast<int>(recorded[k] + 0.5f)] * scale;
-        (m < kNearBlack ? darkWeightSum : weightSum) += w;
-      }
-      if (weightSum <= 1e-6f) {
-        for (int k = 0; k < 3; ++k) sum[k] = darkSum[k];
-        weightSum = darkWeightSum;
-      }
-      if (weightSum > 1e-6f) {
-        for (int k = 0; k < 3; ++k) o[k] = sum[k] / weightSum;
-      } else {
-        // Clipped everywhere: the shortest exposure says the least wrong;
-        // dark everywhere: the longest.
-        const int i = anyBright ? c.darkest : c.brightest;
-        float recorded[3];
-        recordedSamples(c, i, in.images[i] + pixel * 3, recorded);
-        for (int k = 0; k < 3; ++k) o[k] = c.linear[static_cast<int>(recorded[k] + 0.5f)] / in.factors[i];
+    for (size_t x = 0; x < width; ++x, o += 3) mergePixel(c, static_cast<size_t>(y) * width + x, o, contributions);
+  }
+}
+
+// How the exposures agree at each level: a curve they were not written
+// with (a camera's contrast curve after the sRGB curve) reads the same light
+// brighter in one exposure than in the next, so that a place the merge takes
+// from fewer exposures (a moving object's, pushed out of the others by the
+// ghost weights) came out brighter or darker than its surroundings. On a
+// grid of about 250,000 pixels, each exposure's light against the merged
+// light where it takes part, by the recorded level of each channel, weighed
+// as the merge weighs it; a bin with too little weight keeps its nearest
+// neighbour's factor (1 without any).
+void measureAgreement(RadianceJob &c) {
+  const SRadianceInput &in = *c.input;
+  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / 250000.0)));
+  // Per exposure, channel and bin: the merged light and the exposure's own,
+  // both weighed.
+  std::vector<double> merged(static_cast<size_t>(in.count) * 3 * kAgreementBins, 0.0), own(merged.size(), 0.0);
+  std::vector<double> weight(merged.size(), 0.0);
+  const auto at = [](int i, int k, int b) { return (static_cast<size_t>(i) * 3 + k) * kAgreementBins + b; };
+  Contribution contributions[MP_RADIANCE_MAX_IMAGES];
+  for (int y = 0; y < in.height; y += step)
+    for (int x = 0; x < in.width; x += step) {
+      float o[3];
+      const int n = mergePixel(c, static_cast<size_t>(y) * in.width + x, o, contributions);
+      if (n < 2) continue;
+      for (int e = 0; e < n; ++e) {
+        const Contribution &q = contributions[e];
+        for (int k = 0; k < 3; ++k) {
+          const size_t j = at(q.exposure, k, static_cast<int>(q.recorded[k] + 0.5f) >> kAgreementShift);
+          merged[j] += q.weight * o[k];
+          own[j] += q.weight * q.light[k];
+          weight[j] += q.weight;
+        }
       }
     }
-  }
+  // A bin is measured with the weight of a few hundred well-exposed samples.
+  const double enough = 100.0 * 0.25;
+  for (int i = 0; i < in.count; ++i)
+    for (int k = 0; k < 3; ++k) {
+      float *factor = c.agreement[i][k];
+      int last = -1;
+      for (int b = 0; b < kAgreementBins; ++b) {
+        const size_t j = at(i, k, b);
+        if (weight[j] >= enough && own[j] > 0.0 && merged[j] > 0.0) {
+          factor[b] = static_cast<float>(std::clamp(merged[j] / own[j], 0.5, 2.0));
+          for (int g = last + 1; g < b; ++g) factor[g] = last >= 0 ? factor[last] : factor[b];
+          last = b;
+        }
+      }
+      for (int g = last + 1; g < kAgreementBins; ++g) factor[g] = last >= 0 ? factor[last] : 1.0f;
+    }
 }
 
 bool usable(const SRadianceInput *in) {
@@ -178,7 +273,13 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
   std::vector<float> linear(65536);
   for (int v = 0; v < 65536; ++v)
     linear[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, input->encoding, input->gamma));
-  RadianceJob job{input, linear.data(), {}, {}, 0, 0, firstRow, rowStride};
+  auto jobStorage = std::make_unique<RadianceJob>();
+  RadianceJob &job = *jobStorage;
+  job.input = input;
+  job.linear = linear.data();
+  job.firstRow = firstRow;
+  job.rowStride = rowStride;
+  std::fill(&job.agreement[0][0][0], &job.agreement[0][0][0] + sizeof job.agreement / sizeof(float), 1.0f);
   for (int i = 0; i < input->count; ++i)
     for (int k = 0; k < 3; ++k) {
       const float low = input->recordedLow[i][k], high = input->recordedHigh[i][k];
@@ -190,6 +291,7 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
     if (input->factors[i] < input->factors[job.darkest]) job.darkest = i;
     if (input->factors[i] > input->factors[job.brightest]) job.brightest = i;
   }
+  measureAgreement(job);
   TaskFuncParams tp{};
   tp.context = &job;
   const int bands = 4 * std::max(1, MP_UI_GetThreadCount());

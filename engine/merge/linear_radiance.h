@@ -17,8 +17,14 @@
 // take its level from a few grains of noise. A pixel that is clipped in
 // every exposure takes the exposure with the smallest factor; one without
 // any weight otherwise (black everywhere) the exposure with the largest.
-// 1.0 is the white of the reference exposure: light brighter than that stays
-// above 1.0.
+// Where the exposures were written with a curve other than the one they are
+// read with (a camera's contrast curve after the sRGB curve), each reads the
+// same light a little differently by its level; measured on a grid of the
+// picture against the merged light, each exposure's light is brought to
+// that by level and channel before the merge, so that a place taken from
+// fewer exposures (a moving object's, pushed out by the ghost weights) keeps
+// the brightness of its surroundings. 1.0 is the white of the reference
+// exposure: light brighter than that stays above 1.0.
 
 #define MP_RADIANCE_MAX_IMAGES 19
 

@@ -1,37 +1,137 @@
 #include "engine/merge/moved_light.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/merge/linear_radiance.h"
 
 namespace {
 
-// The sRGB levels of a 16-bit sample as linear light.
-const std::vector<float> &LinearTable() {
-  static const std::vector<float> table = [] {
-    std::vector<float> t(65536);
-    for (int v = 0; v < 65536; ++v) t[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, MP_RADIANCE_SRGB, 2.2f));
-    return t;
-  }();
-  return table;
+std::vector<float> MakeTable(int encoding, float gamma) {
+  std::vector<float> t(65536);
+  for (int v = 0; v < 65536; ++v) t[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, encoding, gamma));
+  return t;
+}
+
+const float *SrgbTable() {
+  static const std::vector<float> table = MakeTable(MP_RADIANCE_SRGB, 2.2f);
+  return table.data();
 }
 
 }  // namespace
 
-double MP_MovedLightDifference(const unsigned short *master, const unsigned short *sample, float ratio) {
-  const std::vector<float> &linear = LinearTable();
-  double difference = 0.0;
+const float *MP_MovedLightTable(int encoding, float gamma) {
+  if (encoding != MP_RADIANCE_GAMMA || !(gamma > 0.0f) || !std::isfinite(gamma)) return SrgbTable();
+  // One table per gamma the engine was set to; the deghosting tasks of a
+  // series ask at once.
+  static std::mutex lock;
+  static std::map<float, std::unique_ptr<std::vector<float>>> tables;
+  const std::lock_guard<std::mutex> guard(lock);
+  std::unique_ptr<std::vector<float>> &table = tables[gamma];
+  if (!table) table = std::make_unique<std::vector<float>>(MakeTable(MP_RADIANCE_GAMMA, gamma));
+  return table->data();
+}
+
+namespace {
+
+// Each channel's difference (0 for a channel `mask` leaves out, bit c for
+// channel c, or one the clip rules leave out).
+void ChannelDifferences(const unsigned short *master, const unsigned short *sample, float ratio, const float *linear,
+                        int mask, double out[3]) {
+  const float wellHigh = linear[kMovedWellHigh], wellLow = linear[kMovedWellLow];
   for (int c = 0; c < 3; ++c) {
+    out[c] = 0.0;
+    if (!(mask & (1 << c))) continue;
     const float expected = linear[master[c]] * ratio;
-    if (sample[c] >= kMovedWellHigh && expected >= 0.9f * linear[kMovedWellHigh]) continue;
-    if (sample[c] <= kMovedWellLow && expected <= 1.1f * linear[kMovedWellLow]) continue;
+    if (sample[c] >= kMovedWellHigh && expected >= 0.9f * wellHigh) continue;
+    if (sample[c] <= kMovedWellLow && expected <= 1.1f * wellLow) continue;
     // The same the other way round: the master clipped (or black) where
     // the exposure's light, scaled back, would have clipped it too.
     const float returned = linear[sample[c]] / ratio;
-    if (master[c] >= kMovedWellHigh && returned >= 0.9f * linear[kMovedWellHigh]) continue;
-    if (master[c] <= kMovedWellLow && returned <= 1.1f * linear[kMovedWellLow]) continue;
-    difference += std::fabs(linear[sample[c]] / ratio - linear[master[c]]) / (linear[master[c]] + 0.01);
+    if (master[c] >= kMovedWellHigh && returned >= 0.9f * wellHigh) continue;
+    if (master[c] <= kMovedWellLow && returned <= 1.1f * wellLow) continue;
+    out[c] = std::fabs(returned - linear[master[c]]) / (linear[master[c]] + 0.01);
   }
-  return difference / 3.0;
+}
+
+// The difference over the channels `mask` keeps, averaged over all three.
+double MaskedDifference(const unsigned short *master, const unsigned short *sample, float ratio, const float *linear,
+                        int mask) {
+  double d[3];
+  ChannelDifferences(master, sample, ratio, linear, mask, d);
+  return (d[0] + d[1] + d[2]) / 3.0;
+}
+
+inline bool OutOfRange(unsigned short v) { return v >= kMovedWellHigh || v <= kMovedWellLow; }
+
+}  // namespace
+
+double MP_MovedLightDifference(const unsigned short *master, const unsigned short *sample, float ratio,
+                               const float *linear) {
+  return MaskedDifference(master, sample, ratio, linear ? linear : SrgbTable(), 7);
+}
+
+bool MP_MovedLightAt(const unsigned short *master, const unsigned short *image, int width, int height, int x, int y,
+                     float ratio, const float *linear) {
+  if (!linear) linear = SrgbTable();
+  const long long at = static_cast<long long>(y) * width + x;
+  const unsigned short *sample = image + 3 * at, *own = master + 3 * at;
+  if (MaskedDifference(own, sample, ratio, linear, 7) < kMovedLight) return false;
+  const int y0 = std::max(0, y - 1), y1 = std::min(height - 1, y + 1);
+  const int x0 = std::max(0, x - 1), x1 = std::min(width - 1, x + 1);
+  // A channel that is well exposed here but clipped (or black) next to it
+  // in either picture holds some of that clipped light (the preview's
+  // scaling, the camera's sharpening and colour subsampling mix neighbours):
+  // it says nothing of movement. A channel clipped here is judged as above.
+  int mask = 7;
+  for (int c = 0; c < 3; ++c) {
+    const bool here = OutOfRange(sample[c]) || OutOfRange(own[c]);
+    for (int yy = y0; yy <= y1 && !here && (mask & (1 << c)); ++yy)
+      for (int xx = x0; xx <= x1; ++xx) {
+        const long long near = 3 * (static_cast<long long>(yy) * width + xx);
+        if (OutOfRange(image[near + c]) || OutOfRange(master[near + c])) {
+          mask &= ~(1 << c);
+          break;
+        }
+      }
+  }
+  if (mask != 7 && MaskedDifference(own, sample, ratio, linear, mask) < kMovedLight) return false;
+  // Either sample matching what the other picture holds round it is no
+  // movement: an edge a pixel off, or one mixed differently into a pixel
+  // (the preview's scaling averages encoded levels, not light). A channel
+  // matches where it comes within the difference of a moved object of one
+  // of the other picture's samples round it (by the rules above), or, well
+  // exposed in both, lies between the lowest and the highest of them.
+  const auto outside = [&](const unsigned short *from, const unsigned short *other, bool fromMaster) {
+    double difference = 0.0;
+    for (int c = 0; c < 3; ++c) {
+      if (!(mask & (1 << c))) continue;
+      const bool wellExposed = !OutOfRange(sample[c]) && !OutOfRange(own[c]);
+      double nearest = 1e30;
+      float lo = 1e30f, hi = 0.0f;
+      for (int yy = y0; yy <= y1; ++yy)
+        for (int xx = x0; xx <= x1; ++xx) {
+          const unsigned short *n = other + 3 * (static_cast<long long>(yy) * width + xx);
+          double d[3];
+          if (fromMaster)
+            ChannelDifferences(from, n, ratio, linear, 1 << c, d);
+          else
+            ChannelDifferences(n, from, ratio, linear, 1 << c, d);
+          nearest = std::min(nearest, d[c]);
+          lo = std::min(lo, linear[n[c]]), hi = std::max(hi, linear[n[c]]);
+        }
+      if (wellExposed) {
+        // In the other picture's light.
+        const float v = fromMaster ? linear[from[c]] * ratio : linear[from[c]] / ratio;
+        if (v >= lo && v <= hi) nearest = 0.0;
+      }
+      difference += nearest;
+    }
+    return difference / 3.0;
+  };
+  return outside(sample, master, false) >= kMovedLight && outside(own, image, true) >= kMovedLight;
 }

@@ -262,39 +262,46 @@ TEST_F(DeGhost, AMovingObjectIsPushedOutOfTheFusion) {
 // A block is judged on the pixels both bitmaps can class: where most of the
 // exposure's own pixels are excluded (a flat area lies between its
 // neighbourhood's quantiles), the block is no ghost however much the rest
-// disagrees. A flat picture with dots on the diagonals: every dot of the
-// exposure disagrees with the reference, and the flat pixels between them
-// are excluded. Dots on every second diagonal leave half of every block
-// excluded, dots on every fourth three quarters.
+// disagrees. A flat picture with dots on the diagonals of its left half:
+// every dot of the exposure disagrees with the reference, and the flat
+// pixels between them are excluded. Dots on every second diagonal leave half
+// of every block excluded, dots on every fourth three quarters. The flat
+// right half is the picture's calm part: it has no noise, so the dots are
+// classed by the quantiles alone.
 TEST_F(DeGhost, ABlockMostlyExcludedIsNoGhostHoweverMuchTheRestDisagrees) {
-  constexpr int W = 48, H = 48;
+  constexpr int W = 96, H = 48, Dotted = 48;
   MP_UI_SetDeGhostLocalMethod(2);  // max(R, G, B) >> 8, blocks of 16 down to 4
   struct Case {
     int spacing;          // a dot on every spacing-th diagonal
-    double excluded;      // share of the exposure's excluded pixels
+    double excluded;      // share of the exposure's excluded pixels in the dotted half
     int result;
   };
   for (const Case c : {Case{2, 0.5, 1}, Case{4, 0.75, 0}}) {
     SCOPED_TRACE(testing::Message() << "a dot on every " << c.spacing << "th diagonal");
     std::vector<uint16_t> image(static_cast<size_t>(W) * H * 3, 30000);
     std::vector<unsigned char> reference(static_cast<size_t>(W) * H);
+    const auto dotAt = [&c](int x, int y) { return x < Dotted && (x + y) % c.spacing == 0; };
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
         const size_t i = static_cast<size_t>(y) * W + x;
-        const bool dot = (x + y) % c.spacing == 0;
-        const bool bright = ((x + y) / c.spacing) % 2 == 0;
+        const bool dot = dotAt(x, y);
+        // Bright or dark at random: no dot pattern that a shift by a pixel
+        // would turn into the reference's.
+        const bool bright = ((static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u)) >> 7 & 1u;
         if (dot) std::fill_n(image.begin() + 3 * i, 3, static_cast<uint16_t>(bright ? 50000 : 10000));
         // The reference classes every pixel, each dot the other way round.
         reference[i] = dot ? (bright ? 0 : 1) : static_cast<unsigned char>(x % 2);
       }
     std::vector<unsigned char> own(static_cast<size_t>(W) * H);
     MP_CreateGhostMaskB(image.data(), own.data(), W, H, nullptr, nullptr);
+    long excluded = 0;
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
         const size_t i = static_cast<size_t>(y) * W + x;
-        ASSERT_EQ(own[i], (x + y) % c.spacing != 0 ? 2 : 1 - reference[i]) << x << "," << y;
+        ASSERT_EQ(own[i], !dotAt(x, y) ? 2 : 1 - reference[i]) << x << "," << y;
+        excluded += x < Dotted && own[i] == 2;
       }
-    EXPECT_NEAR(std::count(own.begin(), own.end(), 2) / static_cast<double>(W * H), c.excluded, 0.01);
+    EXPECT_NEAR(excluded / static_cast<double>(Dotted * H), c.excluded, 0.01);
 
     std::vector<short> preview(static_cast<size_t>(W) * H, 0), full(preview.size(), 0);
     EXPECT_EQ(MP_CalcDeGhost(W, H, W, H, image.data(), reference.data(), preview.data(), full.data(), 1.0f, 0.5f,

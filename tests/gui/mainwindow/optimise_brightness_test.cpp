@@ -3,9 +3,10 @@
 // master is its -1 EV shot. A detection that marks most of the deck as
 // moving takes every copy of the walker out, but the merge then follows the
 // dark master there and the tone-mapped picture comes out darker far from
-// the walker. The search never ends on such a setting: it keeps one only
-// when it leaves fewer copies and the picture away from the walker as
-// bright as the setting it started from.
+// the walker. No detection marks the deck's grain any more, and the search
+// never ends on such a setting: it keeps one only when it leaves fewer
+// copies and the picture away from the walker as bright as the setting it
+// started from.
 //
 // LMV_QUAY_SIZE=6000x4000 runs the scene at that size (by hand, with the
 // memory that takes); LMV_RENDER_DIR receives the tone-mapped pictures as PNG.
@@ -226,8 +227,9 @@ TEST_F(OptimiseBrightness, NeverEndsOnASettingThatDarkensThePictureAwayFromTheWa
   ASSERT_FALSE(clean.merge.values.empty() || start.merge.values.empty() || start.toneMapped.values.empty());
   const std::vector<double> startCopies = copies(start.merge, clean.merge);
 
-  // The scene has a setting that takes the copies out and darkens the
-  // picture: the detection for sports cars and fire.
+  // The detection for sports cars and fire marked the grained deck as moving
+  // (its grain classed against the master's) and darkened the picture by
+  // 4 levels and more; it takes the copies out and leaves the deck as it is.
   pickMethod(3);
   const Outputs sports = outputs(QStringLiteral("sports_cars"));
   const std::vector<double> sportsCopies = copies(sports.merge, clean.merge);
@@ -236,7 +238,7 @@ TEST_F(OptimiseBrightness, NeverEndsOnASettingThatDarkensThePictureAwayFromTheWa
               TestSupport::PercentFigures(sportsCopies).c_str(),
               describe(areas(sports.toneMapped), areas(start.toneMapped)).c_str());
   EXPECT_LE(largest(sportsCopies), 0.05);
-  EXPECT_GT(sportsShift, 4.0) << "the scene no longer has a setting that darkens the picture";
+  EXPECT_LE(sportsShift, 2.0);
 
   // Back to the starting setting, then the search as the photographer runs
   // it, with the preview mode it recommends.

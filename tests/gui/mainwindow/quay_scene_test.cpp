@@ -9,10 +9,15 @@
 // and no copy, and the tone-mapped saves hold no copy against the same saves
 // of the walker-free bracket.
 //
-// The scene is rendered by the script for the build (about a minute, once);
-// LMV_QUAY_SCENE names a folder rendered before (any of the script's sizes,
-// 6000 x 4000 for a run by hand), and LMV_QUAY_OUT a folder that keeps the
-// saved files for the script's measure.py.
+// The still bracket (the walker-free frames as the series) gives the same
+// tone-mapped picture with Deghosting on and off, and after "Optimise
+// automatically", at 1200 x 800 and 3000 x 2000, from frames as they are and
+// through a camera's contrast curve.
+//
+// The scenes are rendered by the script for the build (about a minute each,
+// once); LMV_QUAY_SCENE names a folder rendered before (any of the script's
+// sizes, 6000 x 4000 for a run by hand), and LMV_QUAY_OUT a folder that
+// keeps the saved files for the script's measure.py and still.py.
 
 #include <gtest/gtest.h>
 
@@ -28,10 +33,13 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/mainwindow/image_file_dialog.h"
@@ -206,12 +214,15 @@ double DeckRoundTheMaster(const SavedPicture &p, const QuayTruth &truth) {
   return n > 0 ? sum / static_cast<double>(n) : 0.0;
 }
 
-// The scene at 3000 x 2000, rendered once for the build beside the test
-// program (both tests of a run share it; the second waits for the first):
-// the script writes into a folder of its own, which takes the scene's name
-// only once complete, so a render cut short is never taken for the scene.
-QString RenderedScene(QString *failure) {
-  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/scenes/quay_3000x2000");
+// A scene rendered once for the build beside the test program (the tests
+// of a run share it; a second waits for the first): the script writes into
+// a folder of its own, which takes the scene's name only once complete, so
+// a render cut short is never taken for the scene. `size` is one of the
+// script's sizes; with `cameraCurve` the frames go through a camera's
+// contrast curve.
+QString RenderedScene(const QString &size, bool cameraCurve, QString *failure) {
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/scenes/quay_") + size +
+                         (cameraCurve ? QStringLiteral("_camera_curve") : QString());
   QDir().mkpath(QFileInfo(folder).path());
   QLockFile lock(folder + QStringLiteral(".lock"));
   lock.setStaleLockTime(0);
@@ -225,7 +236,9 @@ QString RenderedScene(QString *failure) {
   QProcess render;
   const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                             : QStringLiteral("python3");
-  render.start(python, {QStringLiteral(LMV_SOURCE_DIR "/tools/scenes/quay.py"), QStringLiteral("3000x2000"), staged});
+  QStringList arguments = {QStringLiteral(LMV_SOURCE_DIR "/tools/scenes/quay.py"), size, staged};
+  if (cameraCurve) arguments << QStringLiteral("--camera-curve");
+  render.start(python, arguments);
   if (!render.waitForFinished(600000) || render.exitCode() != 0) {
     *failure = QStringLiteral("the scene was not rendered: ") + QString::fromLocal8Bit(render.readAllStandardError());
     return QString();
@@ -247,7 +260,7 @@ class QuayScene : public MainWindowTest::DeghostRoad {
     folder = qEnvironmentVariable("LMV_QUAY_SCENE");
     if (folder.isEmpty()) {
       QString failure;
-      folder = RenderedScene(&failure);
+      folder = RenderedScene(sceneSize, cameraCurve, &failure);
       ASSERT_FALSE(folder.isEmpty()) << failure.toStdString();
     }
     ASSERT_TRUE(truth.read(folder + QStringLiteral("/quay_truth.json"))) << folder.toStdString();
@@ -377,9 +390,214 @@ class QuayScene : public MainWindowTest::DeghostRoad {
   QString folder, out;
   QuayTruth truth;
   bool keptPreviewMode = true;
+  // The scene rendered for the test unless LMV_QUAY_SCENE names one.
+  QString sceneSize = QStringLiteral("3000x2000");
+  bool cameraCurve = false;
 };
 
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalkerInThePreviewMode) { Check(true); }
+
+// The same from frames written through a camera's contrast curve, which the
+// sRGB curve the merge reads them with does not undo: each exposure reads
+// the deck a little brighter than the one before, and the places taken from
+// fewer exposures must keep the deck's light all the same. At the picture's
+// own size the preview is the picture itself, noise and all.
+class QuayCameraCurve : public QuayScene {
+ protected:
+  QuayCameraCurve() {
+    sceneSize = QStringLiteral("1200x800");
+    cameraCurve = true;
+  }
+};
+
+TEST_F(QuayCameraCurve, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
+
+// A tone-mapped save as the luma of its encoded values (0.2126, 0.7152,
+// 0.0722) in levels of 255, rows top first.
+struct Luma {
+  int width = 0, height = 0;
+  std::vector<double> values;
+  explicit Luma(const SavedPicture &p) : width(p.width), height(p.height) {
+    FIBITMAP *b = p.bitmap;
+    const bool wide = FreeImage_GetImageType(b) == FIT_RGB16;
+    const unsigned bytes = FreeImage_GetBPP(b) / 8;
+    values.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      const BYTE *line = FreeImage_GetScanLine(b, height - 1 - y);
+      for (int x = 0; x < width; ++x) {
+        double rgb[3];
+        if (wide) {
+          const auto *q = reinterpret_cast<const FIRGB16 *>(line) + x;
+          rgb[0] = q->red / 257.0, rgb[1] = q->green / 257.0, rgb[2] = q->blue / 257.0;
+        } else {
+          const BYTE *q = line + x * bytes;
+          rgb[0] = q[FI_RGBA_RED], rgb[1] = q[FI_RGBA_GREEN], rgb[2] = q[FI_RGBA_BLUE];
+        }
+        values[static_cast<size_t>(y) * width + x] = rgb[0] * kLuma[0] + rgb[1] * kLuma[1] + rgb[2] * kLuma[2];
+      }
+    }
+  }
+  double at(int x, int y) const { return values[static_cast<size_t>(y) * width + x]; }
+};
+
+// The sun of the scene at 6000 x 4000: its centre, how far its glow is
+// followed and where the sky ends.
+constexpr double kSun[2] = {4350.0, 760.0};
+constexpr double kGlow = 1000.0, kHorizon = 1600.0;
+
+// On how many of 72 rays from the sun the glow, smoothed a little, gets
+// brighter outward by more than a level above the horizon (a ring or the
+// edge of a disc), and the largest such rise.
+std::pair<int, double> RisingRays(const Luma &l, double cx, double cy, double reach, double skyEnd) {
+  // A Gaussian of sigma 1 over the glow's box.
+  const int x0 = std::max(0, static_cast<int>(cx - reach) - 4), x1 = std::min(l.width, static_cast<int>(cx + reach) + 5);
+  const int y0 = std::max(0, static_cast<int>(cy - reach) - 4), y1 = std::min(l.height, static_cast<int>(cy + reach) + 5);
+  double kernel[9], total = 0.0;
+  for (int k = -4; k <= 4; ++k) total += kernel[k + 4] = std::exp(-0.5 * k * k);
+  for (double &k : kernel) k /= total;
+  const int bw = x1 - x0, bh = y1 - y0;
+  std::vector<double> across(static_cast<size_t>(bw) * bh), smooth(across.size());
+  const auto clampTo = [](int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); };
+  for (int y = 0; y < bh; ++y)
+    for (int x = 0; x < bw; ++x) {
+      double v = 0.0;
+      for (int k = -4; k <= 4; ++k) v += kernel[k + 4] * l.at(clampTo(x0 + x + k, 0, l.width - 1), y0 + y);
+      across[static_cast<size_t>(y) * bw + x] = v;
+    }
+  for (int y = 0; y < bh; ++y)
+    for (int x = 0; x < bw; ++x) {
+      double v = 0.0;
+      for (int k = -4; k <= 4; ++k) v += kernel[k + 4] * across[static_cast<size_t>(clampTo(y + k, 0, bh - 1)) * bw + x];
+      smooth[static_cast<size_t>(y) * bw + x] = v;
+    }
+  int rising = 0;
+  double largest = 0.0;
+  for (int k = 0; k < 72; ++k) {
+    const double a = 2.0 * M_PI * k / 72.0;
+    double lowest = 0.0, rise = 0.0;
+    for (int r = 0; r < static_cast<int>(reach); ++r) {
+      const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+      if (!(x >= 0 && x < l.width - 1 && y >= 0 && y < std::min(l.height - 1.0, skyEnd - 2.0))) break;
+      const int px = static_cast<int>(std::lround(x)) - x0, py = static_cast<int>(std::lround(y)) - y0;
+      const double v = smooth[static_cast<size_t>(py) * bw + px];
+      lowest = r == 0 ? v : std::min(lowest, v);
+      rise = std::max(rise, v - lowest);
+    }
+    rising += rise > 1.0;
+    largest = std::max(largest, rise);
+  }
+  return {rising, largest};
+}
+
+// Two tone-mapped saves of the still bracket compared as still.py compares
+// them: the mean difference, the share of pixels more than 2 levels apart,
+// the sun's core and the rays rising outward in each.
+struct StillComparison {
+  double mean = 0.0, meanAbsolute = 0.0, over2 = 0.0, core = 0.0;
+  int raysOn = 0, raysOff = 0;
+  bool passes() const { return std::fabs(mean) <= 1.0 && over2 <= 0.01 && std::fabs(core) <= 1.0 && raysOn <= raysOff; }
+  std::string describe() const {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "mean %+.2f levels (absolute %.2f), %.1f %% of pixels over 2, sun core %+.2f levels, rising rays "
+                  "%d (without deghosting %d)",
+                  mean, meanAbsolute, 100.0 * over2, core, raysOn, raysOff);
+    return text;
+  }
+};
+
+StillComparison CompareStill(const SavedPicture &onPicture, const SavedPicture &offPicture, const QuayTruth &truth) {
+  const Luma on(onPicture), off(offPicture);
+  const int w = std::min(on.width, off.width), h = std::min(on.height, off.height);
+  const double scale = static_cast<double>(truth.width) / kFullWidth;
+  const double cx = kSun[0] * scale, cy = kSun[1] * scale;
+  StillComparison c;
+  double sum = 0.0, absolute = 0.0, core = 0.0;
+  long over = 0, inCore = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double d = on.at(x, y) - off.at(x, y);
+      sum += d;
+      absolute += std::fabs(d);
+      over += std::fabs(d) > 2.0;
+      if (std::hypot(x - cx, y - cy) <= 55.0 * scale) core += d, ++inCore;
+    }
+  const double n = static_cast<double>(w) * h;
+  c.mean = sum / n;
+  c.meanAbsolute = absolute / n;
+  c.over2 = static_cast<double>(over) / n;
+  c.core = inCore > 0 ? core / static_cast<double>(inCore) : 0.0;
+  c.raysOn = RisingRays(on, cx, cy, kGlow * scale, kHorizon * scale).first;
+  c.raysOff = RisingRays(off, cx, cy, kGlow * scale, kHorizon * scale).first;
+  return c;
+}
+
+// The quay's still bracket (the walker-free frames) as the series: nothing
+// moves, so the tone-mapped save with Deghosting on is the save without it,
+// at the picture's own size (the preview is the picture itself up to a
+// megapixel, noise and all) and at 3000 x 2000 (a smooth preview), from
+// frames as they are and from frames written through a camera's contrast
+// curve. "Optimise automatically" then ends no further from the picture
+// without deghosting than where it started.
+struct StillCase {
+  const char *size;
+  bool cameraCurve;
+};
+
+class StillBracket : public QuayScene, public ::testing::WithParamInterface<StillCase> {
+ protected:
+  StillBracket() {
+    sceneSize = QString::fromLatin1(GetParam().size);
+    cameraCurve = GetParam().cameraCurve;
+  }
+  std::string name() const {
+    return QStringLiteral("still %1 x %2%3")
+        .arg(truth.width)
+        .arg(truth.height)
+        .arg(cameraCurve ? QStringLiteral(", camera curve") : QString())
+        .toStdString();
+  }
+  StillComparison compare(const QString &on, const QString &off) {
+    const std::unique_ptr<SavedPicture> a = Saved(on, truth), b = Saved(off, truth);
+    EXPECT_TRUE(NearlyTheSceneSize(*a, truth) && NearlyTheSceneSize(*b, truth)) << on.toStdString();
+    if (!NearlyTheSceneSize(*a, truth) || !NearlyTheSceneSize(*b, truth)) return {};
+    return CompareStill(*a, *b, truth);
+  }
+};
+
+TEST_P(StillBracket, DeghostingAndItsOptimisationLeaveThePictureAsItIs) {
+  QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
+  const bool keptNoQuestion = noQuestion->isChecked();
+  noQuestion->setChecked(true);
+  Open(QStringLiteral("QFREE"));
+  ToneMapped();
+  const QString off = Save(QStringLiteral("still_off.tiff"));
+  backToTheMerge();
+  Deghosting(true);
+  ToneMapped();
+  const QString on = Save(QStringLiteral("still_on.tiff"));
+  const StillComparison started = compare(on, off);
+  std::printf("%s, deghosting on against off: %s\n", name().c_str(), started.describe().c_str());
+  EXPECT_TRUE(started.passes()) << started.describe();
+
+  backToTheMerge();
+  Answering([&] { panel->m_pDeGhostOptimizeButton->click(); });
+  ToneMapped();
+  const QString optimised = Save(QStringLiteral("still_optimised.tiff"));
+  noQuestion->setChecked(keptNoQuestion);
+  const StillComparison ended = compare(optimised, off);
+  std::printf("%s, optimised against off: %s\n", name().c_str(), ended.describe().c_str());
+  EXPECT_LE(ended.meanAbsolute, started.meanAbsolute + 0.05) << ended.describe();
+  EXPECT_LE(ended.over2, started.over2 + 0.001) << ended.describe();
+  EXPECT_TRUE(ended.passes()) << ended.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
+                         ::testing::Values(StillCase{"1200x800", false}, StillCase{"1200x800", true},
+                                           StillCase{"3000x2000", false}, StillCase{"3000x2000", true}),
+                         [](const ::testing::TestParamInfo<StillCase> &info) {
+                           return std::string("Quay") + info.param.size + (info.param.cameraCurve ? "CameraCurve" : "");
+                         });
 
 }  // namespace
