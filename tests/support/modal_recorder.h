@@ -25,8 +25,12 @@ struct ModalRecord {
   QStringList buttons;
 };
 
+// With boxesOnly, only message boxes are recorded and answered: a progress
+// window, modal as well, that a slow machine shows during the call is left
+// to close itself.
 inline QList<ModalRecord> RunRecordingModals(const std::function<void()> &call,
-                                             const std::function<void(QWidget *)> &answer = {}) {
+                                             const std::function<void(QWidget *)> &answer = {},
+                                             bool boxesOnly = false) {
   QList<ModalRecord> records;
   QTimer timer;
   timer.setInterval(5);
@@ -40,6 +44,7 @@ inline QList<ModalRecord> RunRecordingModals(const std::function<void()> &call,
       current = nullptr;
       return;
     }
+    if (boxesOnly && qobject_cast<QMessageBox *>(modal) == nullptr) return;
     if (modal == current) {
       if (answer) answer(modal);
       if (modal->isVisible()) modal->close();
@@ -63,6 +68,12 @@ inline QList<ModalRecord> RunRecordingModals(const std::function<void()> &call,
   call();
   timer.stop();
   return records;
+}
+
+// The message boxes a call opens, answered and recorded as above.
+inline QList<ModalRecord> RunRecordingMessageBoxes(const std::function<void()> &call,
+                                                   const std::function<void(QWidget *)> &answer = {}) {
+  return RunRecordingModals(call, answer, true);
 }
 
 // An answer that clicks the message-box button with the given text.

@@ -51,7 +51,7 @@ class OpenRecorder : public QObject {
 
 namespace {
 
-using MainWindowTest::RunRecordingModals;
+using MainWindowTest::RunRecordingMessageBoxes;
 
 quint32 be32(const QByteArray &b, qsizetype at) {
   return (static_cast<quint32>(static_cast<quint8>(b[at])) << 24) |
@@ -109,7 +109,7 @@ class AnimationExportTest : public ProjectTest::ProjectFixture {
 TEST_F(AnimationExportTest, AMovieOfThreeExposuresHasEightFramesAndIsOpened) {
   AddSeries(3, 160, 120);
   answerSaveDialog(scratch(QStringLiteral("clip")));
-  const auto boxes = RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+  const auto boxes = RunRecordingMessageBoxes([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
   EXPECT_TRUE(boxes.isEmpty());
   EXPECT_EQ(dialogCaption, QStringLiteral("Video speichern"));
   // The dialog shows the type the movie is written as.
@@ -143,7 +143,7 @@ TEST_F(AnimationExportTest, TheMovieNameKeepsItsOwnEndingAndAFailedMovieIsReport
   ASSERT_EQ(recorder.opened.size(), 1);
 
   answerSaveDialog(scratch(QStringLiteral("no such folder/clip")));
-  auto boxes = RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+  auto boxes = RunRecordingMessageBoxes([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_EQ(boxes[0].title, QStringLiteral("Export fehlgeschlagen"));
   EXPECT_EQ(recorder.opened.size(), 1);
@@ -151,7 +151,7 @@ TEST_F(AnimationExportTest, TheMovieNameKeepsItsOwnEndingAndAFailedMovieIsReport
 
   // A cancelled dialog does nothing.
   answerSaveDialog(QString());
-  boxes = RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+  boxes = RunRecordingMessageBoxes([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
   EXPECT_TRUE(boxes.isEmpty());
   EXPECT_EQ(recorder.opened.size(), 1);
 }
@@ -173,7 +173,7 @@ TEST_F(AnimationExportTest, AnotherMovieTypeTypedIsReplacedByTheMoviesAndSaid) {
     SCOPED_TRACE(row.typed);
     window->m_pImagePreview->showStatusMessage(QString());
     answerSaveDialog(scratch(QString::fromUtf8(row.typed)));
-    const auto boxes = RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+    const auto boxes = RunRecordingMessageBoxes([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(scratch(QString::fromUtf8(row.written))));
     const QString doubled = QString::fromUtf8(row.typed) + QStringLiteral(".mov");
@@ -215,7 +215,7 @@ TEST_F(AnimationExportTest, WithoutASeriesBothExportsRefuse) {
   for (const auto &call : std::initializer_list<std::function<void()>>{
            [&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); },
            [&] { window->exportWebAnimation(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); }}) {
-    const auto boxes = RunRecordingModals(call);
+    const auto boxes = RunRecordingMessageBoxes(call);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Für diesen Export wird eine Belichtungsreihe mit einem Ergebnisbild benötigt."));
   }
@@ -291,14 +291,14 @@ TEST_F(AnimationExportTest, WithoutAProgramTheMovieAndThePageSayWhyTheyDidNotOpe
     const QString name = english ? QStringLiteral("clip_en") : QStringLiteral("clip_de");
     answerSaveDialog(scratch(name));
     const auto movieBoxes =
-        RunRecordingModals([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+        RunRecordingMessageBoxes([&] { window->exportVideo(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
     ASSERT_EQ(movieBoxes.size(), 1);
     MainWindowTest::ExpectFileNotOpened(movieBoxes[0], scratch(name + QStringLiteral(".mov")), english);
 
     QDir(scratch(QStringLiteral("web"))).removeRecursively();
     QDir().mkpath(scratch(QStringLiteral("web")));
     const auto pageBoxes =
-        RunRecordingModals([&] { window->exportWebAnimation(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
+        RunRecordingMessageBoxes([&] { window->exportWebAnimation(0, 1, 80, 0, 0, 0, 0, 0, QString(), QString()); });
     const QStringList made = QDir(scratch(QStringLiteral("web"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
     const QString page = scratch(QStringLiteral("web/")) + made[0] + QStringLiteral("/Web.html");
@@ -331,7 +331,7 @@ TEST_F(AnimationExportTest, TheMovieButtonOfTheWebAnimationAreaWritesTheMovie) {
     EXPECT_TRUE(area->grab().save(folder + QStringLiteral("/web_animation_area.png")));
   }
   answerSaveDialog(scratch(QStringLiteral("dunes")));
-  const auto boxes = RunRecordingModals([&] { dock->m_pWebAnimVideoButton->click(); });
+  const auto boxes = RunRecordingMessageBoxes([&] { dock->m_pWebAnimVideoButton->click(); });
   EXPECT_TRUE(boxes.isEmpty());
   EXPECT_EQ(dialogCaption, QStringLiteral("Video speichern"));
   const QString movie = scratch(QStringLiteral("dunes.mov"));
@@ -370,7 +370,7 @@ TEST_F(AnimationExportTest, TheFileMenuEntrySavesTheMovieAndSaysWhereItFailed) {
   dock->m_pWebAnimAuthorLineEdit->setText(QStringLiteral("Ana"));
 
   answerSaveDialog(scratch(QStringLiteral("dunes")));
-  auto boxes = RunRecordingModals([&] { entry->trigger(); });
+  auto boxes = RunRecordingMessageBoxes([&] { entry->trigger(); });
   EXPECT_TRUE(boxes.isEmpty());
   EXPECT_EQ(dialogCaption, QStringLiteral("Video speichern"));
   // The dialog shows the type the movie is written as.
@@ -387,7 +387,7 @@ TEST_F(AnimationExportTest, TheFileMenuEntrySavesTheMovieAndSaysWhereItFailed) {
   // A folder that does not exist: the message names the movie.
   const QString missing = scratch(QStringLiteral("no such folder/clip"));
   answerSaveDialog(missing);
-  boxes = RunRecordingModals([&] { entry->trigger(); });
+  boxes = RunRecordingMessageBoxes([&] { entry->trigger(); });
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_EQ(boxes[0].title, QStringLiteral("Export fehlgeschlagen"));
   EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(missing + QStringLiteral(".mov"))))
@@ -405,7 +405,7 @@ TEST_F(AnimationExportTest, TheFileMenuEntrySavesTheMovieAndSaysWhereItFailed) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   }
   answerSaveDialog(scratch(QStringLiteral("blocked")));
-  boxes = RunRecordingModals([&] { entry->trigger(); });
+  boxes = RunRecordingMessageBoxes([&] { entry->trigger(); });
   QFile::remove(data.chopped(1));
   ASSERT_TRUE(QDir().rename(away, data.chopped(1)));
   ASSERT_EQ(boxes.size(), 1);
@@ -419,7 +419,7 @@ TEST_F(AnimationExportTest, TheFileMenuEntrySavesTheMovieAndSaysWhereItFailed) {
 
   // Cancelled: nothing written, nothing asked, nothing opened.
   answerSaveDialog(QString());
-  boxes = RunRecordingModals([&] { entry->trigger(); });
+  boxes = RunRecordingMessageBoxes([&] { entry->trigger(); });
   EXPECT_TRUE(boxes.isEmpty());
   EXPECT_EQ(recorder.opened.size(), 1);
   EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.mov")}, QDir::Files),
