@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ocl-icd-libopencl1 opencl-c-headers pocl-opencl-icd
   ffmpeg xvfb poppler-utils libimage-exiftool-perl
-  python3-numpy python3-pil python3-tifffile
+  python3-numpy python3-pil python3-tifffile python3-opencv
   desktop-file-utils appstream dpkg-dev
 )
 
