@@ -90,12 +90,15 @@ set(LMV_TEST_TIMEOUT 600 CACHE STRING "Time limit of one test in seconds")
 
 #
 # lmv_add_test_program(<name> DIRS <folders...> [EXCLUDE <folders...>] [WIDGETS] LIBS <link libraries...>
-#                      [PCH <sets beyond STD QTCORE TEST...>])
+#                      [PCH <sets beyond STD QTCORE TEST...>] [MATCH <regex>] [EXCLUDE_MATCH <regex>]
+#                      [PROPERTIES <test properties...>])
 #
 # WIDGETS: the program runs on a QApplication (tests/support/widget_app.cpp)
 # instead of the plain core application of the shared test entry.
+# MATCH, EXCLUDE_MATCH: only the files whose path matches, or all but those.
+# PROPERTIES: further properties of each of the program's tests.
 function(lmv_add_test_program name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "DIRS;EXCLUDE;LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "MATCH;EXCLUDE_MATCH" "DIRS;EXCLUDE;LIBS;PCH;PROPERTIES" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
@@ -104,6 +107,12 @@ function(lmv_add_test_program name)
   foreach(dir IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
   endforeach()
+  if(ARG_MATCH)
+    list(FILTER sources INCLUDE REGEX "${ARG_MATCH}")
+  endif()
+  if(ARG_EXCLUDE_MATCH)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE_MATCH}")
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -153,7 +162,7 @@ function(lmv_add_test_program name)
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${LMV_TEST_TIMEOUT})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${LMV_TEST_TIMEOUT} ${ARG_PROPERTIES})
 endfunction()
 
 # Test files compiled in batches: a test file is mostly the same headers and

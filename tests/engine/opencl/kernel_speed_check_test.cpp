@@ -1,6 +1,6 @@
 // Per-kernel device choice: the "kernel.ini" cycle, the comparison rule, the
-// speed check's call sequence (through the recording executor), the pack
-// unit, and one real speed check on PoCL.
+// speed check's call sequence (through the recording executor) and the pack
+// unit. The real speed check on PoCL is in kernel_speed_check_pocl_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,14 @@
 #include "engine/framework/force_cpu_flags.h"
 #include "engine/opencl/kernel_speed_check.h"
 #include "engine/opencl/opencl_manager.h"
+#include "tests/engine/opencl/kernel_ini_fixture.h"
 #include "tests/engine/opencl/opencl_test_support.h"
 #include "tests/support/fixtures/engine_fixture.h"
 #include "tests/support/fixtures/full_disk.h"
-#include "tests/support/fixtures/pocl_fixture.h"
 #include "tests/support/recording_executor.h"
 
+using KernelIniTest::fileLines;
+using KernelIniTest::KernelIni;
 using OpenCLTest::CoutCapture;
 
 namespace {
@@ -38,12 +40,6 @@ const char *const kFlagKernels[14] = {
     "MP_calcPixelDeNoiseLumHD",     "MP_calcPixelHDLumSharpen",           "MP_calcPixelHDRlumentropy",
     "MP_calcPixelHDRlumrgb",        "MP_calcPixelHDRlinear",              "MP_calcPixelHDRloglinear",
     "MP_calcPixelHDRquadriclinear", "MP_calcPixelHDRsatlig"};
-
-QStringList fileLines() {
-  QFile file(MP_KernelIniFile());
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 void writeFile(const QByteArray &text) {
   QDir().mkpath(QFileInfo(MP_KernelIniFile()).absolutePath());
@@ -57,21 +53,6 @@ void writeFile(const QByteArray &text) {
   static int written = 0;
   file.setFileTime(QDateTime::currentDateTime().addSecs(++written), QFileDevice::FileModificationTime);
 }
-
-class KernelIni : public EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    QFile::remove(MP_KernelIniFile());
-    MP_ClearForceCPUFlags();
-    MP_SetKernelIniCounter(0);
-  }
-  void TearDown() override {
-    QFile::remove(MP_KernelIniFile());
-    MP_ClearForceCPUFlags();
-    EngineFixture::TearDown();
-  }
-};
 
 }  // namespace
 
@@ -261,32 +242,6 @@ TEST_F(KernelIni, SpeedCheckCallSequenceAndFlagAssignment) {
                            "MP_calcPixelColorSpaceConversion --> CPU: ", "MP_calcPixelSharpen --> GPU: ",
                            "compareKernelSpeeds: "})
     EXPECT_NE(log.find(text), std::string::npos) << text;
-}
-
-TEST_F(KernelIni, RealSpeedCheckOnPoclWritesTheFile) {
-  PoclTest::Device pocl = PoclTest::Start();
-  ASSERT_TRUE(pocl.failure.empty()) << pocl.failure;
-  OpenCLManager *manager = pocl.manager;
-  MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-  MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-  CoutCapture out;
-  ::testing::internal::CaptureStdout();
-  ASSERT_FALSE(readKernelIni());
-  manager->compareKernelSpeeds();
-  ASSERT_TRUE(writeKernelIni());
-  manager->calcPixelPerKernelPack();
-  const std::string timing = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(timing.find("MP_calcPixelHDRlumentropy/"), std::string::npos)
-      << "no timing lines during the comparisons";
-  EXPECT_NE(out.text().find("MP_calcPixelHDRlumentropy --> "), std::string::npos) << out.text();
-  EXPECT_NE(out.text().find("MaxPixelPerKernelPack: 8192"), std::string::npos);
-  const QStringList lines = fileLines();
-  ASSERT_EQ(lines.size(), 16);
-  EXPECT_EQ(lines[1], "forceCPU_MP_loaded=0");
-  EXPECT_EQ(lines[13], "forceCPU_MP_calcPixelHDRloglinear=0");
-  EXPECT_EQ(MP_UI_GetLogOutput(), 1);
-  EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_NONE);
-  PoclTest::Stop(pocl);
 }
 
 // On a full disk kernel.ini is not cut: the write fails and the file keeps
