@@ -99,31 +99,42 @@ template <typename Value>
 std::vector<double> TileNoise(const Value *plane, int width, int height, int levels, int low, int high) {
   const int tx = (width + kNoiseTile - 1) / kNoiseTile, ty = (height + kNoiseTile - 1) / kNoiseTile;
   std::vector<double> noise(static_cast<size_t>(tx) * ty, 0.0);
-  std::vector<int> all(static_cast<size_t>(levels), 0), tile(static_cast<size_t>(levels), 0);
+  // One bin more than `levels`: the samples that do not count land there.
+  std::vector<int> all(static_cast<size_t>(levels) + 1, 0), tile(static_cast<size_t>(levels) + 1, 0);
   std::vector<long long> tileCount(noise.size(), 0);
   long long total = 0;
-  const auto pairs = [&](int x0, int y0, int x1, int y1, std::vector<int> &counts) {
+  // Inside (low, high), without a branch: the grain makes it a coin toss.
+  const unsigned span = static_cast<unsigned>(high - low - 1);
+  const auto inside = [low, span](int v) { return static_cast<unsigned>(v - low - 1) < span; };
+  // The tile's histogram; returns its sample count and the highest bin used.
+  const auto pairs = [&](int x0, int y0, int x1, int y1, int &top) {
     long long n = 0;
+    top = 0;
     for (int y = y0; y < y1; ++y) {
       const Value *row = plane + static_cast<long long>(y) * width;
       for (int x = std::max(1, x0); x < x1 && x + 1 < width; ++x) {
         const int a = row[x - 1], b = row[x], c = row[x + 1];
-        if (a <= low || a >= high || b <= low || b >= high || c <= low || c >= high) continue;
-        ++counts[static_cast<size_t>(std::min(levels - 1, std::abs(a - 2 * b + c)))];
-        ++n;
+        const bool counted = inside(a) & inside(b) & inside(c);
+        const int bin = counted ? std::min(levels - 1, std::abs(a - 2 * b + c)) : levels;
+        ++tile[static_cast<size_t>(bin)];
+        n += counted;
+        top = std::max(top, counted ? bin : 0);
       }
     }
     return n;
   };
   for (int j = 0; j < ty; ++j)
     for (int i = 0; i < tx; ++i) {
-      std::fill(tile.begin(), tile.end(), 0);
+      int top = 0;
       const long long n = pairs(i * kNoiseTile, j * kNoiseTile, std::min(width, (i + 1) * kNoiseTile),
-                                std::min(height, (j + 1) * kNoiseTile), tile);
-      for (int k = 0; k < levels; ++k) all[static_cast<size_t>(k)] += tile[static_cast<size_t>(k)];
+                                std::min(height, (j + 1) * kNoiseTile), top);
+      tile[static_cast<size_t>(levels)] = 0;
+      const std::vector<int>::iterator used = tile.begin() + top + 1;
+      for (int k = 0; k <= top; ++k) all[static_cast<size_t>(k)] += tile[static_cast<size_t>(k)];
       total += n;
       tileCount[static_cast<size_t>(j) * tx + i] = n;
       if (n >= 64) noise[static_cast<size_t>(j) * tx + i] = MedianNoise(tile, n);
+      std::fill(tile.begin(), used, 0);
     }
   const double whole = total >= 64 ? MedianNoise(all, total) : 0.0;
   for (size_t t = 0; t < noise.size(); ++t)
@@ -309,6 +320,12 @@ float MP_CalcDeGhostGradientWeight(int flags, float exponent, float minimum, flo
 
 namespace {
 
+// Adds a row of a difference bitmap to the counts of its columns: 1 for a
+// differing pixel, 1 << 16 for an excluded one.
+void AddToColumns(const unsigned char *__restrict row, uint32_t *__restrict column, int n) {
+  for (int x = 0; x < n; ++x) column[x] += (row[x] & 1u) | ((row[x] & 2u) << 15);
+}
+
 // The block search both detections share, over a difference bitmap of the
 // preview (0 alike, 1 differs, 2 cannot be judged): for every window size of
 // the local method, from the largest, the S x S blocks from the top left in
@@ -330,21 +347,30 @@ bool PaintGhostBlocks(int previewWidth, int previewHeight, int fullWidth, int fu
   for (int k = 0; k < sizes; ++k) {
     const int S = kWindowSizes[k];
     const float B = MP_CalcDeGhostBaseRadius(S);
+    // The blocks of a row are counted column by column, a stretch of whole
+    // blocks at a time: the differing pixels in the low 16 bits of a
+    // column's count, the excluded ones above (a block has at most 16 x 16
+    // pixels).
+    constexpr int kStretch = 256;
+    uint32_t column[kStretch];
+    const int stretch = kStretch / S * S;
     for (int top = 0; top < previewHeight; top += S) {
       const int bottom = std::min(top + S, previewHeight);
       for (int left = 0; left < previewWidth; left += S) {
         const int right = std::min(left + S, previewWidth);
-        int P = 0, E = 0, D = 0;
-        for (int y = top; y < bottom; ++y) {
-          const unsigned char *row = difference + static_cast<long long>(y) * previewWidth;
-          for (int x = left; x < right; ++x) {
-            ++P;
-            if (row[x] == 2)
-              ++E;
-            else if (row[x] == 1)
-              ++D;
+        if ((left % stretch) == 0) {
+          const int end = std::min(left + stretch, previewWidth);
+          std::fill(column, column + (end - left), 0u);
+          for (int y = top; y < bottom; ++y) {
+            const unsigned char *row = difference + static_cast<long long>(y) * previewWidth + left;
+            AddToColumns(row, column, end - left);
           }
         }
+        uint32_t counts = 0;
+        const int at = left % stretch;
+        for (int x = at; x < at + (right - left); ++x) counts += column[x];
+        const int P = (bottom - top) * (right - left), D = static_cast<int>(counts & 0xffffu),
+                  E = static_cast<int>(counts >> 16);
         if (P <= 0) continue;
         const float mismatch = static_cast<float>(D) / static_cast<float>(P);
         const float excluded = static_cast<float>(E) / static_cast<float>(P);

@@ -38,24 +38,27 @@ const float *MP_MovedLightTable(int encoding, float gamma) {
 
 namespace {
 
+// One channel's difference between the master's value and the exposure's,
+// 0 where the clip rules leave the channel out.
+inline double ChannelDifference(unsigned short master, unsigned short sample, float ratio, const float *linear) {
+  const float wellHigh = linear[kMovedWellHigh], wellLow = linear[kMovedWellLow];
+  const float expected = linear[master] * ratio;
+  if (sample >= kMovedWellHigh && expected >= 0.9f * wellHigh) return 0.0;
+  if (sample <= kMovedWellLow && expected <= 1.1f * wellLow) return 0.0;
+  // The same the other way round: the master clipped (or black) where the
+  // exposure's light, scaled back, would have clipped it too.
+  const float returned = linear[sample] / ratio;
+  if (master >= kMovedWellHigh && returned >= 0.9f * wellHigh) return 0.0;
+  if (master <= kMovedWellLow && returned <= 1.1f * wellLow) return 0.0;
+  return std::fabs(returned - linear[master]) / (linear[master] + 0.01);
+}
+
 // Each channel's difference (0 for a channel `mask` leaves out, bit c for
 // channel c, or one the clip rules leave out).
 void ChannelDifferences(const unsigned short *master, const unsigned short *sample, float ratio, const float *linear,
                         int mask, double out[3]) {
-  const float wellHigh = linear[kMovedWellHigh], wellLow = linear[kMovedWellLow];
-  for (int c = 0; c < 3; ++c) {
-    out[c] = 0.0;
-    if (!(mask & (1 << c))) continue;
-    const float expected = linear[master[c]] * ratio;
-    if (sample[c] >= kMovedWellHigh && expected >= 0.9f * wellHigh) continue;
-    if (sample[c] <= kMovedWellLow && expected <= 1.1f * wellLow) continue;
-    // The same the other way round: the master clipped (or black) where
-    // the exposure's light, scaled back, would have clipped it too.
-    const float returned = linear[sample[c]] / ratio;
-    if (master[c] >= kMovedWellHigh && returned >= 0.9f * wellHigh) continue;
-    if (master[c] <= kMovedWellLow && returned <= 1.1f * wellLow) continue;
-    out[c] = std::fabs(returned - linear[master[c]]) / (linear[master[c]] + 0.01);
-  }
+  for (int c = 0; c < 3; ++c)
+    out[c] = (mask & (1 << c)) ? ChannelDifference(master[c], sample[c], ratio, linear) : 0.0;
 }
 
 // The difference over the channels `mask` keeps, averaged over all three.
@@ -75,12 +78,14 @@ double MP_MovedLightDifference(const unsigned short *master, const unsigned shor
   return MaskedDifference(master, sample, ratio, linear ? linear : SrgbTable(), 7);
 }
 
-bool MP_MovedLightAt(const unsigned short *master, const unsigned short *image, int width, int height, int x, int y,
-                     float ratio, const float *linear) {
-  if (!linear) linear = SrgbTable();
+namespace {
+
+// The rest of the test, for a pixel whose own samples differ: most do not,
+// and their test stays short.
+[[gnu::noinline]] bool MovedAfterAll(const unsigned short *master, const unsigned short *image, int width,
+                                     int height, int x, int y, float ratio, const float *linear) {
   const long long at = static_cast<long long>(y) * width + x;
   const unsigned short *sample = image + 3 * at, *own = master + 3 * at;
-  if (MaskedDifference(own, sample, ratio, linear, 7) < kMovedLight) return false;
   const int y0 = std::max(0, y - 1), y1 = std::min(height - 1, y + 1);
   const int x0 = std::max(0, x - 1), x1 = std::min(width - 1, x + 1);
   // A channel that is well exposed here but clipped (or black) next to it
@@ -106,6 +111,10 @@ bool MP_MovedLightAt(const unsigned short *master, const unsigned short *image, 
   // matches where it comes within the difference of a moved object of one
   // of the other picture's samples round it (by the rules above), or, well
   // exposed in both, lies between the lowest and the highest of them.
+  // Whether `from`'s sample lies outside the other picture round it (the
+  // channels' nearest differences reach kMovedLight on average). A channel
+  // adds its nearest difference, never less than 0: the search ends once
+  // the sum is reached, and a channel's once a neighbour matches exactly.
   const auto outside = [&](const unsigned short *from, const unsigned short *other, bool fromMaster) {
     double difference = 0.0;
     for (int c = 0; c < 3; ++c) {
@@ -113,25 +122,37 @@ bool MP_MovedLightAt(const unsigned short *master, const unsigned short *image, 
       const bool wellExposed = !OutOfRange(sample[c]) && !OutOfRange(own[c]);
       double nearest = 1e30;
       float lo = 1e30f, hi = 0.0f;
-      for (int yy = y0; yy <= y1; ++yy)
+      for (int yy = y0; yy <= y1 && nearest > 0.0; ++yy)
         for (int xx = x0; xx <= x1; ++xx) {
           const unsigned short *n = other + 3 * (static_cast<long long>(yy) * width + xx);
-          double d[3];
-          if (fromMaster)
-            ChannelDifferences(from, n, ratio, linear, 1 << c, d);
-          else
-            ChannelDifferences(n, from, ratio, linear, 1 << c, d);
-          nearest = std::min(nearest, d[c]);
+          const double d = fromMaster ? ChannelDifference(from[c], n[c], ratio, linear)
+                                      : ChannelDifference(n[c], from[c], ratio, linear);
+          nearest = std::min(nearest, d);
           lo = std::min(lo, linear[n[c]]), hi = std::max(hi, linear[n[c]]);
         }
-      if (wellExposed) {
+      if (wellExposed && nearest > 0.0) {
         // In the other picture's light.
         const float v = fromMaster ? linear[from[c]] * ratio : linear[from[c]] / ratio;
         if (v >= lo && v <= hi) nearest = 0.0;
       }
       difference += nearest;
+      if (difference / 3.0 >= kMovedLight) return true;
     }
-    return difference / 3.0;
+    return difference / 3.0 >= kMovedLight;
   };
-  return outside(sample, master, false) >= kMovedLight && outside(own, image, true) >= kMovedLight;
+  return outside(sample, master, false) && outside(own, image, true);
+}
+
+}  // namespace
+
+bool MP_MovedLightAt(const unsigned short *master, const unsigned short *image, int width, int height, int x, int y,
+                     float ratio, const float *linear) {
+  if (!linear) linear = SrgbTable();
+  const long long at = static_cast<long long>(y) * width + x;
+  const unsigned short *sample = image + 3 * at, *own = master + 3 * at;
+  const double d0 = ChannelDifference(own[0], sample[0], ratio, linear),
+               d1 = ChannelDifference(own[1], sample[1], ratio, linear),
+               d2 = ChannelDifference(own[2], sample[2], ratio, linear);
+  if ((d0 + d1 + d2) / 3.0 < kMovedLight) return false;
+  return MovedAfterAll(master, image, width, height, x, y, ratio, linear);
 }
