@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/core/state.h"
@@ -35,6 +36,10 @@ struct RadianceJob {
   int brightest;  // index of the largest factor
   float *firstRow;
   long long rowStride;
+  // Once the agreement is measured: per exposure and channel, the light the
+  // merge takes from each stored sample value (65536 entries each), as
+  // exposureLight computes it; null: computed per pixel.
+  const float *lightTable = nullptr;
 };
 
 float hat(float m) {
@@ -59,12 +64,19 @@ void recordedSamples(const RadianceJob &c, int i, const unsigned short *p, float
 
 // The factor of exposure i's channel k at a recorded level, between the
 // bins' centres.
-float agreementAt(const RadianceJob &c, int i, int k, float recorded) {
-  const float at = recorded / static_cast<float>(1 << kAgreementShift) - 0.5f;
-  const int lower = std::clamp(static_cast<int>(std::floor(at)), 0, kAgreementBins - 1);
+[[gnu::always_inline]] inline float agreementAt(const RadianceJob &c, int i, int k, float recorded) {
+  const float at = recorded * (1.0f / static_cast<float>(1 << kAgreementShift)) - 0.5f;
+  // `at` is -0.5 at the least: truncating is flooring once clamped to 0.
+  const int lower = std::clamp(static_cast<int>(at), 0, kAgreementBins - 1);
   const int upper = std::min(lower + 1, kAgreementBins - 1);
   const float t = std::clamp(at - static_cast<float>(lower), 0.0f, 1.0f);
   return c.agreement[i][k][lower] * (1.0f - t) + c.agreement[i][k][upper] * t;
+}
+
+// The light exposure i's channel k brings at a recorded level: decoded,
+// brought to the reference's brightness and to the merged light.
+inline float exposureLight(const RadianceJob &c, int i, int k, float recorded) {
+  return c.linear[static_cast<int>(recorded + 0.5f)] / c.input->factors[i] * agreementAt(c, i, k, recorded);
 }
 
 // What one exposure brings to a pixel: its weight and its light, by its
@@ -76,9 +88,10 @@ struct Contribution {
   float recorded[3];
 };
 
-// The radiance of one pixel into o; each well-exposed exposure's
-// contribution (not the near-black ones) into `contributions`, their number
-// returned.
+// The radiance of one pixel into o; with kRecord each well-exposed
+// exposure's contribution (not the near-black ones) into `contributions`,
+// their number returned (the merge itself needs neither).
+template <bool kRecord>
 int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *contributions) {
   const SRadianceInput &in = *c.input;
   float sum[3] = {0.0f, 0.0f, 0.0f};
@@ -102,16 +115,19 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
     if (in.weights[i] != nullptr || ghost(in, i)) w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
     const bool dark = m < kNearBlack;
     float *to = dark ? darkSum : sum;
-    Contribution &e = contributions[n];
+    float light[3];
     for (int k = 0; k < 3; ++k) {
-      e.light[k] = c.linear[static_cast<int>(recorded[k] + 0.5f)] / in.factors[i] *
-                   agreementAt(c, i, k, recorded[k]);
-      e.recorded[k] = recorded[k];
-      to[k] += e.light[k] * w;
+      light[k] = c.lightTable != nullptr ? c.lightTable[(static_cast<size_t>(i) * 3 + k) * 65536 + p[k]]
+                                         : exposureLight(c, i, k, recorded[k]);
+      to[k] += light[k] * w;
     }
-    e.exposure = i;
-    e.weight = w;
-    if (!dark) ++n;
+    if constexpr (kRecord) {
+      Contribution &e = contributions[n];
+      for (int k = 0; k < 3; ++k) e.light[k] = light[k], e.recorded[k] = recorded[k];
+      e.exposure = i;
+      e.weight = w;
+      if (!dark) ++n;
+    }
     (dark ? darkWeightSum : weightSum) += w;
   }
   if (weightSum <= 1e-6f) {
@@ -135,10 +151,31 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
 void radianceRows(TaskFuncParams tp) {
   const RadianceJob &c = *static_cast<const RadianceJob *>(tp.context);
   const size_t width = static_cast<size_t>(c.input->width);
-  Contribution contributions[MP_RADIANCE_MAX_IMAGES];
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
     float *o = c.firstRow + y * c.rowStride;
-    for (size_t x = 0; x < width; ++x, o += 3) mergePixel(c, static_cast<size_t>(y) * width + x, o, contributions);
+    for (size_t x = 0; x < width; ++x, o += 3) mergePixel<false>(c, static_cast<size_t>(y) * width + x, o, nullptr);
+  }
+}
+
+// The light table of the merge, in rows of 4096 stored values of one
+// exposure's channel.
+constexpr int kLightTableRows = 65536 / 4096;
+struct LightTableJob {
+  const RadianceJob *job;
+  float *table;
+};
+
+void lightTableRows(TaskFuncParams tp) {
+  const LightTableJob &t = *static_cast<const LightTableJob *>(tp.context);
+  const RadianceJob &c = *t.job;
+  for (int row = tp.firstRow; row < tp.endRow; ++row) {
+    const int plane = row / kLightTableRows, i = plane / 3, k = plane % 3;
+    const int from = (row % kLightTableRows) * 4096;
+    float *to = t.table + static_cast<size_t>(plane) * 65536;
+    for (int v = from; v < from + 4096; ++v) {
+      const float recorded = std::clamp(c.low[i][k] + static_cast<float>(v) * c.span[i][k], 0.0f, 65535.0f);
+      to[v] = exposureLight(c, i, k, recorded);
+    }
   }
 }
 
@@ -151,30 +188,94 @@ void radianceRows(TaskFuncParams tp) {
 // light where it takes part, by the recorded level of each channel, weighed
 // as the merge weighs it; a bin with too little weight keeps its nearest
 // neighbour's factor (1 without any).
-void measureAgreement(RadianceJob &c) {
+size_t agreementIndex(int i, int k, int b) { return (static_cast<size_t>(i) * 3 + k) * kAgreementBins + b; }
+
+// Per exposure, channel and bin (`size` of each): the merged light and the
+// exposure's own, both weighed, and their weight.
+struct AgreementSums {
+  double *merged;
+  double *own;
+  double *weight;
+};
+
+AgreementSums agreementSums(double *storage, size_t size) { return {storage, storage + size, storage + 2 * size}; }
+
+// The measurement's grid rows in a fixed number of parts, each summed on its
+// own and the parts added in order: the same sums on any number of threads.
+constexpr int kAgreementParts = 64;
+struct AgreementJob {
+  const RadianceJob *job;
+  int step;
+  int gridRows;
+  int partCount;
+  double *parts;  // partCount sums of `size` each, one after the other
+  size_t size;
+};
+
+void agreementParts(TaskFuncParams tp) {
+  const AgreementJob &a = *static_cast<const AgreementJob *>(tp.context);
+  const RadianceJob &c = *a.job;
   const SRadianceInput &in = *c.input;
-  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / 250000.0)));
-  // Per exposure, channel and bin: the merged light and the exposure's own,
-  // both weighed.
-  std::vector<double> merged(static_cast<size_t>(in.count) * 3 * kAgreementBins, 0.0), own(merged.size(), 0.0);
-  std::vector<double> weight(merged.size(), 0.0);
-  const auto at = [](int i, int k, int b) { return (static_cast<size_t>(i) * 3 + k) * kAgreementBins + b; };
   Contribution contributions[MP_RADIANCE_MAX_IMAGES];
-  for (int y = 0; y < in.height; y += step)
-    for (int x = 0; x < in.width; x += step) {
-      float o[3];
-      const int n = mergePixel(c, static_cast<size_t>(y) * in.width + x, o, contributions);
-      if (n < 2) continue;
-      for (int e = 0; e < n; ++e) {
-        const Contribution &q = contributions[e];
-        for (int k = 0; k < 3; ++k) {
-          const size_t j = at(q.exposure, k, static_cast<int>(q.recorded[k] + 0.5f) >> kAgreementShift);
-          merged[j] += q.weight * o[k];
-          own[j] += q.weight * q.light[k];
-          weight[j] += q.weight;
+  for (int part = tp.firstRow; part < tp.endRow; ++part) {
+    const AgreementSums sums = agreementSums(a.parts + static_cast<size_t>(part) * 3 * a.size, a.size);
+    const int first = static_cast<int>(static_cast<long long>(a.gridRows) * part / a.partCount);
+    const int end = static_cast<int>(static_cast<long long>(a.gridRows) * (part + 1) / a.partCount);
+    for (int row = first; row < end; ++row) {
+      const int y = row * a.step;
+      for (int x = 0; x < in.width; x += a.step) {
+        float o[3];
+        const int n = mergePixel<true>(c, static_cast<size_t>(y) * in.width + x, o, contributions);
+        if (n < 2) continue;
+        for (int e = 0; e < n; ++e) {
+          const Contribution &q = contributions[e];
+          for (int k = 0; k < 3; ++k) {
+            const size_t j = agreementIndex(q.exposure, k, static_cast<int>(q.recorded[k] + 0.5f) >> kAgreementShift);
+            sums.merged[j] += q.weight * o[k];
+            sums.own[j] += q.weight * q.light[k];
+            sums.weight[j] += q.weight;
+          }
         }
       }
     }
+  }
+}
+
+void measureAgreement(RadianceJob &c) {
+  const SRadianceInput &in = *c.input;
+  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / 250000.0)));
+  const int gridRows = (in.height + step - 1) / step;
+  const size_t size = static_cast<size_t>(in.count) * 3 * kAgreementBins;
+  // The parts and their total after them. Without the memory for the parts
+  // the grid is summed as one part.
+  std::unique_ptr<double[]> storage(new (std::nothrow) double[(kAgreementParts + 1) * 3 * size]());
+  int partCount = kAgreementParts;
+  if (!storage) {
+    storage.reset(new double[3 * size]());
+    partCount = 1;
+  }
+  AgreementJob job{&c, step, gridRows, partCount, storage.get(), size};
+  TaskFuncParams tp{};
+  tp.context = &job;
+  const size_t totalAt = static_cast<size_t>(partCount == 1 ? 0 : partCount) * 3 * size;
+  const AgreementSums total = agreementSums(storage.get() + totalAt, size);
+  if (partCount > 1) {
+    MP_RunBandsAlways(agreementParts, tp, partCount, std::min(partCount, 4 * std::max(1, MP_UI_GetThreadCount())));
+    for (int part = 0; part < partCount; ++part) {
+      const AgreementSums sums = agreementSums(storage.get() + static_cast<size_t>(part) * 3 * size, size);
+      for (size_t j = 0; j < size; ++j) {
+        total.merged[j] += sums.merged[j];
+        total.own[j] += sums.own[j];
+        total.weight[j] += sums.weight[j];
+      }
+    }
+  } else {
+    tp.firstRow = 0;
+    tp.endRow = 1;
+    agreementParts(tp);
+  }
+  const double *merged = total.merged, *own = total.own, *weight = total.weight;
+  const auto at = agreementIndex;
   // A bin is measured with the weight of a few hundred well-exposed samples.
   const double enough = 100.0 * 0.25;
   for (int i = 0; i < in.count; ++i)
@@ -291,7 +392,27 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
     if (input->factors[i] < input->factors[job.darkest]) job.darkest = i;
     if (input->factors[i] > input->factors[job.brightest]) job.brightest = i;
   }
+  // The light of every stored value at once (the recorded level is a
+  // function of it): a look-up per channel instead of the decoding, a
+  // division and the agreement's interpolation. Made for the measurement
+  // (with the agreement all 1) and again with the agreement measured.
+  // Without the memory each pixel computes it.
+  const size_t entries = static_cast<size_t>(input->count) * 3 * 65536;
+  std::unique_ptr<float[]> lightTable(new (std::nothrow) float[entries]);
+  LightTableJob tableJob{&job, lightTable.get()};
+  TaskFuncParams tableTasks{};
+  tableTasks.context = &tableJob;
+  const int tableRows = input->count * 3 * kLightTableRows;
+  const auto tabulate = [&]() {
+    if (!lightTable) return;
+    job.lightTable = nullptr;
+    const int bands = std::min(tableRows, 4 * std::max(1, MP_UI_GetThreadCount()));
+    MP_RunBandsAlways(lightTableRows, tableTasks, tableRows, bands);
+    job.lightTable = lightTable.get();
+  };
+  tabulate();
   measureAgreement(job);
+  tabulate();
   TaskFuncParams tp{};
   tp.context = &job;
   const int bands = 4 * std::max(1, MP_UI_GetThreadCount());
