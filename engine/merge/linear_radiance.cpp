@@ -36,9 +36,9 @@ struct RadianceJob {
   int brightest;  // index of the largest factor
   float *firstRow;
   long long rowStride;
-  // Once the agreement is measured: per exposure and channel, the light the
-  // merge takes from each stored sample value (65536 entries each), as
-  // exposureLight computes it; null: computed per pixel.
+  // Per exposure and channel, the light the merge takes from each stored
+  // sample value (65536 entries each), as exposureLight computes it with the
+  // agreement as it stands; null: computed per pixel.
   const float *lightTable = nullptr;
 };
 
@@ -179,15 +179,6 @@ void lightTableRows(TaskFuncParams tp) {
   }
 }
 
-// How the exposures agree at each level: a curve they were not written
-// with (a camera's contrast curve after the sRGB curve) reads the same light
-// brighter in one exposure than in the next, so that a place the merge takes
-// from fewer exposures (a moving object's, pushed out of the others by the
-// ghost weights) came out brighter or darker than its surroundings. On a
-// grid of about 250,000 pixels, each exposure's light against the merged
-// light where it takes part, by the recorded level of each channel, weighed
-// as the merge weighs it; a bin with too little weight keeps its nearest
-// neighbour's factor (1 without any).
 size_t agreementIndex(int i, int k, int b) { return (static_cast<size_t>(i) * 3 + k) * kAgreementBins + b; }
 
 // Per exposure, channel and bin (`size` of each): the merged light and the
@@ -241,6 +232,15 @@ void agreementParts(TaskFuncParams tp) {
   }
 }
 
+// How the exposures agree at each level: a curve they were not written
+// with (a camera's contrast curve after the sRGB curve) reads the same light
+// brighter in one exposure than in the next, so that a place the merge takes
+// from fewer exposures (a moving object's, pushed out of the others by the
+// ghost weights) came out brighter or darker than its surroundings. On a
+// grid of about 250,000 pixels, each exposure's light against the merged
+// light where it takes part, by the recorded level of each channel, weighed
+// as the merge weighs it; a bin with too little weight keeps its nearest
+// neighbour's factor (1 without any).
 void measureAgreement(RadianceJob &c) {
   const SRadianceInput &in = *c.input;
   const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / 250000.0)));
