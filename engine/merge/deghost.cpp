@@ -506,7 +506,15 @@ int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int 
   const long long pixels = static_cast<long long>(previewWidth) * previewHeight;
   auto *moved = static_cast<unsigned char *>(HeapAlloc(static_cast<uint64_t>(pixels)));
   if (!moved) return -1;
-  const float *linear = MP_MovedLightTable(encoding, gamma);
+  // How the exposure's levels map onto the master's, read from the two
+  // previews on about 250,000 samples.
+  SMovedLightMap map;
+  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixels) / 250000.0)));
+  if (!MP_MovedLightMatched(masterImage, previewImage, previewWidth, previewHeight, step, ratio,
+                            MP_MovedLightTable(encoding, gamma), map)) {
+    HeapFree(moved);
+    return -1;
+  }
   for (int y = 0; y < previewHeight; ++y)
     for (int x = 0; x < previewWidth; ++x) {
       const long long i = static_cast<long long>(y) * previewWidth + x;
@@ -515,7 +523,7 @@ int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int 
       if ((ta < kMovedWellLow || ta > kMovedWellHigh) && (tb < kMovedWellLow || tb > kMovedWellHigh))
         moved[i] = 2;
       else
-        moved[i] = MP_MovedLightAt(masterImage, previewImage, previewWidth, previewHeight, x, y, ratio, linear) ? 1 : 0;
+        moved[i] = MP_MovedLightAt(masterImage, previewImage, previewWidth, previewHeight, x, y, map) ? 1 : 0;
     }
   const float e0 = (MP_UI_GetDeGhostLocal() != 0 ? 0.18f : 0.14f) - 0.06f * strength;
   const bool found = PaintGhostBlocks(previewWidth, previewHeight, fullWidth, fullHeight, moved, previewMap, fullMap,
