@@ -70,17 +70,33 @@ int WindowSizeCount(int method) {
   return 0;
 }
 
-// The median of the second differences counted in `counts` (value k
-// standing for [k - 0.5, k + 0.5], 0 for [0, 0.5]) as a noise deviation:
-// Gaussian noise of sigma s gives a median of 1.652 s. Read between the
-// integer values, so a noise of a level or less is not lost to rounding.
+// The noise deviation of the second differences counted in `counts` (value
+// k standing for [k - 0.5, k + 0.5]): Gaussian noise of sigma s gives
+// differences of sigma sqrt(6) s, whose absolute values have a median of
+// 1.652 s. Read between the integer values, so a noise of a level or less
+// is not lost to rounding. Where more than half of the differences are 0,
+// the noise is the one that rounds that share to 0 (|d| < 0.5 with
+// probability erf(0.5 / (sqrt(12) s))), which meets the median at a share
+// of one half and is 0 where every difference is: a noise-free plane has no
+// noise.
 double MedianNoise(const std::vector<int> &counts, long long n) {
   const double half = static_cast<double>(n) / 2.0;
+  if (!counts.empty() && counts[0] >= half) {
+    const double share = static_cast<double>(counts[0]) / static_cast<double>(n);
+    if (share >= 1.0) return 0.0;
+    // erf(t) = share by halving (erf rises).
+    double lo = 0.0, hi = 6.0;
+    for (int i = 0; i < 48; ++i) {
+      const double t = 0.5 * (lo + hi);
+      (std::erf(t) < share ? lo : hi) = t;
+    }
+    return 0.5 / (std::sqrt(12.0) * 0.5 * (lo + hi));
+  }
   long long below = 0;
   for (size_t k = 0; k < counts.size(); ++k) {
     if (below + counts[k] >= half) {
-      const double from = k == 0 ? 0.0 : static_cast<double>(k) - 0.5, width = k == 0 ? 0.5 : 1.0;
-      return (from + width * (half - static_cast<double>(below)) / static_cast<double>(counts[k])) / 1.652;
+      const double from = static_cast<double>(k) - 0.5;
+      return (from + (half - static_cast<double>(below)) / static_cast<double>(counts[k])) / 1.652;
     }
     below += counts[k];
   }
