@@ -60,7 +60,7 @@ constexpr int kMappedBins = 256;
 // either way.
 constexpr double kLargestCorrection = 1.3862943611198906;  // ln 4
 // The running median of the corrections reaches this many bins either way.
-constexpr int kMedianReach = 8;
+constexpr int kMedianReach = 2;
 
 inline bool OutOfRange(unsigned short v) { return v >= kMovedWellHigh || v <= kMovedWellLow; }
 
@@ -128,6 +128,39 @@ void MatchChannel(const std::vector<int> &exposureCounts, const std::vector<int>
     anchorAt.push_back(position[static_cast<size_t>(k)]);
     anchor.push_back(std::clamp(median, -kLargestCorrection, kLargestCorrection));
   }
+  // Where the exposure leaves its well-exposed levels: the master's light
+  // at the rank its first sample at kMovedWellHigh takes (and its last at
+  // kMovedWellLow), which the clip rules read, measured there and not
+  // carried on from the levels below.
+  long long below = 0, notAbove = 0;
+  for (int v = 0; v < 65536; ++v) {
+    if (v < kMovedWellHigh) below += exposureCounts[static_cast<size_t>(v)];
+    if (v <= kMovedWellLow) notAbove += exposureCounts[static_cast<size_t>(v)];
+  }
+  const auto masterLevelAt = [&](long long rank) {
+    long long sum = 0;
+    for (int v = 0; v < 65536; ++v) {
+      sum += masterCounts[static_cast<size_t>(v)];
+      if (sum > rank) return v;
+    }
+    return 65535;
+  };
+  const auto edge = [&](long long rank, int at) {
+    const int m = masterLevelAt(rank);
+    if (OutOfRange(static_cast<unsigned short>(m)) || !(scaled[at] > 0.0f) || !(linear[m] > 0.0f)) return false;
+    const double c = std::clamp(std::log(static_cast<double>(linear[m]) / scaled[at]), -kLargestCorrection,
+                                kLargestCorrection);
+    if (at == kMovedWellLow) {
+      while (!anchorAt.empty() && anchorAt.front() <= at) anchorAt.erase(anchorAt.begin()), anchor.erase(anchor.begin());
+      anchorAt.insert(anchorAt.begin(), at), anchor.insert(anchor.begin(), c);
+    } else {
+      while (!anchorAt.empty() && anchorAt.back() >= at) anchorAt.pop_back(), anchor.pop_back();
+      anchorAt.push_back(at), anchor.push_back(c);
+    }
+    return true;
+  };
+  if (n - below >= fewest && below >= fewest) edge(below, kMovedWellHigh);
+  if (notAbove >= fewest && n - notAbove >= fewest) edge(notAbove - 1, kMovedWellLow);
   if (anchor.empty()) return;
   size_t next = 0;
   for (int v = 0; v < 65536; ++v) {

@@ -43,15 +43,17 @@ bool MP_MovedLightScaled(float ratio, const float *linear, SMovedLightMap &map);
 // sample of every `step`-th row), starting from the scaled one: the same
 // share of the picture holds the same light in both (the pictures'
 // cumulative histograms matched per channel, as a camera's response is read
-// from two exposures), so for each 256th of the exposure's levels the
-// master's mean light over the ranks its samples take is set against theirs.
-// Where the samples of either picture are clipped or black, a few in the
-// picture or far apart from their neighbours' the scaled light is corrected
-// as there; the correction is a running median over the neighbouring
-// levels, at most a factor of 4 either way (an object alone in its levels
-// says nothing of the curve) and carried on flat beyond the levels
-// measured. False as MP_MovedLightScaled, or for a null picture or a size
-// that is not positive.
+// from two exposures). For each 256th of the exposure's levels the master's
+// mean light over the ranks its samples take is set against their scaled
+// light; a 256th with fewer than a 2000th of the samples, or whose levels
+// or the master's ranks lie clipped or black, tells nothing. The
+// correction is the median of the neighbouring 256ths' (two either way),
+// held within a factor of 4 either way (an object alone in its levels says
+// nothing of the curve), measured again where the exposure leaves its
+// well-exposed levels (the master's light at that rank, which the clip
+// rules read), followed between the levels measured and carried on flat
+// beyond them. False as MP_MovedLightScaled, or for a null picture or a
+// size that is not positive.
 bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *image, int width, int height, int step,
                           float ratio, const float *linear, SMovedLightMap &map);
 
