@@ -60,7 +60,7 @@ constexpr int kMappedBins = 256;
 // either way.
 constexpr double kLargestCorrection = 1.3862943611198906;  // ln 4
 // The running median of the corrections reaches this many bins either way.
-constexpr int kMedianReach = 2;
+constexpr int kMedianReach = 4;
 
 inline bool OutOfRange(unsigned short v) { return v >= kMovedWellHigh || v <= kMovedWellLow; }
 

@@ -47,7 +47,7 @@ bool MP_MovedLightScaled(float ratio, const float *linear, SMovedLightMap &map);
 // mean light over the ranks its samples take is set against their scaled
 // light; a 256th with fewer than a 2000th of the samples, or whose levels
 // or the master's ranks lie clipped or black, tells nothing. The
-// correction is the median of the neighbouring 256ths' (two either way),
+// correction is the median of the neighbouring 256ths' (four either way),
 // held within a factor of 4 either way (an object alone in its levels says
 // nothing of the curve), measured again where the exposure leaves its
 // well-exposed levels (the master's light at that rank, which the clip
