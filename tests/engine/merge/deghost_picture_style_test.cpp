@@ -160,6 +160,37 @@ TEST_F(DeGhostPictureStyle, TheMapOfSrgbFramesIsTheScaledCurveAndBadInputIsRefus
   EXPECT_EQ(MP_MovedLightDifference(master.data(), exposure.data(), matched), 0.0) << "an empty map tells nothing";
 }
 
+// A bright patch the longer exposure clips, beside a gradient whose levels
+// end below the clip: the clip rules read where the exposure leaves its
+// well-exposed levels, which the map measures at that rank, so the clipped
+// patch whose light the master holds is no movement, whatever the style.
+TEST_F(DeGhostPictureStyle, AClippedPatchBesideAGradientIsNoMovement) {
+  const Style styles[] = {
+      {"vivid", {1.8, 1.8, 1.8}}, {"punchy", {0.6, 0.6, 0.6}}, {"a curve per channel", {1.9, 1.3, 0.7}}};
+  for (const Style &s : styles)
+    for (const double gain : {2.5, 4.0, 6.0}) {
+      SCOPED_TRACE(testing::Message() << s.what << ", gain " << gain);
+      const auto frame = [&](double g) {
+        std::vector<uint16_t> p(static_cast<size_t>(W) * H * 3);
+        for (int y = 0; y < H; ++y)
+          for (int x = 0; x < W; ++x) {
+            const double light = x < W / 3 ? 0.2 : 0.01 + 0.11 * (x - W / 3) / (W - W / 3.0) + 0.002 * (y % 7);
+            for (int c = 0; c < 3; ++c) {
+              const double v = 1.0 - std::pow(1.0 - Srgb(light * g), s.power[c]);
+              p[(static_cast<size_t>(y) * W + x) * 3 + c] = static_cast<uint16_t>(std::round(v * 255.0) * 257.0);
+            }
+          }
+        return p;
+      };
+      const std::vector<uint16_t> master = frame(1.0), exposure = frame(gain);
+      std::vector<short> preview(static_cast<size_t>(W) * H, 0), full(preview.size(), 0);
+      EXPECT_EQ(MP_CalcDeGhostLight(W, H, W, H, exposure.data(), master.data(), static_cast<float>(gain),
+                                    preview.data(), full.data(), kStrength, 0.5f, 0.0f, 0, MP_RADIANCE_SRGB, 2.2f),
+                0);
+      EXPECT_TRUE(Untouched(preview) && Untouched(full));
+    }
+}
+
 // A noise-free picture measures no noise: a clean ramp of one level per
 // column is classed by its quantiles alone, every column beyond them keeping
 // its class. With a level of noise the columns next to the quantiles are

@@ -632,7 +632,7 @@ INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
                                            StillCase{"1200x800", "channels"}, StillCase{"1200x800", "random:7"},
                                            StillCase{"1200x800", "random:23"}, StillCase{"3000x2000", ""},
                                            StillCase{"3000x2000", "contrast"}, StillCase{"3000x2000", "shoulder"},
-                                           StillCase{"3000x2000", "channels"}),
+                                           StillCase{"3000x2000", "toe"}, StillCase{"3000x2000", "channels"}),
                          [](const ::testing::TestParamInfo<StillCase> &info) {
                            // The contrast style keeps the names its cases had.
                            const std::string style = info.param.cameraCurve;
