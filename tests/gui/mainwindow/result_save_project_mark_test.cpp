@@ -6,8 +6,9 @@
 // another size is no change of the project: no "*" in the title, no
 // question on closing, and saving the project again writes the same files.
 // Below the budget no recompute runs, and the same holds. Exporting the
-// exposure series, which writes the exposures at full size and so switches
-// the view to full size and back above the budget, leaves it saved as well.
+// exposure series and making a series from the result, which write their
+// files at full size and so switch the view to full size and back above the
+// budget, leave it saved as well.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <QtCore/QMap>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QMessageBox>
 
 #include <FreeImage.h>
 
@@ -212,6 +215,35 @@ TEST_F(ResultSaveProjectMark, AnExposureSeriesExportedAfterTheProjectLeavesItSav
     }
     EXPECT_TRUE(options()->previewMode.load());
     QTest::qWait(50);
+    EXPECT_FALSE(Marked()) << window->windowTitle().toStdString();
+
+    // A series made from the result (three exposures, +-1 EV, not opened in
+    // the editor) is made at full size the same way.
+    const QString made = scratch(name + QStringLiteral("_made.tiff"));
+    const QStringList answers = {QStringLiteral("Drei"), QStringLiteral("(-1 .. 0 EV .. +1)"),
+                                 QStringLiteral("Belichtung (EV)"), QStringLiteral("Nein")};
+    int questions = 0;
+    MainWindowTest::RunRecordingModals([&] { window->createExposureSeries(made); },
+                                       [&](QWidget *dialog) {
+                                         auto *box = qobject_cast<QMessageBox *>(dialog);
+                                         if (box == nullptr || !box->isVisible()) return;
+                                         for (QAbstractButton *b : box->buttons())
+                                           if (answers.contains(b->text())) {
+                                             ++questions;
+                                             b->click();
+                                             return;
+                                           }
+                                       });
+    EXPECT_GE(questions, 4);
+    const QByteArray first = QFile::encodeName(ResultPathOnDisk(
+        scratch(QStringLiteral("%1_made_01.tiff").arg(name))));
+    FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, first.constData());
+    ASSERT_NE(bitmap, nullptr) << first.constData();
+    EXPECT_GT(static_cast<int>(FreeImage_GetWidth(bitmap)), c.width - 8);
+    FreeImage_Unload(bitmap);
+    EXPECT_TRUE(options()->previewMode.load());
+    QTest::qWait(50);
+
     EXPECT_FALSE(Marked()) << window->windowTitle().toStdString();
     EXPECT_EQ(window->windowTitle().toStdString(), savedTitle.toStdString());
     ClosesWithoutAQuestion();
