@@ -1,11 +1,13 @@
 #include "model/image_file_guard.h"
 
 #include <FreeImage.h>
+#include <tiffio.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 
 #include <sys/resource.h>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -76,6 +79,38 @@ void freeImageMessage(FREE_IMAGE_FORMAT format, const char *message) {
     t_Watch.incomplete = true;
     if (t_Watch.message.isEmpty()) t_Watch.message = DecoderMessageText(QString::fromLatin1(message));
   }
+}
+
+// libtiff's messages about the files FreeImage reads and writes through it
+// (its own complaints about the program's private tags among them, once
+// for every tag of every save) go where the program's other log lines go,
+// each text once: the first time tells all a later one would.
+constexpr int kMaxLibtiffTexts = 512;
+
+void libtiffMessage(const char *kind, const char *module, const char *format, va_list args) {
+  char text[1024];
+  std::vsnprintf(text, sizeof text, format, args);
+  static std::mutex mutex;
+  static QSet<QByteArray> said;
+  const QByteArray line = QByteArray(kind) + (module ? QByteArray(" ") + module : QByteArray()) + ": " + text;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (said.contains(line) || said.size() > kMaxLibtiffTexts) return;
+    said.insert(line);
+    if (said.size() > kMaxLibtiffTexts) {
+      std::printf("libtiff: further messages are not shown\n");
+      std::fflush(stdout);
+      return;
+    }
+  }
+  std::printf("%s\n", line.constData());
+  std::fflush(stdout);
+}
+void libtiffError(const char *module, const char *format, va_list args) {
+  libtiffMessage("libtiff error", module, format, args);
+}
+void libtiffWarning(const char *module, const char *format, va_list args) {
+  libtiffMessage("libtiff warning", module, format, args);
 }
 
 unsigned be16(const QByteArray &b, int at) {
@@ -300,7 +335,9 @@ QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path, SExrHeaderW
   } else if (fif == FIF_PSD) {
     const SPsdHeaderWalk walk = WalkPsdFileHeader(path);
     damage = walk.damage;
-    what = walk.incomplete ? guardText("Photoshop-Datei ist unvollständig") : guardText("Photoshop-Dateikopf ist beschädigt");
+    what = walk.incomplete  ? guardText("Photoshop-Datei ist unvollständig")
+           : walk.imageData ? guardText("Photoshop-Bilddaten sind beschädigt")
+                            : guardText("Photoshop-Dateikopf ist beschädigt");
   } else if (fif == FIF_TIFF) {
     damage = TiffFileTileDamage(path);
     what = guardText("TIFF-Dateikopf ist beschädigt");
@@ -387,7 +424,11 @@ QString OutOfMemoryRefusal(const QString &path) { return unreadable(path, guardT
 
 void InstallFreeImageMessageHandler() {
   static std::once_flag once;
-  std::call_once(once, [] { FreeImage_SetOutputMessage(freeImageMessage); });
+  std::call_once(once, [] {
+    FreeImage_SetOutputMessage(freeImageMessage);
+    TIFFSetErrorHandler(libtiffError);
+    TIFFSetWarningHandler(libtiffWarning);
+  });
 }
 
 FreeImageMessageCapture::FreeImageMessageCapture() {

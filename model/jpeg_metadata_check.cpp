@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "model/text_utils.h"
+
 namespace {
 
 // The damage found, in the photographer's language: it is the reason a
@@ -20,6 +22,8 @@ constexpr qint64 kMaxHeadBytes = qint64(16) << 20;
 // IFDs and entries a sound file does not exceed by far.
 constexpr int kMaxIfds = 64;
 constexpr int kMaxEntries = 8192;
+// What the values of a block may name beyond twice its size.
+constexpr std::uint64_t kValueSlack = std::uint64_t(64) << 10;
 
 class Block {
  public:
@@ -95,6 +99,9 @@ struct Walk {
   // layout by it (letter case ignored).
   QByteArray make{};
   QString damage{};
+  // What the values outside their entries name together: FreeImage keeps a
+  // copy of each, so entries that name the same bytes multiply them.
+  std::uint64_t valueBytes = 0;
 
   bool fail(const QString &why) {
     if (damage.isEmpty()) damage = why;
@@ -126,6 +133,7 @@ struct Walk {
         return fail(checkText("der Wert des Tags 0x%1 (%2 Bytes) liegt außerhalb des Blocks")
                         .arg(tag, 4, 16, QLatin1Char('0'))
                         .arg(bytes));
+      if (bytes > 4) valueBytes += bytes;
       if (kind == IfdKind::Main && tag == kMakeTag) {
         // FreeImage compares the value as text: only a text value ends
         // inside its copy.
@@ -215,6 +223,14 @@ QString exifDamage(const unsigned char *data, std::uint64_t size, int depth) {
   Walk walk{.tiff = tiff};
   const std::uint64_t ifd0 = tiff.u32(4);
   if (!walk.ifd(ifd0, IfdKind::Main)) return walk.damage;
+  // A sound block's values do not overlap, but a maker note's values lie
+  // inside the note's own.
+  if (walk.valueBytes > 2 * size + kValueSlack)
+    return checkText("die Werte der %1 Einträge des EXIF-Blocks belegen zusammen %2, der Block ist nur %3 groß: "
+                     "die Einträge verweisen vielfach auf dieselben Bytes")
+        .arg(walk.entries)
+        .arg(ByteCountText(walk.valueBytes))
+        .arg(ByteCountText(size));
   // The thumbnail is a JPEG of its own that FreeImage decodes too. It reads
   // place and length from IFD1 alone, as the raw 32-bit value fields, and
   // adds them in 32 bits: a sum past the block is refused here whether it
@@ -313,6 +329,11 @@ QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth) {
 }
 
 }  // namespace
+
+QString ExifBlockDamage(const QByteArray &block) {
+  return exifDamage(reinterpret_cast<const unsigned char *>(block.constData()), static_cast<std::uint64_t>(block.size()),
+                    0);
+}
 
 QString JpegMetadataDamage(const QByteArray &file) {
   return jpegDamage(reinterpret_cast<const unsigned char *>(file.constData()),

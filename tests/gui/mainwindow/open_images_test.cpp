@@ -232,7 +232,7 @@ TEST_F(OpenImagesTest, APhotoshopFileClaimingGigabytesIsRefusedBeforeItCostsMemo
 // and none costs memory, crashes the window (run-length lines that unpack
 // past their row) or hangs it (BigTIFF sides beyond 2^62).
 TEST_F(OpenImagesTest, TheFuzzFindingsAreRefusedWithTheirCauseWhileTheOthersLoad) {
-  const QString psd = QStringLiteral(": Photoshop-Dateikopf ist beschädigt (");
+  const QString psd = QStringLiteral(": Photoshop-Bilddaten sind beschädigt (");
   const QString tiff = QStringLiteral(": TIFF-Dateikopf ist beschädigt (");
   const QString tiles = QStringLiteral("die Kacheln (32768 x 32768 Pixel) sind größer als das Bild (16 x 12 Pixel))");
   const struct {
@@ -242,7 +242,7 @@ TEST_F(OpenImagesTest, TheFuzzFindingsAreRefusedWithTheirCauseWhileTheOthersLoad
       {"psd_rle_lines_longer_than_row_16x16_392_bytes",
        psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16)")},
       {"psd_rle_lines_shorter_than_row_16x16_104_bytes",
-       psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1 Bytes statt 16)")},
+       psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1 Byte statt 16)")},
       {"psd_rgb_rle_lines_longer_than_row_16x16", psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16)")},
       {"psd_16bit_rle_lines_longer_than_row_16x16",
        psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 32)")},
