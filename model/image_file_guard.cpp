@@ -82,28 +82,29 @@ void freeImageMessage(FREE_IMAGE_FORMAT format, const char *message) {
 }
 
 // libtiff's messages about the files FreeImage reads and writes through it
-// (its own complaints about the program's private tags among them, once
-// for every tag of every save) go where the program's other log lines go,
-// each text once: the first time tells all a later one would.
-constexpr int kMaxLibtiffTexts = 512;
+// (its complaint about each EXIF tag FreeImage's writer asks it for, the
+// program's own tags among them, came for every tag of every save) go
+// where the program's other log lines go, each kind of message once: the
+// first one of a module and text pattern tells what a later one would.
+constexpr int kMaxLibtiffKinds = 512;
 
 void libtiffMessage(const char *kind, const char *module, const char *format, va_list args) {
-  char text[1024];
-  std::vsnprintf(text, sizeof text, format, args);
   static std::mutex mutex;
   static QSet<QByteArray> said;
-  const QByteArray line = QByteArray(kind) + (module ? QByteArray(" ") + module : QByteArray()) + ": " + text;
+  const QByteArray key = QByteArray(kind) + '\0' + QByteArray(module ? module : "") + '\0' + QByteArray(format ? format : "");
   {
     const std::lock_guard<std::mutex> lock(mutex);
-    if (said.contains(line) || said.size() > kMaxLibtiffTexts) return;
-    said.insert(line);
-    if (said.size() > kMaxLibtiffTexts) {
+    if (said.contains(key) || said.size() > kMaxLibtiffKinds) return;
+    said.insert(key);
+    if (said.size() > kMaxLibtiffKinds) {
       std::printf("libtiff: further messages are not shown\n");
       std::fflush(stdout);
       return;
     }
   }
-  std::printf("%s\n", line.constData());
+  char text[1024];
+  std::vsnprintf(text, sizeof text, format ? format : "", args);
+  std::printf("%s%s%s: %s\n", kind, module ? " " : "", module ? module : "", text);
   std::fflush(stdout);
 }
 void libtiffError(const char *module, const char *format, va_list args) {
