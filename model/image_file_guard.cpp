@@ -305,9 +305,10 @@ QString tooLargeForMemory(const QString &name, const QString &size, double needM
              .arg(atHandMB, 0, 'f', 0);
 }
 
-// Why FreeImage may not see the file at all: a JPEG whose metadata blocks
-// do not fit their segments (FreeImage's readers follow their offsets
-// unchecked), a Photoshop file whose sections or resources claim more bytes
+// Why FreeImage may not see the file at all: a JPEG or WebP file whose
+// metadata blocks do not fit their segments or whose EXIF entries name the
+// same bytes over and over (FreeImage's readers follow their offsets
+// unchecked and copy every value), a Photoshop file whose sections or resources claim more bytes
 // than it holds (FreeImage allocates them at the stated length), a TIFF file
 // whose tiles are larger than its picture (the reader allocates a tile at
 // the stated size), an OpenEXR file whose header is cut or does not add up
@@ -318,8 +319,8 @@ QString tooLargeForMemory(const QString &name, const QString &size, double needM
 // otherwise; `exr` receives the OpenEXR walk.
 QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path, SExrHeaderWalk *exr = nullptr) {
   QString damage, what;
-  if (fif == FIF_JPEG) {
-    damage = JpegFileMetadataDamage(path);
+  if (fif == FIF_JPEG || fif == FIF_WEBP) {
+    damage = fif == FIF_JPEG ? JpegFileMetadataDamage(path) : WebpFileExifDamage(path);
     what = guardText("EXIF- oder IPTC-Daten sind beschädigt");
   } else if (fif == FIF_EXR) {
     const SExrHeaderWalk walk = WalkExrFileHeader(path);

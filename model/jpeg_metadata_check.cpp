@@ -369,3 +369,31 @@ QString JpegFileMetadataDamage(const QString &path) {
   }
   return JpegMetadataDamage(head);
 }
+
+QString WebpFileExifDamage(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  const QByteArray head = file.read(12);
+  if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WEBP") return QString();
+  // The chunks: a four-letter name, a 32-bit little-endian length, the data
+  // padded to an even length.
+  qint64 at = 12;
+  const qint64 size = file.size();
+  while (at + 8 <= size && file.seek(at)) {
+    const QByteArray chunk = file.read(8);
+    if (chunk.size() < 8) break;
+    const auto *b = reinterpret_cast<const unsigned char *>(chunk.constData());
+    const qint64 length = qint64(b[4]) | qint64(b[5]) << 8 | qint64(b[6]) << 16 | qint64(b[7]) << 24;
+    if (chunk.startsWith("EXIF")) {
+      if (length > kMaxHeadBytes) return checkText("der EXIF-Block ist %1 groß").arg(ByteCountText(quint64(length)));
+      QByteArray block = file.read(length);
+      if (block.size() < length) return QString();  // cut short: the decoder says so
+      // With or without the JPEG segment's signature in front.
+      if (block.startsWith(QByteArray("Exif\0\0", 6))) block.remove(0, 6);
+      return exifDamage(reinterpret_cast<const unsigned char *>(block.constData()),
+                        static_cast<std::uint64_t>(block.size()), 0);
+    }
+    at += 8 + length + (length & 1);
+  }
+  return QString();
+}

@@ -34,3 +34,7 @@ QString ExifBlockDamage(const QByteArray &block);
 // The same for a file on disk (its first segments are read; a file that
 // cannot be read is left to the loader).
 QString JpegFileMetadataDamage(const QString &path);
+
+// The same for the EXIF chunk of a WebP file on disk, which FreeImage's WebP
+// reader hands to the same EXIF reader (and exiv2 reads too).
+QString WebpFileExifDamage(const QString &path);

@@ -81,15 +81,17 @@ QString valueText(const char *key, const Exiv2::Exifdatum &datum) {
 // Why exiv2 may not read the file: exiv2 keeps a copy of every value it
 // reads, so a TIFF structure (a TIFF, most cameras' raw files), a JPEG's
 // EXIF block or a Photoshop file whose entries name the same bytes
-// thousands of times would cost gigabytes. Empty when it may.
+// thousands of times would cost gigabytes (a WebP file's EXIF chunk too).
+// Empty when it may.
 QString metadataDamage(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QString();
-  const QByteArray head = file.read(4);
+  const QByteArray head = file.read(12);
   file.close();
   if (head.startsWith("II") || head.startsWith("MM")) return TiffFileTagVolumeDamage(path);
   if (head.startsWith("\xFF\xD8")) return JpegFileMetadataDamage(path);
   if (head.startsWith("8BPS")) return WalkPsdFileHeader(path).damage;
+  if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return WebpFileExifDamage(path);
   return QString();
 }
 

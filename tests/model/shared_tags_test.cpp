@@ -36,6 +36,37 @@ QByteArray readAll(const QString &path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The TestSupport::SharedTagTiff picture as a BigTIFF (8-byte counts and
+// offsets, 20-byte entries).
+QByteArray sharedBigTiff(int tags, int sharedBytes) {
+  QByteArray b("II+\0\x08\0\0\0", 8);
+  const auto put = [&b](quint64 v, int size) {
+    for (int i = 0; i < size; ++i) b.append(static_cast<char>(v >> (8 * i)));
+  };
+  put(16, 8);
+  const quint64 count = 9 + static_cast<quint64>(tags);
+  const quint64 pixelsAt = 16 + 8 + 20 * count + 8, sharedAt = pixelsAt + 192;
+  put(count, 8);
+  const quint64 base[][4] = {{256, 4, 1, 16}, {257, 4, 1, 12}, {258, 3, 1, 8},       {259, 3, 1, 1},  {262, 3, 1, 1},
+                             {273, 16, 1, pixelsAt}, {277, 3, 1, 1}, {278, 4, 1, 12}, {279, 4, 1, 192}};
+  for (const auto &e : base) {
+    put(e[0], 2);
+    put(e[1], 2);
+    put(e[2], 8);
+    put(e[3], 8);
+  }
+  for (int i = 0; i < tags; ++i) {
+    put(50000 + i, 2);
+    put(1, 2);
+    put(static_cast<quint64>(sharedBytes), 8);
+    put(sharedAt, 8);
+  }
+  put(0, 8);
+  for (int i = 0; i < 192; ++i) b.append(static_cast<char>(i));
+  b.append(QByteArray(sharedBytes, '\0'));
+  return b;
+}
+
 class SharedTags : public ::testing::Test {
  protected:
   QString write(const QString &name, const QByteArray &bytes) {
@@ -81,6 +112,9 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
       {"t16m.tif", TestSupport::SharedTagTiff(100, 16 << 20),
        QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 109 Einträge belegen zusammen 1600 MB, die Datei "
                       "ist nur 16 MB groß: ")},
+      {"big.tif", sharedBigTiff(4000, 256 << 10),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4009 Einträge belegen zusammen 1000 MB, die Datei "
+                      "ist nur 334 KB groß: ")},
       // In the EXIF directory, which libtiff and FreeImage read as well.
       {"exif.tif", TestSupport::SharedTagTiff(4000, 256 << 10, 50000, true),
        QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4010 Einträge belegen zusammen 1000 MB, die Datei "
@@ -107,10 +141,45 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
   EXPECT_LT(peakResidentKb() - before, 100 * 1024);
 }
 
+// A WebP file's EXIF chunk, which FreeImage's WebP reader hands to its EXIF
+// reader, is weighed as a JPEG's EXIF block, with or without the JPEG
+// segment's signature in front.
+TEST_F(SharedTags, AWebpExifChunkIsWeighedAsAJpegsBlock) {
+  const auto webp = [](const QByteArray &exif) {
+    QByteArray chunks = QByteArray("VP8L", 4);
+    chunks.append(QByteArray("\x05\0\0\0\x2f\0\0\0\0\0", 10));  // a stand-in picture chunk, padded
+    chunks.append("EXIF");
+    for (int i = 0; i < 4; ++i) chunks.append(static_cast<char>(exif.size() >> (8 * i)));
+    chunks.append(exif);
+    if (exif.size() % 2 != 0) chunks.append('\0');
+    QByteArray file("RIFF");
+    for (int i = 0; i < 4; ++i) file.append(static_cast<char>((chunks.size() + 4) >> (8 * i)));
+    return file + "WEBP" + chunks;
+  };
+  // The EXIF block of the JPEG made with shared tags: its APP1 data.
+  const QByteArray jpeg = TestSupport::SharedTagJpeg(readAll(QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/rgb8.jpg")),
+                                                     2700, 32000);
+  const int length = (static_cast<unsigned char>(jpeg[4]) << 8 | static_cast<unsigned char>(jpeg[5])) - 2;
+  const QByteArray block = jpeg.mid(6, length);
+  ASSERT_TRUE(block.startsWith(QByteArray("Exif\0\0", 6)));
+  const QString says = QStringLiteral("die Werte der 2700 Einträge des EXIF-Blocks belegen zusammen 82 MB, der Block ist "
+                                      "nur 62 KB groß: ") + kShared;
+  EXPECT_EQ(WebpFileExifDamage(write(QStringLiteral("signed.webp"), webp(block))), says);
+  EXPECT_EQ(WebpFileExifDamage(write(QStringLiteral("bare.webp"), webp(block.mid(6)))), says);
+  // A sound block passes: the camera JPEG's.
+  const QByteArray camera = readAll(QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/exif_makernote.jpg"));
+  const qsizetype app1 = camera.indexOf(QByteArray("\xFF\xE1", 2));
+  ASSERT_GE(app1, 0);
+  const int cameraLength = (static_cast<unsigned char>(camera[app1 + 2]) << 8 | static_cast<unsigned char>(camera[app1 + 3])) - 2;
+  EXPECT_EQ(WebpFileExifDamage(write(QStringLiteral("camera.webp"), webp(camera.mid(app1 + 4, cameraLength)))), QString());
+}
+
 // The bound lies far above what sound files hold: 4,000 tags of their own
 // 64 bytes, one tag of 8 MB (a layered picture's data), the camera JPEG of
 // the corpus with its maker note, whose values stay whole in the EXIF view.
 TEST_F(SharedTags, SoundFilesWithManyOrLargeTagsLoad) {
+  // The BigTIFF form of a sound picture is read by the same walk.
+  EXPECT_EQ(refusal(write(QStringLiteral("big.tif"), sharedBigTiff(1, 256 << 10)), 0), QString());
   const QString many = write(QStringLiteral("many.tif"), TestSupport::SharedTagTiff(4000, 64, 50000, false, false));
   EXPECT_EQ(TiffFileTagVolumeDamage(many), QString());
   EXPECT_EQ(refusal(many, 0), QString());
