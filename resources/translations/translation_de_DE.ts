@@ -1952,6 +1952,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>die EXIF-Daten der Bildressource %1 sind beschädigt: %2</source>
         <translation>die EXIF-Daten der Bildressource %1 sind beschädigt: %2</translation>
     </message>
+    <message>
+        <source>der EXIF-Block ist %1 groß</source>
+        <translation>der EXIF-Block ist %1 groß</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>

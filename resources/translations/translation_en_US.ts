@@ -1952,6 +1952,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>die EXIF-Daten der Bildressource %1 sind beschädigt: %2</source>
         <translation>the EXIF data of image resource %1 are damaged: %2</translation>
     </message>
+    <message>
+        <source>der EXIF-Block ist %1 groß</source>
+        <translation>the EXIF block takes %1</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
