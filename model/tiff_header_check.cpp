@@ -96,6 +96,10 @@ constexpr int kMaxSubDirectories = 64;
 // together, each value counted as far as it lies inside the file. Every
 // reader that keeps a tag copies its value, so that sum is what one reader
 // takes, whatever each value's own size.
+// The bound on what the values of a file's tags name together: what a
+// sound file holds (no two of its values share bytes) with room to spare.
+std::uint64_t tagVolumeBound(qint64 size) { return 2 * static_cast<std::uint64_t>(size) + (std::uint64_t(1) << 20); }
+
 struct TagVolume {
   const BlockRead &read;
   const qint64 size;
@@ -105,6 +109,8 @@ struct TagVolume {
   std::uint64_t entries = 0;
   int directories = 0;
   QList<std::uint64_t> seen{};
+  // Past this sum the walk ends: the file is refused whatever follows.
+  std::uint64_t bound = 0;
 
   std::uint64_t number(const unsigned char *p, int width) const {
     std::uint64_t v = 0;
@@ -117,7 +123,7 @@ struct TagVolume {
   }
 
   void directory(std::uint64_t offset, bool chain) {
-    while (offset != 0 && directories < kMaxDirectories && !seen.contains(offset)) {
+    while (offset != 0 && directories < kMaxDirectories && bytes <= bound && !seen.contains(offset)) {
       seen << offset;
       ++directories;
       const int countWidth = big ? 8 : 2, entryWidth = big ? 20 : 12, fieldWidth = big ? 8 : 4;
@@ -171,14 +177,11 @@ struct TagVolume {
   }
 };
 
-// The bound on what the values of a file's tags name together: what a
-// sound file holds (no two of its values share bytes) with room to spare.
-std::uint64_t tagVolumeBound(qint64 size) { return 2 * static_cast<std::uint64_t>(size) + (std::uint64_t(1) << 20); }
-
 QString tagVolumeDamage(const BlockRead &read, qint64 size) {
   unsigned char head[16];
   if (size < 8 || read(0, 8, reinterpret_cast<char *>(head)) != 8) return QString();
   TagVolume volume{read, size};
+  volume.bound = tagVolumeBound(size);
   if (head[0] == 'I' && head[1] == 'I') volume.little = true;
   else if (head[0] == 'M' && head[1] == 'M') volume.little = false;
   else return QString();
@@ -194,7 +197,7 @@ QString tagVolumeDamage(const BlockRead &read, qint64 size) {
     if (version != 0x4F52 && version != 0x5352 && version != 0x55) return QString();
   }
   volume.directory(first, true);
-  if (volume.bytes <= tagVolumeBound(size)) return QString();
+  if (volume.bytes <= volume.bound) return QString();
   return QCoreApplication::translate("CImageLoader",
                                      "die Werte seiner %1 Einträge belegen zusammen %2, die Datei ist nur %3 groß: "
                                      "die Einträge verweisen vielfach auf dieselben Bytes")
