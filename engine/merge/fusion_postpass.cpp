@@ -324,11 +324,15 @@ bool FuseWithoutManualWeights(const SFusionContext &context, int width, int step
 
 // A pushed-out amount pulls this many times as strongly as the mask.
 constexpr int kFullPull = 64;
+// From this strength (half the full pull) a pixel counts as touched: it is
+// made more by the pull than by the fusion; the wide rim the blur spreads
+// round it keeps most of the fusion's own tone.
+constexpr int kTouched = 16384 / 2;
 // The samples of the fusion without the manual weights: about this many.
 constexpr double kGainSamples = 500000.0;
 
 // ---------------------------------------------------------------------------
-int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height) {
+int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height, unsigned char *touched) {
   if (!context || !context->reference || !context->result) return -1;
   if (width <= 0 || height <= 0 || width > context->width || height > context->height) return -1;
   const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
@@ -386,19 +390,20 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height)
 
   RunPixelPass(height, [&](int first, int end) {
     for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
-      unsigned short *px = result + 3 * i;
-      const int sum = px[0] + px[1] + px[2];
-      if (sum <= 0) continue;
-      const unsigned short *rp = reference + 3 * i;
-      const int refSum = rp[0] + rp[1] + rp[2];
       // The blur spreads the pull around a pushed-out area and thins it
       // inside one and at its soft edge, where the weights moved the
       // brightness all the same: a pixel that lost a sixtieth of an exposure
       // or more is pulled fully.
       const int pushed = pushedOut(i);
       const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushed);
+      if (touched) touched[i] = strength >= kTouched ? 1 : 0;
       // Nothing pulls here: the pixel stays as the fusion made it.
       if (strength <= 0) continue;
+      unsigned short *px = result + 3 * i;
+      const int sum = px[0] + px[1] + px[2];
+      if (sum <= 0) continue;
+      const unsigned short *rp = reference + 3 * i;
+      const int refSum = rp[0] + rp[1] + rp[2];
       const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
       const long long y = i / width;
       const float g = gain.at(static_cast<int>(i - y * width), static_cast<int>(y), rp);
