@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/core/alloc.h"
 #include "engine/core/progress_hook.h"
@@ -23,37 +22,10 @@ constexpr int kGeometryRow = 2;
 
 using Mapping = int (*)(int, int, unsigned short*, unsigned short*, int, int, MP_Params*);
 
-// The points are measured on the pixels left in when at least this share
-// (one in ...) of the picture is.
-constexpr uint64_t kLeastKept = 4;
-
-// The joint histogram of the rows' pixels that `buffer[0]` (one byte per
-// pixel) does not leave out.
-void ChannelHistogramLeavingOut(TaskFuncParams task) {
-  const auto* job = static_cast<const MP_KernelJobBlock*>(task.context);
-  const int slice = task.jobIndex;
-  if (slice < 0 || slice >= MP_HISTOGRAM_SLICES) return;
-  uint32_t* counts = static_cast<uint32_t*>(job->buffer[1]) + static_cast<size_t>(slice) * MP_HISTOGRAM_LEVELS;
-  std::memset(counts, 0, MP_HISTOGRAM_LEVELS * sizeof(uint32_t));
-  const auto* leftOut = static_cast<const unsigned char*>(job->buffer[0]);
-  const size_t first = static_cast<size_t>(task.firstRow) * job->width, end = static_cast<size_t>(task.endRow) * job->width;
-  for (size_t i = first; i < end; ++i) {
-    if (leftOut[i]) continue;
-    const uint16_t* p = job->source + 3 * i;
-    ++counts[p[0]];
-    ++counts[p[1]];
-    ++counts[p[2]];
-  }
-}
-
 // The joint histogram of the three channels, counted in eight row bands
-// (band j ends at trunc((j + 1) x 0.125 x height)) and added into slice 0;
-// with `leftOut` only the pixels it holds 0 for. Returns the samples
-// counted.
-uint64_t CountSamples(uint32_t* block, int width, int height, const uint16_t* source, MP_Params* params,
-                      const unsigned char* leftOut) {
+// (band j ends at trunc((j + 1) x 0.125 x height)) and added into slice 0.
+void CountSamples(uint32_t* block, int width, int height, const uint16_t* source, MP_Params* params) {
   MP_setKernelJob(width, height, source, nullptr, MP_BlendRow{}, -1);
-  MP_KernelJob.buffer[0] = const_cast<unsigned char*>(leftOut);
   MP_KernelJob.buffer[1] = block;
   TaskFuncParams task = MP_kernelTask(params);
   task.jobCount = MP_HISTOGRAM_SLICES;
@@ -66,19 +38,14 @@ uint64_t CountSamples(uint32_t* block, int width, int height, const uint16_t* so
     task.firstRow = first;
     task.endRow = end > first ? end : first;
     task.jobIndex = j;
-    RunTask(leftOut ? ChannelHistogramLeavingOut : MP_MT_ChannelHistogram, task);
+    RunTask(MP_MT_ChannelHistogram, task);
     first = task.endRow;
   }
   WaitForTasks();
-  MP_KernelJob.buffer[0] = nullptr;
   for (int j = 1; j < MP_HISTOGRAM_SLICES; ++j) {
     const uint32_t* slice = block + static_cast<size_t>(j) * MP_HISTOGRAM_LEVELS;
     for (int k = 0; k < MP_HISTOGRAM_LEVELS; ++k) block[k] += slice[k];
   }
-  if (!leftOut) return static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 3u;
-  uint64_t counted = 0;
-  for (int k = 0; k < MP_HISTOGRAM_LEVELS; ++k) counted += block[k];
-  return counted;
 }
 
 // Black point: the largest level whose cumulative fraction is at most m (0
@@ -104,7 +71,7 @@ void FindPoints(const uint32_t* counts, uint64_t samples, float m, float* black,
 }
 
 int Run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
-        Mapping map, const unsigned char* leftOut = nullptr) {
+        Mapping map, const unsigned short* measured = nullptr) {
   if (const int r = MP_toneRefusal(width, height, source, destination, params); r != MP_TONE_GO_ON) return r;
 
   float m = 0.25f * params->p[kSpreadRow][0] * params->p[kSpreadRow][0] + 0.00005f;
@@ -112,12 +79,9 @@ int Run(int width, int height, unsigned short* source, unsigned short* destinati
   auto* block = static_cast<uint32_t*>(
       MP_FrameworkAllocArray(static_cast<uint64_t>(MP_HISTOGRAM_SLICES) * MP_HISTOGRAM_LEVELS, sizeof(uint32_t)));
   if (!block) return MP_OUTOFMEMORY;
-  const uint64_t all = static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 3u;
-  uint64_t samples = CountSamples(block, width, height, source, params, leftOut);
-  // Too little left to stand for the picture: all of it.
-  if (leftOut && samples < all / kLeastKept) samples = CountSamples(block, width, height, source, params, nullptr);
+  CountSamples(block, width, height, measured ? measured : source, params);
   float black = 0.0f, white = 0.0f;
-  FindPoints(block, samples, m, &black, &white);
+  FindPoints(block, static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 3u, m, &black, &white);
   std::free(block);
   MP_ReportKernelProgress(1, 2);
 
@@ -158,12 +122,12 @@ int MP_calcPixelHalfWeighedBW(int width, int height, unsigned short* source, uns
   return Run(width, height, source, destination, params, MP_calcPixelbwpointHalf);
 }
 
-int MP_calcPixelWeighedBWLeavingOut(int width, int height, unsigned short* source, unsigned short* destination,
-                                    MP_Params* params, const unsigned char* leftOut) {
-  return Run(width, height, source, destination, params, MP_calcPixelbwpoint, leftOut);
+int MP_calcPixelWeighedBWMeasuredOn(int width, int height, unsigned short* source, unsigned short* destination,
+                                    MP_Params* params, const unsigned short* measured) {
+  return Run(width, height, source, destination, params, MP_calcPixelbwpoint, measured);
 }
 
-int MP_calcPixelHalfWeighedBWLeavingOut(int width, int height, unsigned short* source, unsigned short* destination,
-                                        MP_Params* params, const unsigned char* leftOut) {
-  return Run(width, height, source, destination, params, MP_calcPixelbwpointHalf, leftOut);
+int MP_calcPixelHalfWeighedBWMeasuredOn(int width, int height, unsigned short* source, unsigned short* destination,
+                                        MP_Params* params, const unsigned short* measured) {
+  return Run(width, height, source, destination, params, MP_calcPixelbwpointHalf, measured);
 }

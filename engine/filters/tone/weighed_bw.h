@@ -28,12 +28,11 @@ int MP_calcPixelWeighedBW(int width, int height, unsigned short* source, unsigne
 int MP_calcPixelHalfWeighedBW(int width, int height, unsigned short* source, unsigned short* destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 
-// The same, the points measured only on the pixels for which `leftOut` (one
-// byte per pixel, null: none) holds 0, and mapping every pixel: a part of
-// the picture made otherwise (the place of a removed moving object) then
-// moves the points no more than it moves the rest. While fewer than a
-// quarter of the pixels are left in, on all of them.
-int MP_calcPixelWeighedBWLeavingOut(int width, int height, unsigned short* source, unsigned short* destination,
-                                    MP_Params* params, const unsigned char* leftOut);
-int MP_calcPixelHalfWeighedBWLeavingOut(int width, int height, unsigned short* source, unsigned short* destination,
-                                        MP_Params* params, const unsigned char* leftOut);
+// The same, the points measured on `measured` (RGB48 of the same size; null:
+// the source) and every pixel of the source mapped: a picture whose part was
+// made otherwise (the place of a removed moving object) is measured as the
+// picture would be without that part's making.
+int MP_calcPixelWeighedBWMeasuredOn(int width, int height, unsigned short* source, unsigned short* destination,
+                                    MP_Params* params, const unsigned short* measured);
+int MP_calcPixelHalfWeighedBWMeasuredOn(int width, int height, unsigned short* source, unsigned short* destination,
+                                        MP_Params* params, const unsigned short* measured);
