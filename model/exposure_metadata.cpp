@@ -4,6 +4,7 @@
 
 #include <FreeImage.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QtDebug>
 
@@ -18,6 +19,7 @@
 #include "model/exposure.h"
 #include "model/image_io.h"
 #include "model/raw_exif.h"
+#include "model/text_utils.h"
 
 namespace {
 
@@ -63,7 +65,18 @@ bool tagFitsItsNumber(FREE_IMAGE_MDMODEL model, FITAG *tag) {
   return true;
 }
 
+// The EXIF view's tables hold at most this many characters together, and a
+// value longer than this many bytes is named by its size instead of being
+// written out (FreeImage writes a number and a blank for each byte of a
+// binary value, which the table then holds twice over as HTML). A sound
+// photo's metadata, maker notes included, takes a small part of either.
+constexpr qsizetype kMaxTableCharacters = qsizetype(4) << 20;
+constexpr DWORD kMaxShownValueBytes = DWORD(1) << 20;
+
 QString tagText(FREE_IMAGE_MDMODEL model, FITAG *tag) {
+  if (FreeImage_GetTagLength(tag) > kMaxShownValueBytes)
+    return QCoreApplication::translate("CExposure", "(%1, nicht angezeigt)")
+        .arg(ByteCountText(FreeImage_GetTagLength(tag)));
   return text8(FreeImage_TagToString(tagFitsItsNumber(model, tag) ? model : FIMD_CUSTOM, tag, nullptr));
 }
 
@@ -234,11 +247,21 @@ void CExposure::ReadMetadataSection(FIBITMAP *bitmap, const QString &title, int 
   if (!bitmap) return;
   const auto mdModel = static_cast<FREE_IMAGE_MDMODEL>(model);
   QString table = QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">");
+  // What the other sections' tables already hold counts against the bound.
+  qsizetype room = kMaxTableCharacters;
+  for (auto it = MetadataTables.cbegin(); it != MetadataTables.cend(); ++it)
+    if (it.key() != model) room -= it.value().size();
   FITAG *tag = nullptr;
   FIMETADATA *handle = FreeImage_FindFirstMetadata(mdModel, bitmap, &tag);
   if (handle) {
     do {
       if (!tag) continue;
+      if (table.size() > room) {
+        table += QStringLiteral("<TR><TD colspan=\"3\">%1</TD></TR>")
+                     .arg(QCoreApplication::translate("CExposure", "Weitere Einträge werden nicht angezeigt.")
+                              .toHtmlEscaped());
+        break;
+      }
       const char *description = FreeImage_GetTagDescription(tag);
       table += takeTag(text8(FreeImage_GetTagKey(tag)), tagText(mdModel, tag),
                        description != nullptr, text8(description));

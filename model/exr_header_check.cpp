@@ -158,7 +158,10 @@ struct Walk {
     return fail(damage);
   }
   // The file ends inside the header: said with the file's length.
-  bool cut() { return incomplete(exrText("der Dateikopf endet vorzeitig nach %1 Bytes").arg(in.size())); }
+  bool cut() {
+    return incomplete(in.size() == 1 ? exrText("der Dateikopf endet vorzeitig nach 1 Byte")
+                                     : exrText("der Dateikopf endet vorzeitig nach %1 Bytes").arg(in.size()));
+  }
   bool badAttribute(const QByteArray &name) {
     return fail(exrText("das Attribut \"%1\" ist beschädigt").arg(QString::fromLatin1(name)));
   }

@@ -1,11 +1,13 @@
 #include "model/image_file_guard.h"
 
 #include <FreeImage.h>
+#include <tiffio.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 
 #include <sys/resource.h>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -76,6 +79,39 @@ void freeImageMessage(FREE_IMAGE_FORMAT format, const char *message) {
     t_Watch.incomplete = true;
     if (t_Watch.message.isEmpty()) t_Watch.message = DecoderMessageText(QString::fromLatin1(message));
   }
+}
+
+// libtiff's messages about the files FreeImage reads and writes through it
+// (its complaint about each EXIF tag FreeImage's writer asks it for, the
+// program's own tags among them, came for every tag of every save) go
+// where the program's other log lines go, each kind of message once: the
+// first one of a module and text pattern tells what a later one would.
+constexpr int kMaxLibtiffKinds = 512;
+
+void libtiffMessage(const char *kind, const char *module, const char *format, va_list args) {
+  static std::mutex mutex;
+  static QSet<QByteArray> said;
+  const QByteArray key = QByteArray(kind) + '\0' + QByteArray(module ? module : "") + '\0' + QByteArray(format ? format : "");
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (said.contains(key) || said.size() > kMaxLibtiffKinds) return;
+    said.insert(key);
+    if (said.size() > kMaxLibtiffKinds) {
+      std::printf("libtiff: further messages are not shown\n");
+      std::fflush(stdout);
+      return;
+    }
+  }
+  char text[1024];
+  std::vsnprintf(text, sizeof text, format ? format : "", args);
+  std::printf("%s%s%s: %s\n", kind, module ? " " : "", module ? module : "", text);
+  std::fflush(stdout);
+}
+void libtiffError(const char *module, const char *format, va_list args) {
+  libtiffMessage("libtiff error", module, format, args);
+}
+void libtiffWarning(const char *module, const char *format, va_list args) {
+  libtiffMessage("libtiff warning", module, format, args);
 }
 
 unsigned be16(const QByteArray &b, int at) {
@@ -269,9 +305,10 @@ QString tooLargeForMemory(const QString &name, const QString &size, double needM
              .arg(atHandMB, 0, 'f', 0);
 }
 
-// Why FreeImage may not see the file at all: a JPEG whose metadata blocks
-// do not fit their segments (FreeImage's readers follow their offsets
-// unchecked), a Photoshop file whose sections or resources claim more bytes
+// Why FreeImage may not see the file at all: a JPEG or WebP file whose
+// metadata blocks do not fit their segments or whose EXIF entries name the
+// same bytes over and over (FreeImage's readers follow their offsets
+// unchecked and copy every value), a Photoshop file whose sections or resources claim more bytes
 // than it holds (FreeImage allocates them at the stated length), a TIFF file
 // whose tiles are larger than its picture (the reader allocates a tile at
 // the stated size), an OpenEXR file whose header is cut or does not add up
@@ -282,8 +319,8 @@ QString tooLargeForMemory(const QString &name, const QString &size, double needM
 // otherwise; `exr` receives the OpenEXR walk.
 QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path, SExrHeaderWalk *exr = nullptr) {
   QString damage, what;
-  if (fif == FIF_JPEG) {
-    damage = JpegFileMetadataDamage(path);
+  if (fif == FIF_JPEG || fif == FIF_WEBP) {
+    damage = fif == FIF_JPEG ? JpegFileMetadataDamage(path) : WebpFileExifDamage(path);
     what = guardText("EXIF- oder IPTC-Daten sind beschädigt");
   } else if (fif == FIF_EXR) {
     const SExrHeaderWalk walk = WalkExrFileHeader(path);
@@ -300,7 +337,9 @@ QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path, SExrHeaderW
   } else if (fif == FIF_PSD) {
     const SPsdHeaderWalk walk = WalkPsdFileHeader(path);
     damage = walk.damage;
-    what = walk.incomplete ? guardText("Photoshop-Datei ist unvollständig") : guardText("Photoshop-Dateikopf ist beschädigt");
+    what = walk.incomplete  ? guardText("Photoshop-Datei ist unvollständig")
+           : walk.imageData ? guardText("Photoshop-Bilddaten sind beschädigt")
+                            : guardText("Photoshop-Dateikopf ist beschädigt");
   } else if (fif == FIF_TIFF) {
     damage = TiffFileTileDamage(path);
     what = guardText("TIFF-Dateikopf ist beschädigt");
@@ -387,7 +426,11 @@ QString OutOfMemoryRefusal(const QString &path) { return unreadable(path, guardT
 
 void InstallFreeImageMessageHandler() {
   static std::once_flag once;
-  std::call_once(once, [] { FreeImage_SetOutputMessage(freeImageMessage); });
+  std::call_once(once, [] {
+    FreeImage_SetOutputMessage(freeImageMessage);
+    TIFFSetErrorHandler(libtiffError);
+    TIFFSetWarningHandler(libtiffWarning);
+  });
 }
 
 FreeImageMessageCapture::FreeImageMessageCapture() {

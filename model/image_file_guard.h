@@ -59,8 +59,10 @@ FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *
 QString OutOfMemoryRefusal(const QString &path);
 
 // Installs the process-wide FreeImage message handler that prints the
-// decoders' messages and lets LoadCheckedImage notice an incomplete decode
-// (done once, also by the first LoadCheckedImage).
+// decoders' messages and lets LoadCheckedImage notice an incomplete decode,
+// and libtiff's handlers, which print each of its texts once among the
+// program's log lines instead of on standard error (done once, also by the
+// first LoadCheckedImage and the first FreeImageMessageCapture).
 void InstallFreeImageMessageHandler();
 
 // Collects every message FreeImage's plug-ins report on this thread while

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "model/text_utils.h"
+
 namespace {
 
 // The damage found, in the photographer's language: it is the reason a
@@ -20,6 +22,8 @@ constexpr qint64 kMaxHeadBytes = qint64(16) << 20;
 // IFDs and entries a sound file does not exceed by far.
 constexpr int kMaxIfds = 64;
 constexpr int kMaxEntries = 8192;
+// What the values of a block may name beyond twice its size.
+constexpr std::uint64_t kValueSlack = std::uint64_t(64) << 10;
 
 class Block {
  public:
@@ -95,6 +99,9 @@ struct Walk {
   // layout by it (letter case ignored).
   QByteArray make{};
   QString damage{};
+  // What the values outside their entries name together: FreeImage keeps a
+  // copy of each, so entries that name the same bytes multiply them.
+  std::uint64_t valueBytes = 0;
 
   bool fail(const QString &why) {
     if (damage.isEmpty()) damage = why;
@@ -126,6 +133,7 @@ struct Walk {
         return fail(checkText("der Wert des Tags 0x%1 (%2 Bytes) liegt außerhalb des Blocks")
                         .arg(tag, 4, 16, QLatin1Char('0'))
                         .arg(bytes));
+      if (bytes > 4) valueBytes += bytes;
       if (kind == IfdKind::Main && tag == kMakeTag) {
         // FreeImage compares the value as text: only a text value ends
         // inside its copy.
@@ -215,6 +223,14 @@ QString exifDamage(const unsigned char *data, std::uint64_t size, int depth) {
   Walk walk{.tiff = tiff};
   const std::uint64_t ifd0 = tiff.u32(4);
   if (!walk.ifd(ifd0, IfdKind::Main)) return walk.damage;
+  // A sound block's values do not overlap, but a maker note's values lie
+  // inside the note's own.
+  if (walk.valueBytes > 2 * size + kValueSlack)
+    return checkText("die Werte der %1 Einträge des EXIF-Blocks belegen zusammen %2, der Block ist nur %3 groß: "
+                     "die Einträge verweisen vielfach auf dieselben Bytes")
+        .arg(walk.entries)
+        .arg(ByteCountText(walk.valueBytes))
+        .arg(ByteCountText(size));
   // The thumbnail is a JPEG of its own that FreeImage decodes too. It reads
   // place and length from IFD1 alone, as the raw 32-bit value fields, and
   // adds them in 32 bits: a sum past the block is refused here whether it
@@ -314,6 +330,11 @@ QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth) {
 
 }  // namespace
 
+QString ExifBlockDamage(const QByteArray &block) {
+  return exifDamage(reinterpret_cast<const unsigned char *>(block.constData()), static_cast<std::uint64_t>(block.size()),
+                    0);
+}
+
 QString JpegMetadataDamage(const QByteArray &file) {
   return jpegDamage(reinterpret_cast<const unsigned char *>(file.constData()),
                     static_cast<std::uint64_t>(file.size()), 0);
@@ -347,4 +368,32 @@ QString JpegFileMetadataDamage(const QString &path) {
     if (segment.size() < bytes) break;
   }
   return JpegMetadataDamage(head);
+}
+
+QString WebpFileExifDamage(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  const QByteArray head = file.read(12);
+  if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WEBP") return QString();
+  // The chunks: a four-letter name, a 32-bit little-endian length, the data
+  // padded to an even length.
+  qint64 at = 12;
+  const qint64 size = file.size();
+  while (at + 8 <= size && file.seek(at)) {
+    const QByteArray chunk = file.read(8);
+    if (chunk.size() < 8) break;
+    const auto *b = reinterpret_cast<const unsigned char *>(chunk.constData());
+    const qint64 length = qint64(b[4]) | qint64(b[5]) << 8 | qint64(b[6]) << 16 | qint64(b[7]) << 24;
+    if (chunk.startsWith("EXIF")) {
+      if (length > kMaxHeadBytes) return checkText("der EXIF-Block ist %1 groß").arg(ByteCountText(quint64(length)));
+      QByteArray block = file.read(length);
+      if (block.size() < length) return QString();  // cut short: the decoder says so
+      // With or without the JPEG segment's signature in front.
+      if (block.startsWith(QByteArray("Exif\0\0", 6))) block.remove(0, 6);
+      return exifDamage(reinterpret_cast<const unsigned char *>(block.constData()),
+                        static_cast<std::uint64_t>(block.size()), 0);
+    }
+    at += 8 + length + (length & 1);
+  }
+  return QString();
 }

@@ -12,7 +12,9 @@
 //   signature or camera make) with its entry table and every value (count
 //   x type size) inside the block, the Canon maker note's values that
 //   FreeImage reads as 16-bit arrays at least that long, the thumbnail of
-//   IFD1 inside the block, no IFD reached twice;
+//   IFD1 inside the block, no IFD reached twice, and the values together
+//   no more than twice the block and 64 KB (FreeImage copies each value,
+//   so thousands of entries naming the same bytes would cost gigabytes);
 // - the APP13 Photoshop block: every image resource and, in the IPTC
 //   resource, every IIM dataset inside the segment.
 // Segments that merely end early are left to the decoder, which reports
@@ -25,6 +27,14 @@
 // does not fit (a short technical reason, not translated).
 QString JpegMetadataDamage(const QByteArray &file);
 
+// The same for an EXIF block on its own, from its TIFF header on (as a
+// Photoshop file's EXIF resource holds it).
+QString ExifBlockDamage(const QByteArray &block);
+
 // The same for a file on disk (its first segments are read; a file that
 // cannot be read is left to the loader).
 QString JpegFileMetadataDamage(const QString &path);
+
+// The same for the EXIF chunk of a WebP file on disk, which FreeImage's WebP
+// reader hands to the same EXIF reader (and exiv2 reads too).
+QString WebpFileExifDamage(const QString &path);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/jpeg_metadata_check.h"
+#include "model/text_utils.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ constexpr std::int64_t kMaxSidePsb = 300000;
 // make them at most 160 pixels a side.
 constexpr std::int64_t kMaxThumbnailSide = 1024;
 constexpr int kThumbnailHeader = 28;
+// The EXIF resource: a JPEG's EXIF block holds at most 64 KB; Photoshop's
+// own stay far below this.
+constexpr unsigned kExifResource = 1058;
+constexpr qint64 kMaxExifResource = qint64(16) << 20;
 
 // The colour modes FreeImage reads: bitmap, grey, indexed, RGB, CMYK,
 // multichannel, duotone, Lab.
@@ -99,6 +104,21 @@ struct Walk {
     result.incomplete = true;
     return fail(damage);
   }
+  // A run-length line that does not make its row.
+  bool damagedLine(const QString &damage) {
+    result.imageData = true;
+    return fail(damage);
+  }
+  // A run-length line that unpacks to `unpacked` bytes instead of a row's.
+  static QString lineText(std::uint64_t line, std::uint64_t channel, std::uint64_t unpacked, std::uint64_t row) {
+    if (unpacked == 1)
+      return psdText("die Zeile %1 des Kanals %2 ergibt entpackt 1 Byte statt %3").arg(line).arg(channel).arg(row);
+    return psdText("die Zeile %1 des Kanals %2 ergibt entpackt %3 Bytes statt %4")
+        .arg(line)
+        .arg(channel)
+        .arg(unpacked)
+        .arg(row);
+  }
   // A number of `bytes` bytes at `at`; false when the file ends first.
   bool number(qint64 at, int bytes, std::uint64_t *value) {
     unsigned char b[8];
@@ -106,10 +126,14 @@ struct Walk {
     *value = bigEndian(b, bytes);
     return true;
   }
+  QString endsEarly() const {
+    if (size == 1) return psdText("der Dateikopf endet vorzeitig nach 1 Byte");
+    return psdText("der Dateikopf endet vorzeitig nach %1 Bytes").arg(size);
+  }
   // A section's stated length, which must lie inside the file after it.
   bool section(const char *name, int lengthBytes, std::uint64_t *length) {
     if (!number(pos, lengthBytes, length))
-      return incomplete(psdText("der Dateikopf endet vorzeitig nach %1 Bytes").arg(size));
+      return incomplete(endsEarly());
     pos += lengthBytes;
     const std::uint64_t left = static_cast<std::uint64_t>(size - pos);
     if (*length > left)
@@ -123,7 +147,7 @@ struct Walk {
   bool header() {
     unsigned char h[kHeaderBytes];
     if (size < kHeaderBytes || !read(0, kHeaderBytes, h))
-      return incomplete(psdText("der Dateikopf endet vorzeitig nach %1 Bytes").arg(size));
+      return incomplete(endsEarly());
     if (bigEndian(h, 4) != kSignature) return fail(psdText("die Datei ist keine Photoshop-Datei"));
     const unsigned version = static_cast<unsigned>(bigEndian(h + 4, 2));
     if (version != 1 && version != 2)
@@ -190,6 +214,21 @@ struct Walk {
     return badResource(id);
   }
 
+  // The EXIF resource, which FreeImage's reader hands to its EXIF reader
+  // (and exiv2 reads too): walked as a JPEG's EXIF block.
+  bool exif(qint64 at, qint64 length) {
+    if (length > kMaxExifResource)
+      return fail(psdText("die EXIF-Daten der Bildressource %1 sind %2 groß, mehr als %3")
+                      .arg(kExifResource)
+                      .arg(ByteCountText(static_cast<quint64>(length)))
+                      .arg(ByteCountText(static_cast<quint64>(kMaxExifResource))));
+    QByteArray block(static_cast<qsizetype>(length), '\0');
+    if (!read(at, length, reinterpret_cast<unsigned char *>(block.data()))) return badResource(kExifResource);
+    const QString damage = ExifBlockDamage(block);
+    if (damage.isEmpty()) return true;
+    return fail(psdText("die EXIF-Daten der Bildressource %1 sind beschädigt: %2").arg(kExifResource).arg(damage));
+  }
+
   // The image resources, as FreeImage's reader steps through them: a block
   // without the "8BIM" signature costs it four bytes.
   bool resources() {
@@ -216,6 +255,7 @@ struct Walk {
       const int fixed = fixedResourceSize(static_cast<unsigned>(id));
       if (padded > 0 && fixed >= 0 && padded != fixed) return badResource(static_cast<unsigned>(id));
       if ((id == 1033 || id == 1036) && padded > 0 && !thumbnail(static_cast<unsigned>(id), at, padded)) return false;
+      if (id == kExifResource && dataLength > 0 && !exif(at, static_cast<qint64>(dataLength))) return false;
       at += padded;
     }
     if (at != end) return broken();
@@ -271,18 +311,14 @@ struct Walk {
         // the next byte 257 - head times, 128 does nothing.
         const qint64 data = head < 128 ? static_cast<qint64>(head) + 1 : head > 128 ? 1 : 0;
         if (data > end - packets.pos)
-          return fail(psdText("ein Paket der Zeile %1 des Kanals %2 reicht über das Ende der Zeile hinaus")
-                          .arg(line)
-                          .arg(channel));
+          return damagedLine(psdText("ein Paket der Zeile %1 des Kanals %2 reicht über das Ende der Zeile hinaus")
+                                 .arg(line)
+                                 .arg(channel));
         packets.pos += data;
         unpacked += head < 128 ? head + 1 : head > 128 ? 257 - head : 0;
       }
       if (unpacked != lineBytes)
-        return fail(psdText("die Zeile %1 des Kanals %2 ergibt entpackt %3 Bytes statt %4")
-                        .arg(line)
-                        .arg(channel)
-                        .arg(unpacked)
-                        .arg(lineBytes));
+        return damagedLine(lineText(line, channel, unpacked, lineBytes));
     }
     return true;
   }

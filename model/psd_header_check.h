@@ -36,6 +36,9 @@ struct SPsdHeaderWalk {
   // The damage is a file that ends before its pixel data does, not a field
   // that does not add up.
   bool incomplete = false;
+  // The damage lies in the run-length image data (a line that does not
+  // unpack to its row), not in the header or a section.
+  bool imageData = false;
 };
 
 // Walks `size` bytes of a Photoshop file held in memory.

@@ -10,7 +10,12 @@
 #pragma GCC diagnostic pop
 
 #include <cmath>
+#include <cstdio>
 #include <mutex>
+
+#include "model/jpeg_metadata_check.h"
+#include "model/psd_header_check.h"
+#include "model/tiff_header_check.h"
 
 namespace {
 
@@ -73,12 +78,35 @@ QString valueText(const char *key, const Exiv2::Exifdatum &datum) {
   return text(datum).left(256);
 }
 
+// Why exiv2 may not read the file: exiv2 keeps a copy of every value it
+// reads, so a TIFF structure (a TIFF, most cameras' raw files), a JPEG's
+// EXIF block or a Photoshop file whose entries name the same bytes
+// thousands of times would cost gigabytes (a WebP file's EXIF chunk too).
+// Empty when it may.
+QString metadataDamage(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  const QByteArray head = file.read(12);
+  file.close();
+  if (head.startsWith("II") || head.startsWith("MM")) return TiffFileTagVolumeDamage(path);
+  if (head.startsWith("\xFF\xD8")) return JpegFileMetadataDamage(path);
+  if (head.startsWith("8BPS")) return WalkPsdFileHeader(path).damage;
+  if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return WebpFileExifDamage(path);
+  return QString();
+}
+
 }  // namespace
 
 QList<SExifEntry> ReadExifWithExiv2(const QString &path) {
   QList<SExifEntry> entries;
   const QFileInfo info(path);
   if (!info.isFile() || !info.isReadable()) return entries;
+  const QString damage = metadataDamage(path);
+  if (!damage.isEmpty()) {
+    std::printf("EXIF of %s not read: %s\n", QFile::encodeName(path).constData(), damage.toLocal8Bit().constData());
+    std::fflush(stdout);
+    return entries;
+  }
   silenceExiv2();
   try {
     const auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());

@@ -6,7 +6,9 @@
 // length and capture time (advanced section). Keys and value texts follow
 // FreeImage's ("ExposureTime" "1/125 sec", "FNumber" "F2.8", "FocalLength"
 // "50.0 mm"), so one reader takes both. A file exiv2 cannot read, or whose
-// EXIF is damaged, gives nothing.
+// EXIF is damaged, gives nothing; so does one whose tags name together far
+// more bytes than it holds (model/tiff_header_check.h), which exiv2 is never
+// handed.
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -18,7 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "services/progress.h"
 #include "engine/core/alloc.h"
@@ -35,6 +37,8 @@
 #include "engine/merge/fusion_postpass.h"
 #include "engine/measure/estimators.h"
 #include "engine/filters/detail/deblur_hdr.h"
+#include "engine/filters/tone/bwpoint.h"
+#include "engine/filters/tone/weighed_bw.h"
 #include "engine/opencl/opencl_manager.h"
 #include "engine/primitives/blur.h"
 #include "model/alignment_thread.h"
@@ -590,9 +594,19 @@ bool CExposureSeries::CreateHDR(bool force) {
       float lowTerm = 1.0f, highTerm = 1.0f;
       DynamicRange = static_cast<float>(MP_FusionDynamicRange(&context, &lowTerm, &highTerm));
       if (log) std::printf("%11.4f ms HDR fusion\n", MP_StopTimer());
+      // Where the manual weights pushed exposures out (a removed moving
+      // object's place), the automatic black and white point is measured on
+      // the fusion as it would be there without them.
+      std::vector<unsigned short> measured;
       if (MP_UI_GetFusionPostPass()) {
         MP_StartTimer();
-        MP_FusionLuminanceCorrection(&context, width, height);
+        try {
+          if (settings.WeighedBW) measured.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+        } catch (const std::bad_alloc &) {
+          measured = {};
+        }
+        if (MP_FusionLuminanceCorrection(&context, width, height, measured.empty() ? nullptr : measured.data()) != 0)
+          measured = {};
         if (log) std::printf("%11.4f ms Luminance Correction\n", MP_StopTimer());
       }
       if (cancelled()) return abandon();
@@ -622,13 +636,21 @@ bool CExposureSeries::CreateHDR(bool force) {
       if (settings.WeighedBW) {
         clearRows(*record);
         record->p[1][1] = 100.0f;
-        int code = runKernel("MP_calcPixelWeighedBW", width, height, result, result, 6, 6, record.get(), -1, 0.0f, 0.0f);
+        const unsigned short *measuredOn = measured.empty() ? nullptr : measured.data();
+        int code = measuredOn ? MP_calcPixelWeighedBWMeasuredOn(width, height, result, result, record.get(), measuredOn)
+                           : runKernel("MP_calcPixelWeighedBW", width, height, result, result, 6, 6, record.get(), -1,
+                                       0.0f, 0.0f);
+        // The half step measures the picture the first one mapped.
+        if (measuredOn && ran(code))
+          code = MP_calcPixelbwpoint(width, height, measured.data(), measured.data(), 6, 6, record.get());
         clearRows(*record);
         record->p[0][0] = 0.05f;
         record->p[1][1] = 100.0f;
         if (ran(code))
-          code = runKernel("MP_calcPixelHalfWeighedBW", width, height, result, result, 6, 6, record.get(), -1, 0.0f,
-                           0.0f);
+          code = measuredOn ? MP_calcPixelHalfWeighedBWMeasuredOn(width, height, result, result, record.get(),
+                                                                  measuredOn)
+                            : runKernel("MP_calcPixelHalfWeighedBW", width, height, result, result, 6, 6, record.get(),
+                                     -1, 0.0f, 0.0f);
         if (!cancelled() && !ran(code)) return failed();
       }
       if (cancelled()) return abandon();

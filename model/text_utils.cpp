@@ -26,3 +26,9 @@ QString SanitisedFileName(const QString &name) {
 bool FileNameUnreadable(const QString &path) {
   return path.contains(QChar(QChar::ReplacementCharacter)) && !QFileInfo::exists(path);
 }
+
+QString ByteCountText(quint64 bytes) {
+  if (bytes >= (quint64(10) << 20)) return QStringLiteral("%1 MB").arg(bytes >> 20);
+  if (bytes >= (quint64(10) << 10)) return QStringLiteral("%1 KB").arg(bytes >> 10);
+  return bytes == 1 ? QStringLiteral("1 Byte") : QStringLiteral("%1 Bytes").arg(bytes);
+}

@@ -24,3 +24,7 @@ QString SanitisedFileName(const QString &name);
 // name, which the program cannot spell. Such a path is reported as "name
 // not readable", never as missing.
 bool FileNameUnreadable(const QString &path);
+
+// A count of bytes for a message: "1 Byte", "%1 Bytes" below 10 KB, whole kilobytes
+// below 10 MB, whole megabytes from there (1 KB = 1024 bytes).
+QString ByteCountText(quint64 bytes);

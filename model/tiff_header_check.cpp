@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
 
 #include <algorithm>
@@ -12,9 +13,11 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "model/decoder_messages.h"
 #include "model/exr_header_check.h"
+#include "model/text_utils.h"
 
 namespace {
 
@@ -69,7 +72,144 @@ int collectError(TIFF *, void *user, const char *, const char *format, va_list a
 }
 int dropWarning(TIFF *, void *, const char *, const char *, va_list) { return 1; }
 
+// Bytes of one value of a TIFF type; 0 for an unknown type.
+unsigned typeWidth(unsigned type) {
+  switch (type) {
+    case 1: case 2: case 6: case 7: return 1;     // BYTE ASCII SBYTE UNDEFINED
+    case 3: case 8: return 2;                     // SHORT SSHORT
+    case 4: case 9: case 11: case 13: return 4;   // LONG SLONG FLOAT IFD
+    case 5: case 10: case 12: case 16: case 17: case 18: return 8;  // RATIONAL ... LONG8 SLONG8 IFD8
+    default: return 0;
+  }
+}
+
+// Tags whose value names further directories that libtiff, FreeImage or
+// exiv2 read: the sub-pictures, the EXIF, GPS and interoperability ones.
+bool namesDirectories(unsigned tag) { return tag == 330 || tag == 34665 || tag == 34853 || tag == 40965; }
+
+// Directories and entries read at most: far more than a sound file has.
+constexpr int kMaxDirectories = 256;
+constexpr std::uint64_t kMaxEntriesRead = 65536;
+constexpr int kMaxSubDirectories = 64;
+
+// The bytes the values of every entry of the file's directories name
+// together, each value counted as far as it lies inside the file. Every
+// reader that keeps a tag copies its value, so that sum is what one reader
+// takes, whatever each value's own size.
+// The bound on what the values of a file's tags name together: what a
+// sound file holds (no two of its values share bytes) with room to spare.
+std::uint64_t tagVolumeBound(qint64 size) { return 2 * static_cast<std::uint64_t>(size) + (std::uint64_t(1) << 20); }
+
+struct TagVolume {
+  const BlockRead &read;
+  const qint64 size;
+  bool little = true;
+  bool big = false;  // BigTIFF: 8-byte counts and offsets
+  std::uint64_t bytes = 0;
+  std::uint64_t entries = 0;
+  int directories = 0;
+  QList<std::uint64_t> seen{};
+  // Past this sum the walk ends: the file is refused whatever follows.
+  std::uint64_t bound = 0;
+
+  std::uint64_t number(const unsigned char *p, int width) const {
+    std::uint64_t v = 0;
+    for (int i = 0; i < width; ++i) v |= std::uint64_t(p[little ? i : width - 1 - i]) << (8 * i);
+    return v;
+  }
+  bool at(std::uint64_t offset, qint64 count, unsigned char *out) const {
+    if (offset > static_cast<std::uint64_t>(size) || count > size - static_cast<qint64>(offset)) return false;
+    return read(static_cast<qint64>(offset), count, reinterpret_cast<char *>(out)) == count;
+  }
+
+  void directory(std::uint64_t offset, bool chain) {
+    while (offset != 0 && directories < kMaxDirectories && bytes <= bound && !seen.contains(offset)) {
+      seen << offset;
+      ++directories;
+      const int countWidth = big ? 8 : 2, entryWidth = big ? 20 : 12, fieldWidth = big ? 8 : 4;
+      unsigned char head[8];
+      if (!at(offset, countWidth, head)) return;
+      const std::uint64_t count = std::min(number(head, countWidth), kMaxEntriesRead);
+      const std::uint64_t table = offset + countWidth;
+      const qint64 tableBytes = static_cast<qint64>(count) * entryWidth;
+      if (static_cast<std::uint64_t>(size) < table || tableBytes > size - static_cast<qint64>(table)) return;
+      std::vector<unsigned char> entry(static_cast<size_t>(tableBytes) + fieldWidth);
+      // The table and the next directory's offset behind it.
+      const bool next = at(table, tableBytes + fieldWidth, entry.data());
+      if (!next && !at(table, tableBytes, entry.data())) return;
+      QList<std::uint64_t> below;
+      for (std::uint64_t i = 0; i < count; ++i) {
+        const unsigned char *e = entry.data() + i * entryWidth;
+        const unsigned tag = static_cast<unsigned>(number(e, 2)), type = static_cast<unsigned>(number(e + 2, 2));
+        const std::uint64_t values = number(e + 4, big ? 8 : 4);
+        const unsigned width = typeWidth(type);
+        ++entries;
+        if (width == 0) continue;
+        const std::uint64_t claimed =
+            values > (std::uint64_t(1) << 56) ? (std::uint64_t(1) << 59) : values * width;
+        const unsigned char *field = e + (big ? 12 : 8);
+        std::uint64_t valueAt = 0;
+        if (claimed > static_cast<std::uint64_t>(fieldWidth)) {
+          valueAt = number(field, fieldWidth);
+          const std::uint64_t inside =
+              valueAt < static_cast<std::uint64_t>(size) ? static_cast<std::uint64_t>(size) - valueAt : 0;
+          bytes += std::min(claimed, inside);
+        }
+        if (!namesDirectories(tag) || (width != 4 && width != 8)) continue;
+        // The offsets of the directories it names, in the field itself or
+        // at its value's place.
+        const std::uint64_t shown = std::min<std::uint64_t>(values, kMaxSubDirectories);
+        for (std::uint64_t k = 0; k < shown; ++k) {
+          unsigned char o[8];
+          if (claimed <= static_cast<std::uint64_t>(fieldWidth)) {
+            if ((k + 1) * width > static_cast<std::uint64_t>(fieldWidth)) break;
+            std::memcpy(o, field + k * width, width);
+          } else if (!at(valueAt + k * width, width, o)) {
+            break;
+          }
+          below << number(o, static_cast<int>(width));
+        }
+      }
+      for (const std::uint64_t sub : below) directory(sub, false);
+      if (!chain || !next) return;
+      offset = number(entry.data() + tableBytes, fieldWidth);
+    }
+  }
+};
+
+QString tagVolumeDamage(const BlockRead &read, qint64 size) {
+  unsigned char head[16];
+  if (size < 8 || read(0, 8, reinterpret_cast<char *>(head)) != 8) return QString();
+  TagVolume volume{read, size};
+  volume.bound = tagVolumeBound(size);
+  if (head[0] == 'I' && head[1] == 'I') volume.little = true;
+  else if (head[0] == 'M' && head[1] == 'M') volume.little = false;
+  else return QString();
+  const unsigned version = static_cast<unsigned>(volume.number(head + 2, 2));
+  std::uint64_t first = volume.number(head + 4, 4);
+  if (version == 43) {
+    if (size < 16 || read(8, 8, reinterpret_cast<char *>(head + 8)) != 8) return QString();
+    volume.big = true;
+    first = volume.number(head + 8, 8);
+  } else if (version != 42) {
+    // The TIFF-like raw formats of some cameras (Olympus "IIRO", Panasonic
+    // "IIU") keep the classic layout under another number.
+    if (version != 0x4F52 && version != 0x5352 && version != 0x55) return QString();
+  }
+  volume.directory(first, true);
+  if (volume.bytes <= volume.bound) return QString();
+  return QCoreApplication::translate("CImageLoader",
+                                     "die Werte seiner %1 Einträge belegen zusammen %2, die Datei ist nur %3 groß: "
+                                     "die Einträge verweisen vielfach auf dieselben Bytes")
+      .arg(volume.entries)
+      .arg(ByteCountText(volume.bytes))
+      .arg(ByteCountText(static_cast<std::uint64_t>(size)));
+}
+
 QString tileDamage(const BlockRead &read, qint64 size) {
+  // Before libtiff reads the directory: it keeps a copy of every value.
+  const QString shared = tagVolumeDamage(read, size);
+  if (!shared.isEmpty()) return shared;
   Client client{read, size, 0, {}};
   TIFFOpenOptions *options = TIFFOpenOptionsAlloc();
   if (!options) return QString();
@@ -117,4 +257,11 @@ QString TiffFileTileDamage(const QString &path) {
   if (!file.open(QIODevice::ReadOnly)) return QString();
   return tileDamage([&file](qint64 at, qint64 count, char *out) { return file.seek(at) ? file.read(out, count) : 0; },
                     file.size());
+}
+
+QString TiffFileTagVolumeDamage(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  return tagVolumeDamage(
+      [&file](qint64 at, qint64 count, char *out) { return file.seek(at) ? file.read(out, count) : 0; }, file.size());
 }

@@ -13,6 +13,14 @@
 // a directory libtiff cannot read is refused with libtiff's words, since
 // FreeImage's reader would not get further. Everything else of the file is
 // left to the reader.
+//
+// Before libtiff reads it, the file's directories (the chain from the first,
+// the sub-pictures, the EXIF, GPS and interoperability directories) are
+// walked for what their entries' values name together: libtiff, FreeImage's
+// metadata and exiv2 each keep a copy of every value, so thousands of
+// entries naming the same megabytes would cost gigabytes while each value
+// on its own is sound. A file whose values name more than twice its own
+// size (and a megabyte) is refused with that sum.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -24,3 +32,8 @@ QString TiffTileDamage(const QByteArray &file);
 // The same for a file on disk; a file that cannot be opened is left to the
 // loader. Only the header and the first directory are read.
 QString TiffFileTileDamage(const QString &path);
+
+// The values' sum alone, for a file on disk that is read as a TIFF
+// structure by another reader (a camera's raw file through exiv2): empty
+// when it is within the bound or the file is no TIFF structure.
+QString TiffFileTagVolumeDamage(const QString &path);

@@ -324,11 +324,15 @@ bool FuseWithoutManualWeights(const SFusionContext &context, int width, int step
 
 // A pushed-out amount pulls this many times as strongly as the mask.
 constexpr int kFullPull = 64;
+// From this strength (half the full pull) the pull makes a pixel more than
+// the fusion does; the wide rim the blur spreads round it keeps most of the
+// fusion's own tone.
+constexpr int kTouched = 16384 / 2;
 // The samples of the fusion without the manual weights: about this many.
 constexpr double kGainSamples = 500000.0;
 
 // ---------------------------------------------------------------------------
-int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height) {
+int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height, unsigned short *measured) {
   if (!context || !context->reference || !context->result) return -1;
   if (width <= 0 || height <= 0 || width > context->width || height > context->height) return -1;
   const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
@@ -368,10 +372,10 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height)
   const int cols = (width + step - 1) / step, rows = (height + step - 1) / step;
   auto *samples = static_cast<unsigned short *>(HeapAlloc(static_cast<uint64_t>(cols) * rows * 3 * sizeof(short)));
   LocalGain gain;
-  const bool measured = samples && FuseWithoutManualWeights(*context, width, step, cols, rows, samples) &&
+  const bool ready = samples && FuseWithoutManualWeights(*context, width, step, cols, rows, samples) &&
                         gain.measure(samples, step, cols, rows, reference, mask, width, height, rho);
-  HeapFree(samples);
-  if (!measured) {
+  if (!ready) {
+    HeapFree(samples);
     HeapFree(mask);
     return -1;
   }
@@ -386,26 +390,39 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height)
 
   RunPixelPass(height, [&](int first, int end) {
     for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
-      unsigned short *px = result + 3 * i;
-      const int sum = px[0] + px[1] + px[2];
-      if (sum <= 0) continue;
-      const unsigned short *rp = reference + 3 * i;
-      const int refSum = rp[0] + rp[1] + rp[2];
       // The blur spreads the pull around a pushed-out area and thins it
       // inside one and at its soft edge, where the weights moved the
       // brightness all the same: a pixel that lost a sixtieth of an exposure
       // or more is pulled fully.
       const int pushed = pushedOut(i);
       const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushed);
+      unsigned short *px = result + 3 * i;
+      const long long y = i / width;
+      if (measured) {
+        // The nearest sample of the fusion without the manual weights
+        // where the pull makes the pixel, else the pixel as it comes out.
+        const int x = static_cast<int>(i - y * width);
+        const unsigned short *from =
+            strength >= kTouched
+                ? samples + 3 * (static_cast<size_t>(std::min(rows - 1, static_cast<int>((y + step / 2) / step))) * cols +
+                                 std::min(cols - 1, (x + step / 2) / step))
+                : px;
+        std::copy(from, from + 3, measured + 3 * i);
+      }
       // Nothing pulls here: the pixel stays as the fusion made it.
       if (strength <= 0) continue;
+      const int sum = px[0] + px[1] + px[2];
+      if (sum <= 0) continue;
+      const unsigned short *rp = reference + 3 * i;
+      const int refSum = rp[0] + rp[1] + rp[2];
       const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
-      const long long y = i / width;
       const float g = gain.at(static_cast<int>(i - y * width), static_cast<int>(y), rp);
       const float l = (1.0f - a) + (static_cast<float>(refSum) * g / static_cast<float>(sum)) * a;
       for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned short>(std::min(65535.0f, px[c] * l));
+      if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
     }
   });
+  HeapFree(samples);
   HeapFree(mask);
   return 0;
 }

@@ -12,10 +12,15 @@
 // half a megapixel of samples of that fusion, where it shows the same scene
 // as the reference), so that a pushed-out area takes the tone the merge
 // gives its surroundings, however much of the picture the weights touched.
-// 0, or -1 (result unchanged) when memory is missing, `reference` or
-// `result` is null, or the size does not fit the context. Runs its bands on
-// the task pool; one call at a time.
-int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height);
+// With `measured` (RGB48, width x height) it also writes the picture as
+// measures of the picture as a whole should see it: the result, but where
+// the pull is at least half its full strength (a removed moving object's
+// place) the nearest sample of the fusion without the manual weights, whose
+// tone and grain the rest of the picture shares. Returns 0, or -1 (result
+// unchanged, `measured` not written) when memory is missing, `reference`
+// or `result` is null, or the size does not fit the context. Runs its bands
+// on the task pool; one call at a time.
+int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height, unsigned short *measured = nullptr);
 
 // Per-pixel mean of `count` RGB48 images into `destination`; a count below 2
 // uses the factor 1 (so 0 images give black). Null images add nothing. Runs

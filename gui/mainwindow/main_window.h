@@ -941,7 +941,16 @@ class HDRMainWindow : public QMainWindow {
   std::array<bool, 8> m_bEnabledBeforeFullscreen{};
   int m_iUndoLevel = -1;
   int m_iUndoLevelMax = -1;
+  // The results since the last undo point: set to 2 by every undo point and
+  // to 0 by a project reset, raised by 1 by every merge, preview refresh,
+  // post-processing slider press and pipeline run of this window. The
+  // timeline's load button takes a point of the work on screen first when
+  // it is above 3 (timeline_dock.cpp).
   int m_iResultsSinceUndo = 0;
+  // A new result of this window, on the GUI thread: raises the count above
+  // and, once it is above 2, clears the timeline's highlights. Returns the
+  // new count.
+  int countResultSinceUndo();
   bool m_bWritingUndo = false;
   // Set while a save computes the result on screen at the other size (the
   // full-size recompute in preview mode and the way back): the same work at

@@ -82,7 +82,16 @@ class MainWindowMergeHost : public MergeMainWindowHost {
       if (w->saveProjectAct != nullptr) w->saveProjectAct->setEnabled(true);
     });
   }
-  int countResult() override { return resizedForSave() ? 0 : ++m_iResults; }
+  // The window's one count of results since the last undo point, which the
+  // preview's refreshes and the slider presses raise as well. A result
+  // counted on another thread is counted on the GUI thread, which then also
+  // clears the timeline's highlights: the caller is told 0.
+  int countResult() override {
+    if (resizedForSave()) return 0;
+    if (onGuiThread()) return ++m_pWindow->m_iResultsSinceUndo;
+    QMetaObject::invokeMethod(m_pWindow, [w = m_pWindow] { w->countResultSinceUndo(); }, Qt::QueuedConnection);
+    return 0;
+  }
   void clearTimelineHighlights() override {
     onGui([](HDRMainWindow *w) {
       if (w->m_pTimelineDock != nullptr) w->m_pTimelineDock->clearHighlights();
@@ -122,7 +131,6 @@ class MainWindowMergeHost : public MergeMainWindowHost {
     else QMetaObject::invokeMethod(m_pWindow, [w = m_pWindow, work] { work(w); }, Qt::QueuedConnection);
   }
   HDRMainWindow *m_pWindow;
-  int m_iResults = 0;
   CMergeCancelWatch m_CancelWatch;
 };
 

@@ -7,6 +7,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
@@ -138,6 +139,15 @@ class SeriesStaging {
 QString automaticSeriesTag(const QString &sourcePath) {
   return QFileInfo(sourcePath).completeBaseName() + QLatin1Char(' ') +
          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+}
+
+// An export of the series above the preview budget makes its files at full
+// size: the view switches there and, afterwards, back. The same work at
+// another size, as for a result save: the merge and the tone mapping it runs
+// neither mark the project changed nor count as a new result.
+void switchViewSizeForExport(HDRMainWindow *window) {
+  const QScopedValueRollback<bool> sameWork(window->m_bResizingResultForSave, true);
+  window->togglePreviewModeButton();
 }
 
 }  // namespace
@@ -281,7 +291,7 @@ void HDRMainWindow::createExposureSeries(QString path) {
   if (m_pImagePreview != nullptr) m_pImagePreview->saveViewState();
   bool leftPreview = false;
   if (CGlobalOptions::instance()->previewMode.load() && MP_UI_GetPreviewScalingFactor() < 1.0f) {
-    togglePreviewModeButton();
+    switchViewSizeForExport(this);
     leftPreview = true;
   }
 
@@ -344,7 +354,7 @@ void HDRMainWindow::createExposureSeries(QString path) {
     const QSignalBlocker block(slider);
     slider->setValueRel(sliderFraction);
   }
-  if (leftPreview) togglePreviewModeButton();
+  if (leftPreview) switchViewSizeForExport(this);
   if (m_pImagePreview != nullptr) m_pImagePreview->restoreViewState();
   if (!failure.isEmpty()) {
     HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
@@ -386,7 +396,7 @@ void HDRMainWindow::exportExposureSeries(QString path) {
   if (m_pImagePreview != nullptr) m_pImagePreview->saveViewState();
   bool leftPreview = false;
   if (CGlobalOptions::instance()->previewMode.load() && MP_UI_GetPreviewScalingFactor() < 1.0f) {
-    togglePreviewModeButton();
+    switchViewSizeForExport(this);
     leftPreview = true;
   }
 
@@ -417,7 +427,7 @@ void HDRMainWindow::exportExposureSeries(QString path) {
     ProgressValue(kExportProgressStep, 1.0f);
     ProgressFinish(&progress);
   }
-  if (leftPreview) togglePreviewModeButton();
+  if (leftPreview) switchViewSizeForExport(this);
   if (m_pImagePreview != nullptr) m_pImagePreview->restoreViewState();
   handSeriesToExternalEditor(written);
 }

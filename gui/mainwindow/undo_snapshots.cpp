@@ -115,6 +115,12 @@ void HDRMainWindow::syncTimelineAction() {
   }
 }
 
+int HDRMainWindow::countResultSinceUndo() {
+  ++m_iResultsSinceUndo;
+  if (m_iResultsSinceUndo > 2 && m_pTimelineDock != nullptr) m_pTimelineDock->clearHighlights();
+  return m_iResultsSinceUndo;
+}
+
 void HDRMainWindow::saveUndoSnapshot() {
   // 1
   const QString keptPath = m_sProjectPath;

@@ -5,7 +5,6 @@
 #include "gui/mainwindow/main_window.h"
 #include "gui/mainwindow/window_hosts.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
-#include "gui/panels/timeline_dock.h"
 #include "gui/preview/preview_host.h"
 #include "services/hdr_statistic.h"
 
@@ -32,9 +31,7 @@ class WindowPreviewHost final : public PreviewHost {
 
   void resultShown() override {
     if (m_window.saveProjectAct != nullptr) m_window.saveProjectAct->setEnabled(true);
-    ++m_window.m_iResultsSinceUndo;
-    if (m_window.m_iResultsSinceUndo > 2 && m_window.m_pTimelineDock != nullptr)
-      m_window.m_pTimelineDock->clearHighlights();
+    m_window.countResultSinceUndo();
     m_window.refreshWindowTitle();
   }
   void displaySwitchedOn(const QString &statisticKey, const QString &eventCode) override {

@@ -206,7 +206,7 @@ void HDROperatorDockWidget::createHDRMethodGroup() {
   m_pHDRMode1Button = IconButton(this, "HDRMode1", "tooltip 32-Bit HDR", s / 2 + 96, modeHeight, true, false);
   m_pHDRMode2Button = IconButton(this, "HDRMode2", "tooltip 64-Bit ultra HDR", s / 2 + 96, modeHeight, true, true);
   m_pHDRModeLightProtectButton = IconButton(this, "HDRMode_LightProtect", "tooltip 64-Bit ultra HDR Lightprotect",
-                                            modeHeight, modeHeight, true, true);
+                                            32, modeHeight, true, true);
   for (GUI::CPushButton *button : {m_pHDRMode1Button, m_pHDRMode2Button, m_pHDRModeLightProtectButton}) {
     connect(button, SIGNAL(clicked()), this, SLOT(hdrFusionButtonClicked()));
     row1->addWidget(button);

@@ -71,7 +71,10 @@ class MergeMainWindowHost {
   virtual ~MergeMainWindowHost() = default;
   // Enables the save-project action.
   virtual void enableSaveProjectAction() {}
-  // Adds one to the result counter and returns the new count.
+  // Adds one to the main window's count of results since the last undo
+  // point and returns the new count; 0 when nothing was counted here (a
+  // save's recompute at the other size) or the count is taken on another
+  // thread, which then clears the highlights itself.
   virtual int countResult() { return 0; }
   // HDRTimelineDockWidget::clearHighlights.
   virtual void clearTimelineHighlights() {}

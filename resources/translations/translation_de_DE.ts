@@ -559,6 +559,17 @@
     </message>
 </context>
 <context>
+    <name>CExposure</name>
+    <message>
+        <source>(%1, nicht angezeigt)</source>
+        <translation>(%1, nicht angezeigt)</translation>
+    </message>
+    <message>
+        <source>Weitere Einträge werden nicht angezeigt.</source>
+        <translation>Weitere Einträge werden nicht angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Composingbild speichern</source>
@@ -1912,6 +1923,38 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
     <message>
         <source>die Zeile %1 des Kanals %2 ergibt entpackt %3 Bytes statt %4</source>
         <translation>die Zeile %1 des Kanals %2 ergibt entpackt %3 Bytes statt %4</translation>
+    </message>
+    <message>
+        <source>die Werte seiner %1 Einträge belegen zusammen %2, die Datei ist nur %3 groß: die Einträge verweisen vielfach auf dieselben Bytes</source>
+        <translation>die Werte seiner %1 Einträge belegen zusammen %2, die Datei ist nur %3 groß: die Einträge verweisen vielfach auf dieselben Bytes</translation>
+    </message>
+    <message>
+        <source>die Werte der %1 Einträge des EXIF-Blocks belegen zusammen %2, der Block ist nur %3 groß: die Einträge verweisen vielfach auf dieselben Bytes</source>
+        <translation>die Werte der %1 Einträge des EXIF-Blocks belegen zusammen %2, der Block ist nur %3 groß: die Einträge verweisen vielfach auf dieselben Bytes</translation>
+    </message>
+    <message>
+        <source>Photoshop-Bilddaten sind beschädigt</source>
+        <translation>Photoshop-Bilddaten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>die Zeile %1 des Kanals %2 ergibt entpackt 1 Byte statt %3</source>
+        <translation>die Zeile %1 des Kanals %2 ergibt entpackt 1 Byte statt %3</translation>
+    </message>
+    <message>
+        <source>der Dateikopf endet vorzeitig nach 1 Byte</source>
+        <translation>der Dateikopf endet vorzeitig nach 1 Byte</translation>
+    </message>
+    <message>
+        <source>die EXIF-Daten der Bildressource %1 sind %2 groß, mehr als %3</source>
+        <translation>die EXIF-Daten der Bildressource %1 sind %2 groß, mehr als %3</translation>
+    </message>
+    <message>
+        <source>die EXIF-Daten der Bildressource %1 sind beschädigt: %2</source>
+        <translation>die EXIF-Daten der Bildressource %1 sind beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>der EXIF-Block ist %1 groß</source>
+        <translation>der EXIF-Block ist %1 groß</translation>
     </message>
 </context>
 <context>

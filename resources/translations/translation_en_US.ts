@@ -559,6 +559,17 @@
     </message>
 </context>
 <context>
+    <name>CExposure</name>
+    <message>
+        <source>(%1, nicht angezeigt)</source>
+        <translation>(%1, not shown)</translation>
+    </message>
+    <message>
+        <source>Weitere Einträge werden nicht angezeigt.</source>
+        <translation>Further entries are not shown.</translation>
+    </message>
+</context>
+<context>
     <name>CExposureSeries</name>
     <message>
         <source>Composingbild speichern</source>
@@ -1912,6 +1923,38 @@ Evening out removes gradual changes of brightness across the picture, such as vi
     <message>
         <source>die Zeile %1 des Kanals %2 ergibt entpackt %3 Bytes statt %4</source>
         <translation>line %1 of channel %2 unpacks to %3 bytes instead of %4</translation>
+    </message>
+    <message>
+        <source>die Werte seiner %1 Einträge belegen zusammen %2, die Datei ist nur %3 groß: die Einträge verweisen vielfach auf dieselben Bytes</source>
+        <translation>the values of its %1 entries take %2 together, the file is only %3: the entries name the same bytes many times over</translation>
+    </message>
+    <message>
+        <source>die Werte der %1 Einträge des EXIF-Blocks belegen zusammen %2, der Block ist nur %3 groß: die Einträge verweisen vielfach auf dieselben Bytes</source>
+        <translation>the values of the EXIF block's %1 entries take %2 together, the block is only %3: the entries name the same bytes many times over</translation>
+    </message>
+    <message>
+        <source>Photoshop-Bilddaten sind beschädigt</source>
+        <translation>Photoshop image data is damaged</translation>
+    </message>
+    <message>
+        <source>die Zeile %1 des Kanals %2 ergibt entpackt 1 Byte statt %3</source>
+        <translation>line %1 of channel %2 unpacks to 1 byte instead of %3</translation>
+    </message>
+    <message>
+        <source>der Dateikopf endet vorzeitig nach 1 Byte</source>
+        <translation>the header ends early, after 1 byte</translation>
+    </message>
+    <message>
+        <source>die EXIF-Daten der Bildressource %1 sind %2 groß, mehr als %3</source>
+        <translation>the EXIF data of image resource %1 take %2, more than %3</translation>
+    </message>
+    <message>
+        <source>die EXIF-Daten der Bildressource %1 sind beschädigt: %2</source>
+        <translation>the EXIF data of image resource %1 are damaged: %2</translation>
+    </message>
+    <message>
+        <source>der EXIF-Block ist %1 groß</source>
+        <translation>the EXIF block takes %1</translation>
     </message>
 </context>
 <context>

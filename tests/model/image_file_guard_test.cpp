@@ -6,6 +6,7 @@
 
 #include <FreeImage.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <QtCore/QDir>
@@ -189,3 +190,65 @@ TEST_F(ImageFileGuardTest, PicturesBeyondTheAvailableMemoryAreRefusedAndTheLoade
 }
 
 }  // namespace
+
+namespace {
+
+// The bytes a file descriptor received while `work` ran.
+QByteArray written(int fd, const std::function<void()> &work) {
+  std::fflush(nullptr);
+  char name[] = "/tmp/lmv-fd-XXXXXX";
+  const int capture = mkstemp(name);
+  if (capture < 0) return QByteArray("mkstemp failed");
+  const int saved = dup(fd);
+  dup2(capture, fd);
+  work();
+  std::fflush(nullptr);
+  dup2(saved, fd);
+  close(saved);
+  QFile file(QString::fromLatin1(name));
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  close(capture);
+  unlink(name);
+  return bytes;
+}
+
+}  // namespace
+
+// FreeImage's TIFF writer asks libtiff for each EXIF tag of a picture,
+// which libtiff answers with a complaint: every save of a picture with
+// EXIF printed a dozen lines on standard error (14,600 in a run of the
+// main window's tests). They go to the program's log now, each kind once.
+TEST(LibtiffMessages, GoToTheLogOnceEachNeverToStandardError) {
+  QTemporaryDir dir;
+  FIBITMAP *bitmap = FreeImage_Allocate(16, 12, 24);
+  ASSERT_NE(bitmap, nullptr);
+  for (const auto &[key, id] : {std::pair{"ExposureTime", 0x829A}, std::pair{"FNumber", 0x829D}}) {
+    FITAG *tag = FreeImage_CreateTag();
+    const DWORD value[2] = {1, 125};
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagID(tag, static_cast<WORD>(id));
+    FreeImage_SetTagType(tag, FIDT_RATIONAL);
+    FreeImage_SetTagCount(tag, 1);
+    FreeImage_SetTagLength(tag, 8);
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(FIMD_EXIF_EXIF, bitmap, key, tag);
+    FreeImage_DeleteTag(tag);
+  }
+  QByteArray out;
+  const QByteArray err = written(2, [&] {
+    out = written(1, [&] {
+      for (int i = 0; i < 5; ++i) {
+        const QString path = dir.filePath(QStringLiteral("exif%1.tif").arg(i));
+        EXPECT_TRUE(freeImageSave(FIF_TIFF, bitmap, path, 0));
+        FIBITMAP *loaded = freeImageLoad(FIF_TIFF, path, 0);
+        EXPECT_NE(loaded, nullptr);
+        if (loaded) FreeImage_Unload(loaded);
+      }
+    });
+  });
+  FreeImage_Unload(bitmap);
+  EXPECT_FALSE(err.contains("TIFF")) << err.constData();
+  // Once in the process: an earlier test may have had it said already.
+  EXPECT_LE(out.count("libtiff error TIFFFieldWithTag"), 1) << out.constData();
+}

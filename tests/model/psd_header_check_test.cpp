@@ -457,7 +457,7 @@ TEST_F(PsdHeaderCheckTest, RunLengthLinesOfAnotherSizeThanTheirRowAreRefused) {
         {"ten runs of 128", QByteArray(10, 'x').replace('x', run(128, '\0')),
          QStringLiteral("die Zeile 4 des Kanals %1 ergibt entpackt 1280 Bytes statt %2").arg(lastChannel).arg(row)},
         {"one byte", literal("z"),
-         QStringLiteral("die Zeile 4 des Kanals %1 ergibt entpackt 1 Bytes statt %2").arg(lastChannel).arg(row)},
+         QStringLiteral("die Zeile 4 des Kanals %1 ergibt entpackt 1 Byte statt %2").arg(lastChannel).arg(row)},
         {"no byte", QByteArray(),
          QStringLiteral("die Zeile 4 des Kanals %1 ergibt entpackt 0 Bytes statt %2").arg(lastChannel).arg(row)},
         {"a literal past the line", literal(QByteArray(row, 'c')).left(row - 3),
@@ -473,9 +473,10 @@ TEST_F(PsdHeaderCheckTest, RunLengthLinesOfAnotherSizeThanTheirRowAreRefused) {
       const SPsdHeaderWalk w = walk(bytes);
       EXPECT_EQ(w.damage, c.damage);
       EXPECT_FALSE(w.incomplete);
+      EXPECT_TRUE(w.imageData);
       const QString path = write(QStringLiteral("lines.psd"), bytes);
       for (const bool headerOnly : {true, false})
-        EXPECT_EQ(load(path, headerOnly), QStringLiteral("lines.psd: Photoshop-Dateikopf ist beschädigt (") + c.damage +
+        EXPECT_EQ(load(path, headerOnly), QStringLiteral("lines.psd: Photoshop-Bilddaten sind beschädigt (") + c.damage +
                                               QStringLiteral(")"));
     }
     // With every line sound the form loads.
@@ -500,12 +501,20 @@ TEST_F(PsdHeaderCheckTest, TheFuzzFindingsAreRefusedBeforeTheyCostMemory) {
       {"psd_16bit_rle_lines_longer_than_row_16x16",
        QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 32")},
       {"psd_colour_data_length_1.8GB_415_bytes", depth},
+      // EXIF resources whose entries name the same 64 KiB: the 1000 entries
+      // number 40000 on, one of them the interoperability directory's tag.
+      {"psd_exif_shared_tags_1000_x_64KiB_78KB",
+       QStringLiteral("die EXIF-Daten der Bildressource 1058 sind beschädigt: ein Verweis auf ein Unter-IFD vom Typ 1")},
+      {"psd_exif_shared_tags_900_x_64KiB_76KB",
+       QStringLiteral("die EXIF-Daten der Bildressource 1058 sind beschädigt: die Werte der 909 Einträge des EXIF-Blocks "
+                      "belegen zusammen 56 MB, der Block ist nur 74 KB groß: die Einträge verweisen vielfach auf dieselben "
+                      "Bytes")},
       {"psd_colour_data_length_642MB_415_bytes", depth},
       {"psd_rgb_rle_lines_longer_than_row_16x16", QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16")},
       {"psd_rle_lines_longer_than_row_16x16_392_bytes",
        QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16")},
       {"psd_rle_lines_shorter_than_row_16x16_104_bytes",
-       QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1 Bytes statt 16")},
+       QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1 Byte statt 16")},
   };
   const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));
   EXPECT_EQ(findings.entryList({QStringLiteral("ps[db]_*")}, QDir::Files).size(), std::size(cases))
@@ -516,9 +525,11 @@ TEST_F(PsdHeaderCheckTest, TheFuzzFindingsAreRefusedBeforeTheyCostMemory) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     const QString name = QString::fromLatin1(c.name);
+    // A line that does not make its row is damage of the image data.
+    const QString what = c.damage.startsWith(QStringLiteral("die Zeile")) ? QStringLiteral(": Photoshop-Bilddaten sind beschädigt (")
+                                                                          : QStringLiteral(": Photoshop-Dateikopf ist beschädigt (");
     for (const bool headerOnly : {true, false})
-      EXPECT_EQ(load(findings.filePath(name), headerOnly),
-                name + QStringLiteral(": Photoshop-Dateikopf ist beschädigt (") + c.damage + QStringLiteral(")"));
+      EXPECT_EQ(load(findings.filePath(name), headerOnly), name + what + c.damage + QStringLiteral(")"));
     if (c.damage != depth) continue;
     // With a sound depth, the section itself is named.
     QFile file(findings.filePath(name));

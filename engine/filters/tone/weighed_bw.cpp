@@ -71,7 +71,7 @@ void FindPoints(const uint32_t* counts, uint64_t samples, float m, float* black,
 }
 
 int Run(int width, int height, unsigned short* source, unsigned short* destination, MP_Params* params,
-        Mapping map) {
+        Mapping map, const unsigned short* measured = nullptr) {
   if (const int r = MP_toneRefusal(width, height, source, destination, params); r != MP_TONE_GO_ON) return r;
 
   float m = 0.25f * params->p[kSpreadRow][0] * params->p[kSpreadRow][0] + 0.00005f;
@@ -79,7 +79,7 @@ int Run(int width, int height, unsigned short* source, unsigned short* destinati
   auto* block = static_cast<uint32_t*>(
       MP_FrameworkAllocArray(static_cast<uint64_t>(MP_HISTOGRAM_SLICES) * MP_HISTOGRAM_LEVELS, sizeof(uint32_t)));
   if (!block) return MP_OUTOFMEMORY;
-  CountSamples(block, width, height, source, params);
+  CountSamples(block, width, height, measured ? measured : source, params);
   float black = 0.0f, white = 0.0f;
   FindPoints(block, static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 3u, m, &black, &white);
   std::free(block);
@@ -120,4 +120,14 @@ int MP_calcPixelWeighedBW(int width, int height, unsigned short* source, unsigne
 int MP_calcPixelHalfWeighedBW(int width, int height, unsigned short* source, unsigned short* destination, int,
                               int, MP_Params* params) {
   return Run(width, height, source, destination, params, MP_calcPixelbwpointHalf);
+}
+
+int MP_calcPixelWeighedBWMeasuredOn(int width, int height, unsigned short* source, unsigned short* destination,
+                                    MP_Params* params, const unsigned short* measured) {
+  return Run(width, height, source, destination, params, MP_calcPixelbwpoint, measured);
+}
+
+int MP_calcPixelHalfWeighedBWMeasuredOn(int width, int height, unsigned short* source, unsigned short* destination,
+                                        MP_Params* params, const unsigned short* measured) {
+  return Run(width, height, source, destination, params, MP_calcPixelbwpointHalf, measured);
 }

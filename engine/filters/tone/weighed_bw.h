@@ -27,3 +27,12 @@ int MP_calcPixelWeighedBW(int width, int height, unsigned short* source, unsigne
                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
 int MP_calcPixelHalfWeighedBW(int width, int height, unsigned short* source, unsigned short* destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params* params);
+
+// The same, the points measured on `measured` (RGB48 of the same size; null:
+// the source) and every pixel of the source mapped: a picture whose part was
+// made otherwise (the place of a removed moving object) is measured as the
+// picture would be without that part's making.
+int MP_calcPixelWeighedBWMeasuredOn(int width, int height, unsigned short* source, unsigned short* destination,
+                                    MP_Params* params, const unsigned short* measured);
+int MP_calcPixelHalfWeighedBWMeasuredOn(int width, int height, unsigned short* source, unsigned short* destination,
+                                        MP_Params* params, const unsigned short* measured);

@@ -98,6 +98,36 @@ TEST_F(FusionPostPass, LuminanceCorrectionKeepsTheFusionsToneAroundAPushedOutAre
     }
 }
 
+TEST_F(FusionPostPass, LuminanceCorrectionGivesThePictureToMeasureTheWholeBy) {
+  // Columns 0..5 pushed out: the picture to measure holds there the fusion
+  // without the manual weights (at this size every pixel is a sample of it),
+  // the brighter exposure's ghost included, and elsewhere, past the reach of
+  // the mask's blur, the corrected result itself.
+  const int width = 16, height = 10;
+  TwoStops t(width, height, [](int x, int) { return x < 6; });
+  for (int y = 2; y < 5; ++y)
+    for (int x = 1; x < 4; ++x) t.s.fillPixel(1, static_cast<size_t>(y) * width + x, 65535, 60000, 50000);
+  MP_FuseExposuresBand(&t.s.context, 0, height);
+  const std::vector<int16_t> kept = t.s.manual[1];
+  std::fill(t.s.manual[1].begin(), t.s.manual[1].end(), static_cast<int16_t>(0));
+  MP_FuseExposuresBand(&t.s.context, 0, height);
+  const std::vector<uint16_t> withGhost = t.s.result;
+  std::copy(kept.begin(), kept.end(), t.s.manual[1].begin());
+  MP_FuseExposuresBand(&t.s.context, 0, height);
+  std::vector<uint16_t> measured(t.s.result.size(), 7);
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&t.s.context, width, height, measured.data()), 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (x >= 6 && x < 9) continue;  // where the blurred mask thins out
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      const size_t p = static_cast<size_t>(y) * width + x;
+      for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(measured[3 * p + c], x < 6 ? withGhost[3 * p + c] : t.s.result[3 * p + c]) << c;
+    }
+  EXPECT_GT(TwoStops::Sum(measured, 3 * width + 2), TwoStops::Sum(t.s.result, 3 * width + 2) + 1000)
+      << "the ghost is in the picture to measure, not in the result";
+}
+
 TEST_F(FusionPostPass, LuminanceCorrectionTakesTheToneWhereTheExposuresAgree) {
   // The brighter exposure holds a white ghost of 8 x 8 pixels, and is pushed
   // out everywhere. The fusion without the manual weights shows the ghost;

@@ -47,6 +47,7 @@
 #include "services/hdr_statistic.h"
 #include "services/helper_services.h"
 #include "services/progress.h"
+#include "tests/support/fixtures/shared_tag_files.h"
 #include "services/single_instance.h"
 #include "tests/gui/mainwindow/project_fixture.h"
 #include "tests/support/fixtures/series_files.h"
@@ -232,7 +233,7 @@ TEST_F(OpenImagesTest, APhotoshopFileClaimingGigabytesIsRefusedBeforeItCostsMemo
 // and none costs memory, crashes the window (run-length lines that unpack
 // past their row) or hangs it (BigTIFF sides beyond 2^62).
 TEST_F(OpenImagesTest, TheFuzzFindingsAreRefusedWithTheirCauseWhileTheOthersLoad) {
-  const QString psd = QStringLiteral(": Photoshop-Dateikopf ist beschädigt (");
+  const QString psd = QStringLiteral(": Photoshop-Bilddaten sind beschädigt (");
   const QString tiff = QStringLiteral(": TIFF-Dateikopf ist beschädigt (");
   const QString tiles = QStringLiteral("die Kacheln (32768 x 32768 Pixel) sind größer als das Bild (16 x 12 Pixel))");
   const struct {
@@ -242,7 +243,7 @@ TEST_F(OpenImagesTest, TheFuzzFindingsAreRefusedWithTheirCauseWhileTheOthersLoad
       {"psd_rle_lines_longer_than_row_16x16_392_bytes",
        psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16)")},
       {"psd_rle_lines_shorter_than_row_16x16_104_bytes",
-       psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1 Bytes statt 16)")},
+       psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1 Byte statt 16)")},
       {"psd_rgb_rle_lines_longer_than_row_16x16", psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16)")},
       {"psd_16bit_rle_lines_longer_than_row_16x16",
        psd + QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 32)")},
@@ -278,6 +279,68 @@ TEST_F(OpenImagesTest, TheFuzzFindingsAreRefusedWithTheirCauseWhileTheOthersLoad
     window->loadImage(single);
     EXPECT_EQ(window->m_pCurrentSeries, nullptr);
     EXPECT_EQ(errors().value(0), QFileInfo(single).fileName() + c.says);
+  }
+  EXPECT_LT(peakResidentKb() - before, 300 * 1024);
+}
+
+// Sound small pictures whose tags name the same bytes thousands of times,
+// between two sound pictures of a series and as a single picture (whose
+// automatic series reads its header first): each is named with what its
+// tags claim while the others load, within a fraction of the memory one
+// copy of those tags would take (the TIFF of 4,000 tags x 4 MiB crashed the
+// program before its window showed; the one of 1 MiB took 4.7 GB, the
+// Photoshop file 6.0 GB, five of the JPEG 3.0 GB).
+TEST_F(OpenImagesTest, PicturesWhoseTagsShareTheirBytesAreRefusedWithWhatTheyClaim) {
+  const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));
+  QFile jpegFile(findings.filePath(QStringLiteral("jpeg_exif_shared_tags_2700_x_32000B_65KB")));
+  ASSERT_TRUE(jpegFile.open(QIODevice::ReadOnly));
+  const QByteArray jpeg = jpegFile.readAll();
+  const QString tiff = QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner ");
+  const QString shared = QStringLiteral(": die Einträge verweisen vielfach auf dieselben Bytes)");
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    QString says;
+  } cases[] = {
+      {"t256.tif", TestSupport::SharedTagTiff(4000, 256 << 10),
+       tiff + QStringLiteral("4009 Einträge belegen zusammen 1000 MB, die Datei ist nur 303 KB groß") + shared},
+      {"t1m.tif", TestSupport::SharedTagTiff(4000, 1 << 20),
+       tiff + QStringLiteral("4009 Einträge belegen zusammen 4000 MB, die Datei ist nur 1071 KB groß") + shared},
+      {"t4m.tif", TestSupport::SharedTagTiff(4000, 4 << 20),
+       tiff + QStringLiteral("4009 Einträge belegen zusammen 16000 MB, die Datei ist nur 4143 KB groß") + shared},
+      {"t16m.tif", TestSupport::SharedTagTiff(100, 16 << 20),
+       tiff + QStringLiteral("109 Einträge belegen zusammen 1600 MB, die Datei ist nur 16 MB groß") + shared},
+      {"p256.psd", TestSupport::SharedTagPsd(4000, 256 << 10),
+       QStringLiteral(": Photoshop-Dateikopf ist beschädigt (die EXIF-Daten der Bildressource 1058 sind beschädigt: die "
+                      "Werte der 4009 Einträge des EXIF-Blocks belegen zusammen 1000 MB, der Block ist nur 303 KB groß") +
+           shared},
+      {"shared.jpg", jpeg,
+       QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
+                      "zusammen 82 MB, der Block ist nur 62 KB groß") +
+           shared},
+  };
+  const QStringList good = pictures(2, QStringLiteral("ok"));
+  const long before = peakResidentKb();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = scratch(QString::fromLatin1(c.name));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+    file.close();
+    posted.clear();
+    window->saveProjectAct->setEnabled(false);  // nothing to save from the last series
+    window->loadExposureLatitude({good[0], path, good[1]});
+    EXPECT_EQ(loadedPaths(), good);
+    // The cause comes first (the exposure's own "could not be loaded" follows).
+    EXPECT_EQ(errors().value(0), QString::fromLatin1(c.name) + c.says);
+    posted.clear();
+    window->saveProjectAct->setEnabled(false);
+    window->m_pOptionsWindow->m_phdrsingleCreateSeriesCheckBox->setChecked(true);
+    window->loadImage(path);
+    window->m_pOptionsWindow->m_phdrsingleCreateSeriesCheckBox->setChecked(false);
+    EXPECT_EQ(window->m_pCurrentSeries, nullptr);
+    EXPECT_EQ(errors().value(0), QString::fromLatin1(c.name) + c.says);
   }
   EXPECT_LT(peakResidentKb() - before, 300 * 1024);
 }

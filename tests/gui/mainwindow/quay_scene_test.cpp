@@ -15,10 +15,15 @@
 // through a camera's picture styles (contrast, shoulder, toe, a curve per
 // channel, smooth curves drawn from a seed).
 //
-// The scenes are rendered by the script for the build (about a minute each,
-// once); LMV_QUAY_SCENE names a folder rendered before (any of the script's
-// sizes, 6000 x 4000 for a run by hand), and LMV_QUAY_OUT a folder that
-// keeps the saved files for the script's measure.py and still.py.
+// A skier crossing bright, partly clipped snow (tools/scenes/snow.py), the
+// skier removed by the deghosting: the rest of the tone-mapped save is the
+// skier-free bracket's.
+//
+// The scenes are rendered by the scripts for the build (about a minute each,
+// once); LMV_QUAY_SCENE and LMV_SNOW_SCENE name folders rendered before (any
+// of the script's sizes, 6000 x 4000 for a run by hand), and LMV_QUAY_OUT a
+// folder that keeps the saved files for the scripts' measure.py, still.py
+// and outside.py.
 
 #include <gtest/gtest.h>
 
@@ -219,13 +224,16 @@ double DeckRoundTheMaster(const SavedPicture &p, const QuayTruth &truth) {
 // A scene rendered once for the build beside the test program (the tests
 // of a run share it; a second waits for the first): the script writes into
 // a folder of its own, which takes the scene's name only once complete, so
-// a render cut short is never taken for the scene. `size` is one of the
-// script's sizes; with `cameraCurve` the frames go through that picture
-// style of the script (contrast, shoulder, toe, channels, random:N).
-QString RenderedScene(const QString &size, const QString &cameraCurve, QString *failure) {
+// a render cut short is never taken for the scene. `scene` names the script
+// (quay, snow) and its truth file (quay_truth.json, snow_truth.json);
+// `size` is one of the script's sizes; with `cameraCurve` the frames go
+// through that picture style of the script (contrast, shoulder, toe,
+// channels, random:N).
+QString RenderedScene(const QString &scene, const QString &size, const QString &cameraCurve, QString *failure) {
   QString style = cameraCurve;
   style.replace(QLatin1Char(':'), QLatin1Char('_'));
-  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/scenes/quay_") + size +
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/scenes/") + scene +
+                         QStringLiteral("_") + size +
                          (cameraCurve.isEmpty() ? QString() : QStringLiteral("_camera_") + style);
   QDir().mkpath(QFileInfo(folder).path());
   QLockFile lock(folder + QStringLiteral(".lock"));
@@ -234,13 +242,14 @@ QString RenderedScene(const QString &size, const QString &cameraCurve, QString *
     *failure = QStringLiteral("the scene's lock was not had");
     return QString();
   }
-  if (QFile::exists(folder + QStringLiteral("/quay_truth.json"))) return folder;
+  if (QFile::exists(folder + QStringLiteral("/") + scene + QStringLiteral("_truth.json"))) return folder;
   const QString staged = folder + QStringLiteral(".rendering");
   QDir(staged).removeRecursively();
   QProcess render;
   const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                             : QStringLiteral("python3");
-  QStringList arguments = {QStringLiteral(LMV_SOURCE_DIR "/tools/scenes/quay.py"), size, staged};
+  QStringList arguments = {QStringLiteral(LMV_SOURCE_DIR "/tools/scenes/") + scene + QStringLiteral(".py"), size,
+                           staged};
   if (!cameraCurve.isEmpty()) arguments << QStringLiteral("--camera-curve") << cameraCurve;
   render.start(python, arguments);
   if (!render.waitForFinished(600000) || render.exitCode() != 0) {
@@ -261,13 +270,14 @@ class QuayScene : public MainWindowTest::DeghostRoad {
     keptPreviewMode = options()->previewMode.load();
     SetImageFileDialog([this](QWidget *, const QString &, const QString &, const QString &, const QString &selected,
                               bool) { return SImageFileChoice{files, selected}; });
-    folder = qEnvironmentVariable("LMV_QUAY_SCENE");
+    folder = qEnvironmentVariable(sceneVariable);
     if (folder.isEmpty()) {
       QString failure;
-      folder = RenderedScene(sceneSize, cameraCurve, &failure);
+      folder = RenderedScene(scene, sceneSize, cameraCurve, &failure);
       ASSERT_FALSE(folder.isEmpty()) << failure.toStdString();
     }
-    ASSERT_TRUE(truth.read(folder + QStringLiteral("/quay_truth.json"))) << folder.toStdString();
+    ASSERT_TRUE(truth.read(folder + QStringLiteral("/") + scene + QStringLiteral("_truth.json")))
+        << folder.toStdString();
     out = qEnvironmentVariable("LMV_QUAY_OUT");
   }
   void TearDown() override {
@@ -398,7 +408,9 @@ class QuayScene : public MainWindowTest::DeghostRoad {
   QString folder, out;
   QuayTruth truth;
   bool keptPreviewMode = true;
-  // The scene rendered for the test unless LMV_QUAY_SCENE names one.
+  // The scene rendered for the test unless the variable names one.
+  QString scene = QStringLiteral("quay");
+  const char *sceneVariable = "LMV_QUAY_SCENE";
   QString sceneSize = QStringLiteral("3000x2000");
   // A picture style of the script, none when empty.
   QString cameraCurve;
@@ -641,6 +653,112 @@ INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
                            for (const char c : style)
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            return name;
+                         });
+
+// What lies round a removed mover against the same save of the mover-free
+// bracket, as outside.py compares them: the luma in 16 x 16 cells (a cell
+// counts when four fifths of it lie more than `margin` pixels at 6000 x 4000
+// from every box of the mover), the mean over those pixels, the share of
+// the cells more than a level off and the worst cell.
+struct Outside {
+  double mean = 0.0, beyond = 0.0, worst = 0.0;
+  int cells = 0;
+  bool passes() const { return std::fabs(mean) <= 1.0 && beyond <= 0.2 && std::fabs(worst) <= 3.0; }
+  std::string describe() const {
+    char text[160];
+    std::snprintf(text, sizeof text, "mean %+.2f levels; %d cells: %.0f %% beyond 1 level, worst %+.2f", mean, cells,
+                  100.0 * beyond, worst);
+    return text;
+  }
+};
+
+Outside CompareOutside(const SavedPicture &onPicture, const SavedPicture &freePicture, const QuayTruth &truth,
+                       double margin = 500.0) {
+  const Luma on(onPicture), free(freePicture);
+  const int w = std::min(on.width, free.width), h = std::min(on.height, free.height);
+  const double s = static_cast<double>(truth.width) / kFullWidth;
+  std::vector<char> keep(static_cast<size_t>(w) * h, 1);
+  for (const QuayTruth::Mover &m : truth.movers) {
+    const int x0 = std::max(0, static_cast<int>((m.box[0] - margin) * s)),
+              x1 = std::min(w, std::max(0, static_cast<int>((m.box[2] + margin) * s) + 1));
+    const int y0 = std::max(0, static_cast<int>((m.box[1] - margin) * s)),
+              y1 = std::min(h, std::max(0, static_cast<int>((m.box[3] + margin) * s) + 1));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) keep[static_cast<size_t>(y) * w + x] = 0;
+  }
+  Outside o;
+  double sum = 0.0;
+  long n = 0, beyond = 0;
+  constexpr int kCells = 16;
+  for (int j = 0; j < kCells; ++j)
+    for (int i = 0; i < kCells; ++i) {
+      double cellSum = 0.0;
+      long kept = 0, all = 0;
+      for (int y = j * h / kCells; y < (j + 1) * h / kCells; ++y)
+        for (int x = i * w / kCells; x < (i + 1) * w / kCells; ++x, ++all)
+          if (keep[static_cast<size_t>(y) * w + x]) {
+            const double d = on.at(x, y) - free.at(x, y);
+            cellSum += d, ++kept;
+            sum += d, ++n;
+          }
+      if (all == 0 || kept < 0.8 * static_cast<double>(all)) continue;
+      const double mean = cellSum / static_cast<double>(kept);
+      ++o.cells;
+      beyond += std::fabs(mean) > 1.0;
+      if (std::fabs(mean) > std::fabs(o.worst)) o.worst = mean;
+    }
+  o.mean = n > 0 ? sum / static_cast<double>(n) : 0.0;
+  o.beyond = o.cells > 0 ? static_cast<double>(beyond) / o.cells : 0.0;
+  return o;
+}
+
+// A dark skier crossing bright, partly clipped snow (tools/scenes/snow.py,
+// SNOW_1 .. 5 and the skier-free SFREE_1 .. 5): the deghosted bracket's
+// tone-mapped save is the skier-free bracket's everywhere but round the
+// skier, and round the master's skier the snow keeps its level, while the
+// copies stay out. The skier's place, taken from the master alone, shows
+// the master's own grain; it must not move the brightness of the rest.
+class SnowScene : public QuayScene, public ::testing::WithParamInterface<const char *> {
+ protected:
+  SnowScene() {
+    scene = QStringLiteral("snow");
+    sceneVariable = "LMV_SNOW_SCENE";
+    sceneSize = QString::fromLatin1(GetParam());
+  }
+};
+
+TEST_P(SnowScene, RemovingTheSkierLeavesTheRestOfThePictureAsItIs) {
+  QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
+  const bool keptNoQuestion = noQuestion->isChecked();
+  noQuestion->setChecked(true);
+  Open(QStringLiteral("SFREE"));
+  ToneMapped();
+  const QString freePath = Save(QStringLiteral("snow_free_tone_mapped.tiff"));
+  Open(QStringLiteral("SNOW"));
+  Deghosting(true);
+  ToneMapped();
+  const QString onPath = Save(QStringLiteral("snow_tone_mapped.tiff"));
+  noQuestion->setChecked(keptNoQuestion);
+
+  const std::unique_ptr<SavedPicture> on = Saved(onPath, truth), free = Saved(freePath, truth);
+  ASSERT_TRUE(NearlyTheSceneSize(*on, truth) && NearlyTheSceneSize(*free, truth)) << onPath.toStdString();
+  const Outside outside = CompareOutside(*on, *free, truth);
+  const double deck = DeckRoundTheMaster(*on, truth) - DeckRoundTheMaster(*free, truth);
+  const std::vector<double> copies = MeasureCopies(*on, *free, truth);
+  std::printf("snow %d x %d, tone-mapped TIFF: outside the skier %s; the snow round the master %+.2f levels from the "
+              "skier-free save; copies %s\n",
+              truth.width, truth.height, outside.describe().c_str(), deck, Figures(copies, truth).c_str());
+  EXPECT_TRUE(outside.passes()) << outside.describe();
+  EXPECT_LE(std::fabs(deck), 2.0);
+  for (size_t k = 0; k < copies.size(); ++k)
+    if (k != kMaster) {
+      EXPECT_LE(std::fabs(copies[k]), 0.05) << "x " << truth.movers[k].cx;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Snow, SnowScene, ::testing::Values("1200x800", "3000x2000"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                           return std::string("Snow") + info.param;
                          });
 
 }  // namespace

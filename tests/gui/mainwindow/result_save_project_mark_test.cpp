@@ -5,7 +5,10 @@
 // the result at full size and then at preview size again; the same work at
 // another size is no change of the project: no "*" in the title, no
 // question on closing, and saving the project again writes the same files.
-// Below the budget no recompute runs, and the same holds.
+// Below the budget no recompute runs, and the same holds. Exporting the
+// exposure series and making a series from the result, which write their
+// files at full size and so switch the view to full size and back above the
+// budget, leave it saved as well.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,8 @@
 #include <QtCore/QMap>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QMessageBox>
 
 #include <FreeImage.h>
 
@@ -22,6 +27,7 @@
 #include "gui/mainwindow/image_file_dialog.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/options_window.h"
+#include "kit/line_edit.h"
 #include "model/exposure_series.h"
 #include "model/result_writer.h"
 #include "modules/raw/raw_development_window.h"
@@ -88,6 +94,39 @@ class ResultSaveProjectMark : public ProjectTest::ProjectFixture {
     return bytes;
   }
 
+  // Writes a series of three JPEGs of width x height under `name`, loads it
+  // the way a photographer does, tone-maps it when asked and saves the
+  // project (Ctrl+S) as `name`.lmvProject; gives the project's path.
+  QString LoadSeriesAndSaveProject(int width, int height, bool toneMapped, const QString &name) {
+    TestSupport::SeriesRequest request;
+    request.width = width;
+    request.height = height;
+    request.count = 3;
+    files = TestSupport::WriteSeriesFiles(request, TestSupport::FileKind::kJpeg8, dir.path(), name + QLatin1Char('_'));
+    EXPECT_EQ(files.size(), 3);
+    window->m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->setChecked(true);
+    Answering([&] { window->loadExposureLatitudeFromAction(); });
+    QTest::qWait(20);
+    if (window->m_pCurrentSeries == nullptr || window->m_pCurrentSeries->Exposures.size() != 3) return QString();
+    if (toneMapped) {
+      Answering([&] { window->postProcessing(); });
+      QTest::qWait(20);
+    }
+    const QString project = scratch(name + QStringLiteral(".lmvProject"));
+    AnswerFileDialog(project);
+    Answering([&] { window->saveProjectAct->trigger(); });
+    return QFile::exists(project) ? project : QString();
+  }
+
+  // Ctrl+Q asks nothing and closes the window; shown again.
+  void ClosesWithoutAQuestion() {
+    const QList<ModalRecord> questions = MainWindowTest::RunRecordingModals(
+        [&] { window->exitAct->trigger(); }, MainWindowTest::ClickButton(QStringLiteral("Abbrechen")));
+    EXPECT_TRUE(questions.isEmpty()) << questions.value(0).text.toStdString();
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+  }
+
   bool Marked() const { return window->saveProjectAct->isEnabled() || window->windowTitle().contains(QLatin1Char('*')); }
 
   QStringList files;
@@ -105,28 +144,9 @@ TEST_F(ResultSaveProjectMark, AResultSavedAfterTheProjectLeavesItSaved) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.toneMapped ? ", tone-mapped" : ""));
     const QString name = QStringLiteral("%1x%2%3").arg(c.width).arg(c.height).arg(c.toneMapped ? "_tm" : "");
-    TestSupport::SeriesRequest request;
-    request.width = c.width;
-    request.height = c.height;
-    request.count = 3;
-    files = TestSupport::WriteSeriesFiles(request, TestSupport::FileKind::kJpeg8, dir.path(), name + QLatin1Char('_'));
-    ASSERT_EQ(files.size(), 3);
-    window->m_pRAWDevelopmentWindow->m_pShowAgainCheckBox->setChecked(true);
-    Answering([&] { window->loadExposureLatitudeFromAction(); });
-    QTest::qWait(20);
-    ASSERT_NE(window->m_pCurrentSeries, nullptr);
-    ASSERT_EQ(window->m_pCurrentSeries->Exposures.size(), 3);
+    const QString project = LoadSeriesAndSaveProject(c.width, c.height, c.toneMapped, name);
+    ASSERT_FALSE(project.isEmpty());
     EXPECT_EQ(MP_UI_GetPreviewScalingFactor() < 1.0f, c.fullSizeRecompute);
-    if (c.toneMapped) {
-      Answering([&] { window->postProcessing(); });
-      QTest::qWait(20);
-    }
-
-    // Ctrl+S
-    const QString project = scratch(name + QStringLiteral(".lmvProject"));
-    AnswerFileDialog(project);
-    Answering([&] { window->saveProjectAct->trigger(); });
-    ASSERT_TRUE(QFile::exists(project));
     EXPECT_FALSE(Marked()) << window->windowTitle().toStdString();
     const QString savedTitle = window->windowTitle();
     const QMap<QString, QByteArray> saved = ProjectFiles(project);
@@ -151,12 +171,7 @@ TEST_F(ResultSaveProjectMark, AResultSavedAfterTheProjectLeavesItSaved) {
     QTest::qWait(50);
     EXPECT_FALSE(Marked()) << window->windowTitle().toStdString();
     EXPECT_EQ(window->windowTitle().toStdString(), savedTitle.toStdString());
-    // Ctrl+Q asks nothing and closes the window.
-    const QList<ModalRecord> questions = MainWindowTest::RunRecordingModals(
-        [&] { window->exitAct->trigger(); }, MainWindowTest::ClickButton(QStringLiteral("Abbrechen")));
-    EXPECT_TRUE(questions.isEmpty()) << questions.value(0).text.toStdString();
-    EXPECT_FALSE(window->isVisible());
-    window->show();
+    ClosesWithoutAQuestion();
     // Saving again writes the same files.
     window->saveProject();
     EXPECT_EQ(ProjectFiles(project), saved);
@@ -165,6 +180,75 @@ TEST_F(ResultSaveProjectMark, AResultSavedAfterTheProjectLeavesItSaved) {
     Answering([&] { window->operatorUpdatedForced(); });
     EXPECT_TRUE(window->saveProjectAct->isEnabled());
     EXPECT_TRUE(window->windowTitle().contains(QLatin1Char('*')));
+  }
+}
+
+TEST_F(ResultSaveProjectMark, AnExposureSeriesExportedAfterTheProjectLeavesItSaved) {
+  // An editor that takes the files and does nothing: no program choice.
+  window->m_pOptionsWindow->m_pExternalEditorLineEdits[0]->setText(QStringLiteral("/bin/true"));
+  window->m_pOptionsWindow->setExternalEditorIndex(0);
+  const struct {
+    int width, height;
+    bool toneMapped, fullSizeSwitch;
+  } cases[] = {{1200, 800, false, false}, {1232, 816, false, true}, {1232, 816, true, true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.toneMapped ? ", tone-mapped" : ""));
+    const QString name = QStringLiteral("export%1x%2%3").arg(c.width).arg(c.height).arg(c.toneMapped ? "_tm" : "");
+    const QString project = LoadSeriesAndSaveProject(c.width, c.height, c.toneMapped, name);
+    ASSERT_FALSE(project.isEmpty());
+    EXPECT_EQ(MP_UI_GetPreviewScalingFactor() < 1.0f, c.fullSizeSwitch);
+    ASSERT_FALSE(Marked()) << window->windowTitle().toStdString();
+    const QString savedTitle = window->windowTitle();
+    const QMap<QString, QByteArray> saved = ProjectFiles(project);
+
+    const QString layers = scratch(name + QStringLiteral("_layers.tif"));
+    const QList<ModalRecord> boxes = Answering([&] { window->exportExposureSeries(layers); });
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    // Every exposure at full size, the alignment's pixel or two off.
+    for (int i = 0; i < 3; ++i) {
+      const QByteArray written =
+          QFile::encodeName(scratch(QStringLiteral("%1_layers_%2.tif").arg(name).arg(i + 1, 2, 10, QLatin1Char('0'))));
+      FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, written.constData());
+      ASSERT_NE(bitmap, nullptr) << written.constData();
+      EXPECT_GT(static_cast<int>(FreeImage_GetWidth(bitmap)), c.width - 8);
+      FreeImage_Unload(bitmap);
+    }
+    EXPECT_TRUE(options()->previewMode.load());
+    QTest::qWait(50);
+    EXPECT_FALSE(Marked()) << window->windowTitle().toStdString();
+
+    // A series made from the result (three exposures, +-1 EV, not opened in
+    // the editor) is made at full size the same way.
+    const QString made = scratch(name + QStringLiteral("_made.tiff"));
+    const QStringList answers = {QStringLiteral("Drei"), QStringLiteral("(-1 .. 0 EV .. +1)"),
+                                 QStringLiteral("Belichtung (EV)"), QStringLiteral("Nein")};
+    int questions = 0;
+    MainWindowTest::RunRecordingModals([&] { window->createExposureSeries(made); },
+                                       [&](QWidget *dialog) {
+                                         auto *box = qobject_cast<QMessageBox *>(dialog);
+                                         if (box == nullptr || !box->isVisible()) return;
+                                         for (QAbstractButton *b : box->buttons())
+                                           if (answers.contains(b->text())) {
+                                             ++questions;
+                                             b->click();
+                                             return;
+                                           }
+                                       });
+    EXPECT_GE(questions, 4);
+    const QByteArray first = QFile::encodeName(ResultPathOnDisk(
+        scratch(QStringLiteral("%1_made_01.tiff").arg(name))));
+    FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, first.constData());
+    ASSERT_NE(bitmap, nullptr) << first.constData();
+    EXPECT_GT(static_cast<int>(FreeImage_GetWidth(bitmap)), c.width - 8);
+    FreeImage_Unload(bitmap);
+    EXPECT_TRUE(options()->previewMode.load());
+    QTest::qWait(50);
+
+    EXPECT_FALSE(Marked()) << window->windowTitle().toStdString();
+    EXPECT_EQ(window->windowTitle().toStdString(), savedTitle.toStdString());
+    ClosesWithoutAQuestion();
+    window->saveProject();
+    EXPECT_EQ(ProjectFiles(project), saved);
   }
 }
 

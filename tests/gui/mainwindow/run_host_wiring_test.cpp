@@ -9,6 +9,7 @@
 
 #include <FreeImage.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,13 +32,16 @@
 #include "engine/selectivepainter/effect_params.h"
 #include "gui/mainwindow/result_dialogs.h"
 #include "gui/panels/assistants/position_picker.h"
+#include "gui/panels/exposure_labels.h"
 #include "gui/panels/options_window.h"
 #include "gui/panels/postprocessing/post_processing_dock.h"
 #include "gui/panels/presets/presets_dock.h"
+#include "gui/panels/timeline_dock.h"
 #include "gui/preview/image_preview.h"
 #include "kit/combo_box.h"
 #include "kit/push_buttons.h"
 #include "model/exposure_series.h"
+#include "model/hosts/merge_hosts.h"
 #include "modules/selectivepainter/mask_container.h"
 #include "modules/selectivepainter/painter.h"
 #include "modules/selectivepainter/selective_painter.h"
@@ -321,6 +326,32 @@ TEST_F(RunHostWiring, ARunsStatisticsReachTheWindowsStore) {
   EXPECT_EQ(store->counter(key), before + 4321);
   RunMain();  // a run of a few milliseconds leaves the longest one
   EXPECT_EQ(store->counter(key), before + 4321);
+}
+
+// A main run is a result of the window: it raises the one count of results
+// since the last undo point, and from the third on clears the timeline's
+// highlights. A merge's count from another thread reaches the same count on
+// the GUI thread.
+TEST_F(RunHostWiring, EveryMainRunCountsAsAResultSinceTheLastUndoPoint) {
+  Start();
+  window->setUndo();
+  ASSERT_EQ(window->m_iResultsSinceUndo, 2);
+  ASSERT_EQ(window->m_pTimelineDock->entryCount(), 1);
+  window->m_pTimelineDock->highlightEntry(0);
+  ASSERT_TRUE(window->m_pTimelineDock->entryLabel(0)->m_bHighlighted);
+  RunMain();
+  EXPECT_EQ(window->m_iResultsSinceUndo, 3);
+  EXPECT_FALSE(window->m_pTimelineDock->entryLabel(0)->m_bHighlighted);
+
+  window->m_pTimelineDock->highlightEntry(0);
+  int told = -1;
+  std::thread merge([&] { told = window->m_pMergeHost->countResult(); });
+  merge.join();
+  EXPECT_EQ(told, 0);  // counted on the GUI thread, which clears the highlights itself
+  EXPECT_EQ(window->m_iResultsSinceUndo, 3);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->m_iResultsSinceUndo, 4);
+  EXPECT_FALSE(window->m_pTimelineDock->entryLabel(0)->m_bHighlighted);
 }
 
 // A project saved with painted masks opens with their effect on the picture;

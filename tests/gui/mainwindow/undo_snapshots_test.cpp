@@ -1,5 +1,6 @@
 // Undo points: folders, files, icons, the reduced picture, loading back,
-// limits of the storage and emptying it.
+// limits of the storage and emptying it, and the count of results since the
+// last point that decides whether the timeline takes the work on screen first.
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -11,18 +12,24 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QPushButton>
 
 #include "engine/core/staging_mark.h"
 #include "engine/engine.h"
 #include "gui/panels/exposure_labels.h"
+#include "gui/panels/hdr_operator_dock.h"
 #include "gui/panels/main_window_docks.h"
 #include "gui/panels/options_window.h"
+#include "gui/panels/timeline_dock.h"
 #include "kit/combo_box.h"
 #include "kit/line_edit.h"
+#include "kit/push_buttons.h"
 #include "kit/spin_boxes.h"
 #include "model/exposure_series.h"
 #include "model/project_save.h"
+#include "services/global_options.h"
 #include "tests/gui/mainwindow/project_fixture.h"
+#include "tests/support/modal_recorder.h"
 
 using namespace ProjectTest;
 
@@ -266,4 +273,71 @@ TEST_F(ProjectFixture, AnUndoPointWhoseWritingWasCutShortIsFinishedBeforeItIsLoa
   EXPECT_EQ(window->m_pCurrentSeries->Exposures.size(), 3);
   EXPECT_TRUE(QFileInfo(folder + QStringLiteral("undo.lmvProject")).isFile());
   EXPECT_FALSE(QFileInfo::exists(ProjectCommitFolder(data)));
+}
+
+// The work after an undo point is kept: after "Undopunkt setzen" and two
+// merges in real-time mode the timeline's load button takes a point of the
+// picture on screen before it goes back, so the newer work is the next
+// point of the timeline. Loading resets the count of results: a merge right
+// after it leaves the loaded point highlighted.
+TEST_F(ProjectFixture, LoadingAnEarlierPointAfterTwoMergesKeepsTheNewerWorkAsAPoint) {
+  CGlobalOptions *options = CGlobalOptions::instance();
+  const bool keptPreview = options->previewMode.load(), keptRealtime = options->realtimeMode.load();
+  options->previewMode = true;
+  options->realtimeMode = true;
+  window->show();
+  AddSeries();
+  HDROperatorDockWidget *panel = window->m_pHDROperatorDock;
+  HDRTimelineDockWidget *timeline = window->m_pTimelineDock;
+  ASSERT_TRUE(panel->m_pHDRMode2Button->isChecked());
+  ASSERT_EQ(panel->m_pFusionMetricComboBox->currentIndex(), 0);
+  const auto highlighted = [timeline] {
+    QList<int> shown;
+    for (int i = 0; i < timeline->entryCount(); ++i)
+      if (timeline->entryLabel(i)->m_bHighlighted) shown << i;
+    return shown;
+  };
+
+  window->setUndoAct->setEnabled(true);
+  EXPECT_TRUE(MainWindowTest::RunRecordingModals([&] { window->setUndoAct->trigger(); }).isEmpty());
+  ASSERT_EQ(window->undoLevel(), 0);
+  ASSERT_EQ(timeline->entryCount(), 1);
+  EXPECT_EQ(window->m_iResultsSinceUndo, 2);
+
+  // Two merges: the discrete method, then another scene metric.
+  const unsigned short before = window->m_pCurrentSeries->ImagePrev[0];
+  panel->m_pHDRMode1Button->click();
+  panel->m_pFusionMetricComboBox->setCurrentIndex(2);
+  EXPECT_NE(window->m_pCurrentSeries->ImagePrev[0], before);  // merged over AddSeries' marker
+  EXPECT_EQ(window->m_iResultsSinceUndo, 4);
+
+  timeline->loadButton(0)->click();
+  ASSERT_EQ(timeline->entryCount(), 2);
+  EXPECT_EQ(window->undoLevel(), 1);
+  EXPECT_EQ(highlighted(), QList<int>{0});
+  // The earlier point is on screen ...
+  EXPECT_TRUE(panel->m_pHDRMode2Button->isChecked());
+  EXPECT_EQ(panel->m_pFusionMetricComboBox->currentIndex(), 0);
+  // ... a merge right after the load keeps its highlight ...
+  panel->m_pFusionMetricComboBox->setCurrentIndex(1);
+  EXPECT_LE(window->m_iResultsSinceUndo, 2);
+  EXPECT_EQ(highlighted(), QList<int>{0});
+
+  // ... and the newer work is the second point.
+  timeline->loadButton(1)->click();
+  EXPECT_EQ(timeline->entryCount(), 2);
+  EXPECT_EQ(highlighted(), QList<int>{1});
+  EXPECT_TRUE(panel->m_pHDRMode1Button->isChecked());
+  EXPECT_EQ(panel->m_pFusionMetricComboBox->currentIndex(), 2);
+
+  // From the third result after a point on, every result clears the highlights.
+  window->setUndo();
+  ASSERT_EQ(timeline->entryCount(), 3);
+  timeline->highlightEntry(2);
+  panel->m_pFusionMetricComboBox->setCurrentIndex(3);
+  EXPECT_EQ(window->m_iResultsSinceUndo, 3);
+  EXPECT_TRUE(highlighted().isEmpty());
+
+  options->previewMode = keptPreview;
+  options->realtimeMode = keptRealtime;
 }

@@ -322,11 +322,15 @@ TEST_F(OperatorDock, SizesFollowTheScreenWidth) {
     QSize curve;
     QSize gradient;
     int comboHeight;
+    QSize mode;          // each of the two method buttons
+    QSize lightProtect;  // always 32 wide, as high as the method buttons
   };
   const Case cases[] = {
-      {1920, 367, {316, 210}, {74, 77}, 24},  {2559, 367, {316, 210}, {74, 77}, 24},
-      {2560, 437, {386, 262}, {74, 77}, 24},  {3839, 437, {386, 262}, {74, 77}, 24},
-      {3840, 542, {486, 337}, {90, 93}, 32},
+      {1920, 367, {316, 210}, {74, 77}, 24, {136, 32}, {32, 32}},
+      {2559, 367, {316, 210}, {74, 77}, 24, {136, 32}, {32, 32}},
+      {2560, 437, {386, 262}, {74, 77}, 24, {171, 32}, {32, 32}},
+      {3839, 437, {386, 262}, {74, 77}, 24, {171, 32}, {32, 32}},
+      {3840, 542, {486, 337}, {90, 93}, 32, {221, 40}, {32, 40}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.screen);
@@ -341,6 +345,9 @@ TEST_F(OperatorDock, SizesFollowTheScreenWidth) {
     EXPECT_EQ(p.m_pDeGhostGradientLabel->size(), c.gradient);
     EXPECT_EQ(p.m_pHDRPresetComboBox->height(), c.comboHeight);
     EXPECT_EQ(p.m_pDeGhostOptimizeButton->width(), c.curve.width());
+    EXPECT_EQ(p.m_pHDRMode1Button->size(), c.mode);
+    EXPECT_EQ(p.m_pHDRMode2Button->size(), c.mode);
+    EXPECT_EQ(p.m_pHDRModeLightProtectButton->size(), c.lightProtect);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -41,6 +42,46 @@ TEST_F(WeighedBWTest, UniformPictureIsMeasuredJustBelowAndAtItsLevelAndMappedToT
     EXPECT_FLOAT_EQ(after.lummin, 999.0f / 65535.0f);
     EXPECT_FLOAT_EQ(after.lummax, 1000.0f / 65535.0f);
     for (uint16_t v : out) EXPECT_GE(v, 65535 - 4);
+  }
+}
+
+// The points measured on another picture, every pixel of the source mapped:
+// the ramp of levels 0..9999 measured on the ramp with its top fifth (rows
+// 80..99) put down to black measures as the ramp of 0..7999 with 2000 more
+// samples at 0, spread 1 (m = 0.25005): the black point the largest k with
+// (2000 + k + 1) / 10000 <= m, 499, the white point the smallest with
+// (2000 + k + 1) / 10000 > 1 - m / 4, 7374; the source's pixels of the top
+// fifth are mapped all the same. Without the picture to measure on the
+// operator is the plain one.
+TEST_F(WeighedBWTest, PointsAreMeasuredOnTheGivenPictureAndEveryPixelIsMapped) {
+  const Samples ramp = Picture(100, 100, [](int x, int y) {
+    const uint16_t v = static_cast<uint16_t>(y * 100 + x);
+    return RGB{v, v, v};
+  });
+  Samples measured = ramp;
+  std::fill(measured.begin() + 3 * 8000, measured.end(), static_cast<uint16_t>(0));
+  for (bool half : {false, true}) {
+    SCOPED_TRACE(half ? "half" : "full");
+    const auto measuring = [&](const unsigned short *on, MP_Params *after) {
+      Samples src = ramp, dst(ramp.size(), 7);
+      *after = rec(1.0f);
+      const int r = half ? MP_calcPixelHalfWeighedBWMeasuredOn(100, 100, src.data(), dst.data(), after, on)
+                         : MP_calcPixelWeighedBWMeasuredOn(100, 100, src.data(), dst.data(), after, on);
+      EXPECT_EQ(r, MP_SUCCESS);
+      return dst;
+    };
+    MP_Params after{};
+    const Samples out = measuring(measured.data(), &after);
+    EXPECT_FLOAT_EQ(after.lummin, 499 / 65535.0f);
+    EXPECT_FLOAT_EQ(after.lummax, 7374 / 65535.0f);
+    if (!half) {
+      EXPECT_EQ(out[3 * 499], 0);
+      EXPECT_GE(out[3 * 7374], 65535 - 4);
+      EXPECT_EQ(out[3 * 9000], 65535) << "a pixel of the part measured otherwise is mapped all the same";
+      EXPECT_NEAR(out[3 * 3937], 32767, 8);
+    }
+    const Samples plain = run(half ? kHalf : kFull, 100, 100, ramp, rec(1.0f));
+    EXPECT_EQ(measuring(nullptr, &after), plain) << "measured on the source itself";
   }
 }
 
