@@ -231,6 +231,14 @@ float SSeriesLight::ratio(const CExposure *e) const {
 
 const float *SSeriesLight::linear() const { return MP_MovedLightTable(encoding, gamma); }
 
+bool SSeriesLight::map(const CExposureSeries &series, const CExposure &master, const CExposure *e,
+                       SMovedLightMap &out) const {
+  const float r = ratio(e);
+  if (r == 0.0f || !PreviewsFit(series, &master) || !PreviewsFit(series, e)) return false;
+  return MP_MovedLightMatched(master.ImagePrev, e->ImagePrev, series.WidthPrev, series.HeightPrev,
+                              SampleStep(series.WidthPrev, series.HeightPrev), r, linear(), out);
+}
+
 SSeriesLight SeriesPreviewLight(const CExposureSeries &series, const CExposure &master) {
   SSeriesLight light;
   light.gamma = MP_UI_GetGamma();
@@ -276,15 +284,14 @@ double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
   const short *curve = MP_GetSignedCurveTable();
   const int step = SampleStep(w, h);
   const SSeriesLight light = SeriesPreviewLight(series, *master);
-  const float *linear = light.linear();
+  SMovedLightMap map;
   double residue = 0.0;
   long samples = 0;
   for (const CExposure *e : series.Exposures) {
     const unsigned short *image = fullSize ? e->Image : e->ImagePrev;
     const short *ghost = fullSize ? e->ManualWeightMap : e->ManualWeightMapPrev;
     if (e->WeightMapPrev == nullptr || image == nullptr || (fullSize && (e->Width != w || e->Height != h))) continue;
-    const float ratio = e->Active ? light.ratio(e) : 0.0f;
-    if (ratio == 0.0f) continue;
+    if (!e->Active || !light.map(series, *master, e, map)) continue;
     for (int y = 0; y < h; y += step)
       for (int x = 0; x < w; x += step) {
         const size_t i = static_cast<size_t>(y) * w + x;
@@ -292,10 +299,10 @@ double SeriesGhostResidue(const CExposureSeries &series, bool fullSize) {
         const unsigned short ta = MP_BrightestChannel(a);
         if (ta < kMovedWellLow || ta > kMovedWellHigh) continue;
         ++samples;
-        const double difference = MP_MovedLightDifference(a, image + i * 3, ratio, linear);
+        const double difference = MP_MovedLightDifference(a, image + i * 3, map);
         // Moved as the detection tells it: an edge a pixel off, a sample's
         // grain or a neighbour's clipped light is no copy.
-        if (difference < kMovedLight || !MP_MovedLightAt(masterImage, image, w, h, x, y, ratio, linear)) continue;
+        if (difference < kMovedLight || !MP_MovedLightAt(masterImage, image, w, h, x, y, map)) continue;
         // The merge weight of the last merge: the preview's, read at the
         // same place of the picture for a full-size sample.
         const size_t p = fullSize ? static_cast<size_t>(static_cast<long long>(y) * hp / h) * wp +
@@ -322,10 +329,9 @@ std::vector<double> SeriesStillBrightness(const CExposureSeries &series) {
   std::vector<int> judged(kCells * kCells, 0), moved(kCells * kCells, 0);
   const int previewStep = SampleStep(wp, hp);
   const SSeriesLight light = SeriesPreviewLight(series, *master);
-  const float *linear = light.linear();
+  SMovedLightMap map;
   for (const CExposure *e : series.Exposures) {
-    const float ratio = e->Active ? light.ratio(e) : 0.0f;
-    if (ratio == 0.0f) continue;
+    if (!e->Active || !light.map(series, *master, e, map)) continue;
     for (int y = 0; y < hp; y += previewStep)
       for (int x = 0; x < wp; x += previewStep) {
         const size_t i = static_cast<size_t>(y) * wp + x;
@@ -335,7 +341,7 @@ std::vector<double> SeriesStillBrightness(const CExposureSeries &series) {
         if ((ta < kMovedWellLow || ta > kMovedWellHigh) && (tb < kMovedWellLow || tb > kMovedWellHigh)) continue;
         const size_t cell = static_cast<size_t>(y * kCells / hp) * kCells + static_cast<size_t>(x * kCells / wp);
         ++judged[cell];
-        if (MP_MovedLightAt(master->ImagePrev, e->ImagePrev, wp, hp, x, y, ratio, linear)) ++moved[cell];
+        if (MP_MovedLightAt(master->ImagePrev, e->ImagePrev, wp, hp, x, y, map)) ++moved[cell];
       }
   }
   // The merge changes the picture around what it takes from fewer

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct FIBITMAP;
+struct SMovedLightMap;
 class CExposure;
 class CExposureSeries;
 
@@ -63,6 +64,10 @@ struct SSeriesLight {
   float ratio(const CExposure *e) const;
   // The 16-bit levels as linear light under the curve (engine/merge/moved_light.h).
   const float *linear() const;
+  // How the levels of the exposure `e` map onto the master's light, read
+  // from the two previews (MP_MovedLightMatched); false where its ratio is
+  // 0 or a preview does not fit the series.
+  bool map(const CExposureSeries &series, const CExposure &master, const CExposure *e, SMovedLightMap &out) const;
 };
 SSeriesLight SeriesPreviewLight(const CExposureSeries &series, const CExposure &master);
 

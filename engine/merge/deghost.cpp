@@ -70,17 +70,33 @@ int WindowSizeCount(int method) {
   return 0;
 }
 
-// The median of the second differences counted in `counts` (value k
-// standing for [k - 0.5, k + 0.5], 0 for [0, 0.5]) as a noise deviation:
-// Gaussian noise of sigma s gives a median of 1.652 s. Read between the
-// integer values, so a noise of a level or less is not lost to rounding.
+// The noise deviation of the second differences counted in `counts` (value
+// k standing for [k - 0.5, k + 0.5]): Gaussian noise of sigma s gives
+// differences of sigma sqrt(6) s, whose absolute values have a median of
+// 1.652 s. Read between the integer values, so a noise of a level or less
+// is not lost to rounding. Where more than half of the differences are 0,
+// the noise is the one that rounds that share to 0 (|d| < 0.5 with
+// probability erf(0.5 / (sqrt(12) s))), which meets the median at a share
+// of one half and is 0 where every difference is: a noise-free plane has no
+// noise.
 double MedianNoise(const std::vector<int> &counts, long long n) {
   const double half = static_cast<double>(n) / 2.0;
+  if (!counts.empty() && counts[0] >= half) {
+    const double share = static_cast<double>(counts[0]) / static_cast<double>(n);
+    if (share >= 1.0) return 0.0;
+    // erf(t) = share by halving (erf rises).
+    double lo = 0.0, hi = 6.0;
+    for (int i = 0; i < 48; ++i) {
+      const double t = 0.5 * (lo + hi);
+      (std::erf(t) < share ? lo : hi) = t;
+    }
+    return 0.5 / (std::sqrt(12.0) * 0.5 * (lo + hi));
+  }
   long long below = 0;
   for (size_t k = 0; k < counts.size(); ++k) {
     if (below + counts[k] >= half) {
-      const double from = k == 0 ? 0.0 : static_cast<double>(k) - 0.5, width = k == 0 ? 0.5 : 1.0;
-      return (from + width * (half - static_cast<double>(below)) / static_cast<double>(counts[k])) / 1.652;
+      const double from = static_cast<double>(k) - 0.5;
+      return (from + (half - static_cast<double>(below)) / static_cast<double>(counts[k])) / 1.652;
     }
     below += counts[k];
   }
@@ -506,7 +522,15 @@ int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int 
   const long long pixels = static_cast<long long>(previewWidth) * previewHeight;
   auto *moved = static_cast<unsigned char *>(HeapAlloc(static_cast<uint64_t>(pixels)));
   if (!moved) return -1;
-  const float *linear = MP_MovedLightTable(encoding, gamma);
+  // How the exposure's levels map onto the master's, read from the two
+  // previews on about 250,000 samples.
+  SMovedLightMap map;
+  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixels) / 250000.0)));
+  if (!MP_MovedLightMatched(masterImage, previewImage, previewWidth, previewHeight, step, ratio,
+                            MP_MovedLightTable(encoding, gamma), map)) {
+    HeapFree(moved);
+    return -1;
+  }
   for (int y = 0; y < previewHeight; ++y)
     for (int x = 0; x < previewWidth; ++x) {
       const long long i = static_cast<long long>(y) * previewWidth + x;
@@ -515,7 +539,7 @@ int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int 
       if ((ta < kMovedWellLow || ta > kMovedWellHigh) && (tb < kMovedWellLow || tb > kMovedWellHigh))
         moved[i] = 2;
       else
-        moved[i] = MP_MovedLightAt(masterImage, previewImage, previewWidth, previewHeight, x, y, ratio, linear) ? 1 : 0;
+        moved[i] = MP_MovedLightAt(masterImage, previewImage, previewWidth, previewHeight, x, y, map) ? 1 : 0;
     }
   const float e0 = (MP_UI_GetDeGhostLocal() != 0 ? 0.18f : 0.14f) - 0.06f * strength;
   const bool found = PaintGhostBlocks(previewWidth, previewHeight, fullWidth, fullHeight, moved, previewMap, fullMap,

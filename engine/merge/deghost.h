@@ -14,8 +14,8 @@
 // In a noisy picture a value within two noise deviations (and a level) of
 // its quantile is excluded too, the noise read from the second differences
 // along the rows of the calmest fifth of the picture, so that a camera's
-// grain alone never classes a pixel; a clean picture is classed by the
-// quantiles alone.
+// grain alone never classes a pixel; a clean picture (every second
+// difference 0 there: no noise) is classed by the quantiles alone.
 
 // Global class bitmap of an RGB48 picture; writes the 45 % and 55 %
 // quantiles as fractions into the non-null out-pointers. Null pictures or
@@ -45,10 +45,13 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
                    short *fullMap, float strength, float exponentSlider, float minimumSlider, int gradientFlags);
 
 // The same block search and painting on the light of one exposure against
-// the master's (both preview RGB48 pictures, `ratio` the exposure's light
-// over the master's, both read with the radiance merge's `encoding` and
-// `gamma` of engine/merge/linear_radiance.h): a pixel differs where the
-// exposure, scaled back, departs from the master like a moved object, also
+// the master's (both preview RGB48 pictures; the master read with the
+// radiance merge's `encoding` and `gamma` of engine/merge/linear_radiance.h,
+// the exposure through how its levels map onto the master's, read from the
+// two pictures and starting from `ratio`, the exposure's light over the
+// master's: MP_MovedLightMatched in engine/merge/moved_light.h, so that a
+// camera's picture style is no movement): a pixel differs where the
+// exposure, read so, departs from the master like a moved object, also
 // from the master's neighbours and the master from the exposure's
 // (MP_MovedLightAt in engine/merge/moved_light.h), and cannot be judged
 // where both are clipped or black. It finds what the
@@ -56,7 +59,7 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
 // ground, whose pixels both bitmaps exclude when the preview is smooth (a
 // 24-megapixel picture scaled to a megapixel), so that only its outline was
 // found and its copies stayed. Returns as MP_CalcDeGhost; 0 for a ratio that
-// is not positive.
+// is not positive, -1 also without memory for the map.
 int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                         const unsigned short *previewImage, const unsigned short *masterImage, float ratio,
                         short *previewMap, short *fullMap, float strength, float exponentSlider, float minimumSlider,

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "engine/merge/linear_radiance.h"
@@ -36,46 +37,224 @@ const float *MP_MovedLightTable(int encoding, float gamma) {
   return table->data();
 }
 
+bool MP_MovedLightScaled(float ratio, const float *linear, SMovedLightMap &map) {
+  map.exposure.clear();
+  map.master = nullptr;
+  if (!(ratio > 0.0f) || !std::isfinite(ratio)) return false;
+  if (!linear) linear = SrgbTable();
+  try {
+    map.exposure.resize(3 * 65536);
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  map.master = linear;
+  for (int c = 0; c < 3; ++c)
+    for (int v = 0; v < 65536; ++v) map.exposure[static_cast<size_t>(c) * 65536 + v] = linear[v] / ratio;
+  return true;
+}
+
 namespace {
 
-// One channel's difference between the master's value and the exposure's,
-// 0 where the clip rules leave the channel out.
-inline double ChannelDifference(unsigned short master, unsigned short sample, float ratio, const float *linear) {
-  const float wellHigh = linear[kMovedWellHigh], wellLow = linear[kMovedWellLow];
-  const float expected = linear[master] * ratio;
-  if (sample >= kMovedWellHigh && expected >= 0.9f * wellHigh) return 0.0;
-  if (sample <= kMovedWellLow && expected <= 1.1f * wellLow) return 0.0;
-  // The same the other way round: the master clipped (or black) where the
-  // exposure's light, scaled back, would have clipped it too.
-  const float returned = linear[sample] / ratio;
-  if (master >= kMovedWellHigh && returned >= 0.9f * wellHigh) return 0.0;
-  if (master <= kMovedWellLow && returned <= 1.1f * wellLow) return 0.0;
-  return std::fabs(returned - linear[master]) / (linear[master] + 0.01);
-}
-
-// Each channel's difference (0 for a channel `mask` leaves out, bit c for
-// channel c, or one the clip rules leave out).
-void ChannelDifferences(const unsigned short *master, const unsigned short *sample, float ratio, const float *linear,
-                        int mask, double out[3]) {
-  for (int c = 0; c < 3; ++c)
-    out[c] = (mask & (1 << c)) ? ChannelDifference(master[c], sample[c], ratio, linear) : 0.0;
-}
-
-// The difference over the channels `mask` keeps, averaged over all three.
-double MaskedDifference(const unsigned short *master, const unsigned short *sample, float ratio, const float *linear,
-                        int mask) {
-  double d[3];
-  ChannelDifferences(master, sample, ratio, linear, mask, d);
-  return (d[0] + d[1] + d[2]) / 3.0;
-}
+constexpr int kMappedBins = 256;
+// The correction of the scaled light is held within a factor of this
+// either way.
+constexpr double kLargestCorrection = 1.3862943611198906;  // ln 4
+// The running median of the corrections reaches this many bins either way.
+constexpr int kMedianReach = 4;
 
 inline bool OutOfRange(unsigned short v) { return v >= kMovedWellHigh || v <= kMovedWellLow; }
 
+// Corrects one channel's scaled light (`scaled`, 65536 entries) by the
+// matched histograms of the exposure's and the master's levels.
+void MatchChannel(const std::vector<int> &exposureCounts, const std::vector<int> &masterCounts, long long n,
+                  const float *linear, float *scaled) {
+  // Per 256th of the exposure's levels: its samples, their mean level and
+  // mean scaled light; the master's mean light over the same ranks and how
+  // many of those ranks are clipped or black.
+  struct Bin {
+    long long count = 0;
+    double level = 0.0, light = 0.0, master = 0.0;
+    long long outside = 0;
+  };
+  std::vector<Bin> bins(kMappedBins);
+  for (int v = 0; v < 65536; ++v) {
+    const int k = exposureCounts[static_cast<size_t>(v)];
+    if (k == 0) continue;
+    Bin &b = bins[static_cast<size_t>(v >> 8)];
+    b.count += k;
+    b.level += static_cast<double>(v) * k;
+    b.light += static_cast<double>(scaled[v]) * k;
+  }
+  int level = 0;
+  long long left = masterCounts[0];
+  for (Bin &b : bins) {
+    long long need = b.count;
+    while (need > 0 && level < 65536) {
+      if (left == 0) {
+        if (++level >= 65536) break;
+        left = masterCounts[static_cast<size_t>(level)];
+        continue;
+      }
+      const long long take = std::min(need, left);
+      b.master += static_cast<double>(linear[level]) * take;
+      if (OutOfRange(static_cast<unsigned short>(level))) b.outside += take;
+      need -= take;
+      left -= take;
+    }
+  }
+  // The corrections where both pictures measure the light.
+  const long long fewest = std::max<long long>(8, n / 2000);
+  std::vector<double> correction(kMappedBins, 0.0), position(kMappedBins, 0.0);
+  std::vector<char> measured(kMappedBins, 0);
+  for (int k = 0; k < kMappedBins; ++k) {
+    const Bin &b = bins[static_cast<size_t>(k)];
+    if (b.count < fewest || b.outside * 20 > b.count) continue;
+    const double mean = b.level / static_cast<double>(b.count);
+    if (mean <= kMovedWellLow || mean >= kMovedWellHigh || !(b.light > 0.0) || !(b.master > 0.0)) continue;
+    measured[static_cast<size_t>(k)] = 1;
+    correction[static_cast<size_t>(k)] = std::log(b.master / b.light);
+    position[static_cast<size_t>(k)] = mean;
+  }
+  std::vector<double> anchorAt, anchor;
+  std::vector<double> window;
+  for (int k = 0; k < kMappedBins; ++k) {
+    if (!measured[static_cast<size_t>(k)]) continue;
+    window.clear();
+    for (int j = std::max(0, k - kMedianReach); j <= std::min(kMappedBins - 1, k + kMedianReach); ++j)
+      if (measured[static_cast<size_t>(j)]) window.push_back(correction[static_cast<size_t>(j)]);
+    std::sort(window.begin(), window.end());
+    const size_t m = window.size();
+    const double median = m % 2 ? window[m / 2] : 0.5 * (window[m / 2 - 1] + window[m / 2]);
+    anchorAt.push_back(position[static_cast<size_t>(k)]);
+    anchor.push_back(std::clamp(median, -kLargestCorrection, kLargestCorrection));
+  }
+  // Where the exposure leaves its well-exposed levels: the master's light
+  // at the rank its first sample at kMovedWellHigh takes (and its last at
+  // kMovedWellLow), which the clip rules read, measured there and not
+  // carried on from the levels below.
+  long long below = 0, notAbove = 0;
+  for (int v = 0; v < 65536; ++v) {
+    if (v < kMovedWellHigh) below += exposureCounts[static_cast<size_t>(v)];
+    if (v <= kMovedWellLow) notAbove += exposureCounts[static_cast<size_t>(v)];
+  }
+  const auto masterLevelAt = [&](long long rank) {
+    long long sum = 0;
+    for (int v = 0; v < 65536; ++v) {
+      sum += masterCounts[static_cast<size_t>(v)];
+      if (sum > rank) return v;
+    }
+    return 65535;
+  };
+  const auto edge = [&](long long rank, int at) {
+    const int m = masterLevelAt(rank);
+    if (OutOfRange(static_cast<unsigned short>(m)) || !(scaled[at] > 0.0f) || !(linear[m] > 0.0f)) return false;
+    const double c = std::clamp(std::log(static_cast<double>(linear[m]) / scaled[at]), -kLargestCorrection,
+                                kLargestCorrection);
+    if (at == kMovedWellLow) {
+      while (!anchorAt.empty() && anchorAt.front() <= at) anchorAt.erase(anchorAt.begin()), anchor.erase(anchor.begin());
+      anchorAt.insert(anchorAt.begin(), at), anchor.insert(anchor.begin(), c);
+    } else {
+      while (!anchorAt.empty() && anchorAt.back() >= at) anchorAt.pop_back(), anchor.pop_back();
+      anchorAt.push_back(at), anchor.push_back(c);
+    }
+    return true;
+  };
+  if (n - below >= fewest && below >= fewest) edge(below, kMovedWellHigh);
+  if (notAbove >= fewest && n - notAbove >= fewest) edge(notAbove - 1, kMovedWellLow);
+  if (anchor.empty()) return;
+  size_t next = 0;
+  for (int v = 0; v < 65536; ++v) {
+    while (next < anchorAt.size() && anchorAt[next] <= v) ++next;
+    double c;
+    if (next == 0)
+      c = anchor.front();
+    else if (next == anchorAt.size())
+      c = anchor.back();
+    else {
+      const double t = (v - anchorAt[next - 1]) / (anchorAt[next] - anchorAt[next - 1]);
+      c = anchor[next - 1] + t * (anchor[next] - anchor[next - 1]);
+    }
+    scaled[v] = static_cast<float>(scaled[v] * std::exp(c));
+  }
+}
+
 }  // namespace
+
+bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *image, int width, int height, int step,
+                          float ratio, const float *linear, SMovedLightMap &map) {
+  if (!master || !image || width <= 0 || height <= 0) {
+    map.exposure.clear();
+    map.master = nullptr;
+    return false;
+  }
+  if (!MP_MovedLightScaled(ratio, linear, map)) return false;
+  step = std::max(1, step);
+  std::vector<int> exposureCounts, masterCounts;
+  try {
+    exposureCounts.resize(65536);
+    masterCounts.resize(65536);
+  } catch (const std::bad_alloc &) {
+    map.exposure.clear();
+    map.master = nullptr;
+    return false;
+  }
+  for (int c = 0; c < 3; ++c) {
+    std::fill(exposureCounts.begin(), exposureCounts.end(), 0);
+    std::fill(masterCounts.begin(), masterCounts.end(), 0);
+    long long n = 0;
+    for (int y = 0; y < height; y += step) {
+      const long long row = static_cast<long long>(y) * width;
+      for (int x = 0; x < width; x += step) {
+        const long long at = 3 * (row + x) + c;
+        ++exposureCounts[image[at]];
+        ++masterCounts[master[at]];
+        ++n;
+      }
+    }
+    MatchChannel(exposureCounts, masterCounts, n, map.master, map.exposure.data() + static_cast<size_t>(c) * 65536);
+  }
+  return true;
+}
+
+namespace {
+
+// One channel's difference between the master's value and the exposure's,
+// both as the master's light (`own` the master's curve, `mapped` the
+// exposure's channel), 0 where the clip rules leave the channel out.
+inline double ChannelDifference(unsigned short master, unsigned short sample, const float *own, const float *mapped) {
+  const float light = own[master], returned = mapped[sample];
+  // The exposure clipped (or black) where the master's light would have
+  // clipped it too.
+  if (sample >= kMovedWellHigh && light >= 0.9f * mapped[kMovedWellHigh]) return 0.0;
+  if (sample <= kMovedWellLow && light <= 1.1f * mapped[kMovedWellLow]) return 0.0;
+  // The same the other way round.
+  if (master >= kMovedWellHigh && returned >= 0.9f * own[kMovedWellHigh]) return 0.0;
+  if (master <= kMovedWellLow && returned <= 1.1f * own[kMovedWellLow]) return 0.0;
+  return std::fabs(returned - light) / (light + 0.01);
+}
+
+// The difference over the channels `mask` keeps (bit c for channel c),
+// averaged over all three.
+double MaskedDifference(const unsigned short *master, const unsigned short *sample, const SMovedLightMap &map,
+                        int mask) {
+  double d = 0.0;
+  for (int c = 0; c < 3; ++c)
+    if (mask & (1 << c)) d += ChannelDifference(master[c], sample[c], map.master, map.channel(c));
+  return d / 3.0;
+}
+
+}  // namespace
+
+double MP_MovedLightDifference(const unsigned short *master, const unsigned short *sample, const SMovedLightMap &map) {
+  if (!map.master || map.exposure.size() != 3 * 65536) return 0.0;
+  return MaskedDifference(master, sample, map, 7);
+}
 
 double MP_MovedLightDifference(const unsigned short *master, const unsigned short *sample, float ratio,
                                const float *linear) {
-  return MaskedDifference(master, sample, ratio, linear ? linear : SrgbTable(), 7);
+  SMovedLightMap map;
+  if (!MP_MovedLightScaled(ratio, linear, map)) return 0.0;
+  return MaskedDifference(master, sample, map, 7);
 }
 
 namespace {
@@ -83,7 +262,7 @@ namespace {
 // The rest of the test, for a pixel whose own samples differ: most do not,
 // and their test stays short.
 [[gnu::noinline]] bool MovedAfterAll(const unsigned short *master, const unsigned short *image, int width,
-                                     int height, int x, int y, float ratio, const float *linear) {
+                                     int height, int x, int y, const SMovedLightMap &map) {
   const long long at = static_cast<long long>(y) * width + x;
   const unsigned short *sample = image + 3 * at, *own = master + 3 * at;
   const int y0 = std::max(0, y - 1), y1 = std::min(height - 1, y + 1);
@@ -104,7 +283,7 @@ namespace {
         }
       }
   }
-  if (mask != 7 && MaskedDifference(own, sample, ratio, linear, mask) < kMovedLight) return false;
+  if (mask != 7 && MaskedDifference(own, sample, map, mask) < kMovedLight) return false;
   // Either sample matching what the other picture holds round it is no
   // movement: an edge a pixel off, or one mixed differently into a pixel
   // (the preview's scaling averages encoded levels, not light). A channel
@@ -120,19 +299,21 @@ namespace {
     for (int c = 0; c < 3; ++c) {
       if (!(mask & (1 << c))) continue;
       const bool wellExposed = !OutOfRange(sample[c]) && !OutOfRange(own[c]);
+      const float *mapped = map.channel(c);
+      // The other picture's light.
+      const float *light = fromMaster ? mapped : map.master;
       double nearest = 1e30;
       float lo = 1e30f, hi = 0.0f;
       for (int yy = y0; yy <= y1 && nearest > 0.0; ++yy)
         for (int xx = x0; xx <= x1; ++xx) {
           const unsigned short *n = other + 3 * (static_cast<long long>(yy) * width + xx);
-          const double d = fromMaster ? ChannelDifference(from[c], n[c], ratio, linear)
-                                      : ChannelDifference(n[c], from[c], ratio, linear);
+          const double d = fromMaster ? ChannelDifference(from[c], n[c], map.master, mapped)
+                                      : ChannelDifference(n[c], from[c], map.master, mapped);
           nearest = std::min(nearest, d);
-          lo = std::min(lo, linear[n[c]]), hi = std::max(hi, linear[n[c]]);
+          lo = std::min(lo, light[n[c]]), hi = std::max(hi, light[n[c]]);
         }
       if (wellExposed && nearest > 0.0) {
-        // In the other picture's light.
-        const float v = fromMaster ? linear[from[c]] * ratio : linear[from[c]] / ratio;
+        const float v = fromMaster ? map.master[from[c]] : mapped[from[c]];
         if (v >= lo && v <= hi) nearest = 0.0;
       }
       difference += nearest;
@@ -146,13 +327,12 @@ namespace {
 }  // namespace
 
 bool MP_MovedLightAt(const unsigned short *master, const unsigned short *image, int width, int height, int x, int y,
-                     float ratio, const float *linear) {
-  if (!linear) linear = SrgbTable();
+                     const SMovedLightMap &map) {
   const long long at = static_cast<long long>(y) * width + x;
   const unsigned short *sample = image + 3 * at, *own = master + 3 * at;
-  const double d0 = ChannelDifference(own[0], sample[0], ratio, linear),
-               d1 = ChannelDifference(own[1], sample[1], ratio, linear),
-               d2 = ChannelDifference(own[2], sample[2], ratio, linear);
+  const double d0 = ChannelDifference(own[0], sample[0], map.master, map.channel(0)),
+               d1 = ChannelDifference(own[1], sample[1], map.master, map.channel(1)),
+               d2 = ChannelDifference(own[2], sample[2], map.master, map.channel(2));
   if ((d0 + d1 + d2) / 3.0 < kMovedLight) return false;
-  return MovedAfterAll(master, image, width, height, x, y, ratio, linear);
+  return MovedAfterAll(master, image, width, height, x, y, map);
 }

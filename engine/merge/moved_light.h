@@ -1,11 +1,15 @@
 #pragma once
 // Whether a sample of an exposure shows what the master's sample at the same
-// place shows: both read as linear light through the curve the radiance
-// merge reads the series with (engine/merge/linear_radiance.h: the sRGB
-// curve as cameras write, or the display gamma), the exposure's scaled back
-// by its light over the master's. Two exposures of a still scene differ by a
-// few per cent (noise, the camera's curve); an object that moved between
-// them by far more.
+// place shows: both read as the master's linear light, the master's through
+// the curve the radiance merge reads the series with
+// (engine/merge/linear_radiance.h: the sRGB curve as cameras write, or the
+// display gamma), the exposure's through how its levels map onto the
+// master's (SMovedLightMap). Two exposures of a still scene differ only by
+// a rising mapping of their levels, per channel, whatever curve the camera
+// wrote them with; an object that moved between them departs from it by
+// far more.
+
+#include <vector>
 
 // 16-bit levels between which a sample's brightest channel is well exposed.
 inline constexpr unsigned short kMovedWellLow = static_cast<unsigned short>(0.05 * 65535);
@@ -19,19 +23,55 @@ inline constexpr double kMovedLight = 0.25;
 // gamma that is not positive reads as sRGB.
 const float *MP_MovedLightTable(int encoding, float gamma);
 
-// How far the RGB48 sample `sample` lies from the master's `master` once
-// scaled by `ratio` (the exposure's light over the master's), relative to the
-// master's light and averaged over the channels, both read through
-// `linear` (MP_MovedLightTable; null: the sRGB curve). A channel the
-// exposure clipped (or lost in its black) differs only where the master's
-// light would not have clipped there (or gone black) too, and one the master
-// clipped (or lost) only where the exposure's light, scaled back, would not
-// have.
+// How the 16-bit levels of one exposure and of the master read as the
+// master's light: `master` the master's curve (MP_MovedLightTable), and for
+// each channel c and level v of the exposure the master's light it shows at
+// exposure[c * 65536 + v].
+struct SMovedLightMap {
+  const float *master = nullptr;
+  std::vector<float> exposure;
+  const float *channel(int c) const { return exposure.data() + static_cast<long long>(c) * 65536; }
+};
+
+// The map of an exposure whose light is `ratio` times the master's under
+// the same curve `linear` (null: sRGB): the exposure's light divided by
+// `ratio`. False, the map emptied, for a ratio that is not positive and
+// finite or without memory.
+bool MP_MovedLightScaled(float ratio, const float *linear, SMovedLightMap &map);
+
+// The map read from the two RGB48 pictures (width x height, every `step`-th
+// sample of every `step`-th row), starting from the scaled one: the same
+// share of the picture holds the same light in both (the pictures'
+// cumulative histograms matched per channel, as a camera's response is read
+// from two exposures). For each 256th of the exposure's levels the master's
+// mean light over the ranks its samples take is set against their scaled
+// light; a 256th with fewer than a 2000th of the samples, or whose levels
+// or the master's ranks lie clipped or black, tells nothing. The
+// correction is the median of the neighbouring 256ths' (four either way),
+// held within a factor of 4 either way (an object alone in its levels says
+// nothing of the curve), measured again where the exposure leaves its
+// well-exposed levels (the master's light at that rank, which the clip
+// rules read), followed between the levels measured and carried on flat
+// beyond them. False as MP_MovedLightScaled, or for a null picture or a
+// size that is not positive.
+bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *image, int width, int height, int step,
+                          float ratio, const float *linear, SMovedLightMap &map);
+
+// How far the RGB48 sample `sample` lies from the master's `master`, both
+// read as the master's light through `map`, relative to the master's light
+// and averaged over the channels. A channel the exposure clipped (or lost
+// in its black) differs only where the master's light would not have
+// clipped there (or gone black) in the exposure too, and one the master
+// clipped (or lost) only where the exposure's light would not have in the
+// master.
+double MP_MovedLightDifference(const unsigned short *master, const unsigned short *sample, const SMovedLightMap &map);
+// The same through the scaled map of `ratio` and `linear` (null: sRGB);
+// 0 for a ratio that is not positive.
 double MP_MovedLightDifference(const unsigned short *master, const unsigned short *sample, float ratio,
                                const float *linear = nullptr);
 
 // Whether the sample at (x, y) of the RGB48 picture `image` (width x
-// height) moved against the master's picture: it differs by kMovedLight or
+// height) moved against the master's picture, both read through `map`: it differs by kMovedLight or
 // more from the master's sample there and from each of its eight
 // neighbours, and the master's sample differs as much from each of the
 // exposure's neighbours, so that an edge a pixel off between the exposures
@@ -39,7 +79,7 @@ double MP_MovedLightDifference(const unsigned short *master, const unsigned shor
 // at (x, y) but clipped or black next to it in either picture is left out:
 // it holds some of its neighbour's clipped light.
 bool MP_MovedLightAt(const unsigned short *master, const unsigned short *image, int width, int height, int x, int y,
-                     float ratio, const float *linear = nullptr);
+                     const SMovedLightMap &map);
 
 // The brightest channel of an RGB48 sample.
 inline unsigned short MP_BrightestChannel(const unsigned short *p) {

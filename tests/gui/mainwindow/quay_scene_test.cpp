@@ -12,7 +12,8 @@
 // The still bracket (the walker-free frames as the series) gives the same
 // tone-mapped picture with Deghosting on and off, and after "Optimise
 // automatically", at 1200 x 800 and 3000 x 2000, from frames as they are and
-// through a camera's contrast curve.
+// through a camera's picture styles (contrast, shoulder, toe, a curve per
+// channel, smooth curves drawn from a seed).
 //
 // A skier crossing bright, partly clipped snow (tools/scenes/snow.py), the
 // skier removed by the deghosting: the rest of the tone-mapped save is the
@@ -39,6 +40,7 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -225,10 +227,14 @@ double DeckRoundTheMaster(const SavedPicture &p, const QuayTruth &truth) {
 // a render cut short is never taken for the scene. `scene` names the script
 // (quay, snow) and its truth file (quay_truth.json, snow_truth.json);
 // `size` is one of the script's sizes; with `cameraCurve` the frames go
-// through a camera's contrast curve.
-QString RenderedScene(const QString &scene, const QString &size, bool cameraCurve, QString *failure) {
+// through that picture style of the script (contrast, shoulder, toe,
+// channels, random:N).
+QString RenderedScene(const QString &scene, const QString &size, const QString &cameraCurve, QString *failure) {
+  QString style = cameraCurve;
+  style.replace(QLatin1Char(':'), QLatin1Char('_'));
   const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/scenes/") + scene +
-                         QStringLiteral("_") + size + (cameraCurve ? QStringLiteral("_camera_curve") : QString());
+                         QStringLiteral("_") + size +
+                         (cameraCurve.isEmpty() ? QString() : QStringLiteral("_camera_") + style);
   QDir().mkpath(QFileInfo(folder).path());
   QLockFile lock(folder + QStringLiteral(".lock"));
   lock.setStaleLockTime(0);
@@ -244,7 +250,7 @@ QString RenderedScene(const QString &scene, const QString &size, bool cameraCurv
                                                                             : QStringLiteral("python3");
   QStringList arguments = {QStringLiteral(LMV_SOURCE_DIR "/tools/scenes/") + scene + QStringLiteral(".py"), size,
                            staged};
-  if (cameraCurve) arguments << QStringLiteral("--camera-curve");
+  if (!cameraCurve.isEmpty()) arguments << QStringLiteral("--camera-curve") << cameraCurve;
   render.start(python, arguments);
   if (!render.waitForFinished(600000) || render.exitCode() != 0) {
     *failure = QStringLiteral("the scene was not rendered: ") + QString::fromLocal8Bit(render.readAllStandardError());
@@ -367,7 +373,11 @@ class QuayScene : public MainWindowTest::DeghostRoad {
       std::printf("quay %d x %d, %s: master %.3f of the walker's true excess, copies %s\n", w, h, name.c_str(),
                   l.master, Figures(l.copies, truth).c_str());
       SCOPED_TRACE(name);
-      EXPECT_GE(l.master, 0.8);
+      // The merge reads a picture style's frames with a fixed response, which
+      // scales the master's own light with a curve: the copies are judged
+      // as shares of the master there, the master itself on frames the
+      // response reads rightly.
+      if (cameraCurve.isEmpty() || cameraCurve == QStringLiteral("contrast")) EXPECT_GE(l.master, 0.8);
       for (size_t k = 0; k < l.copies.size(); ++k)
         if (k != kMaster) {
           EXPECT_LE(std::fabs(l.copies[k]), 0.05) << "x " << truth.movers[k].cx;
@@ -402,7 +412,8 @@ class QuayScene : public MainWindowTest::DeghostRoad {
   QString scene = QStringLiteral("quay");
   const char *sceneVariable = "LMV_QUAY_SCENE";
   QString sceneSize = QStringLiteral("3000x2000");
-  bool cameraCurve = false;
+  // A picture style of the script, none when empty.
+  QString cameraCurve;
 };
 
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
@@ -417,11 +428,34 @@ class QuayCameraCurve : public QuayScene {
  protected:
   QuayCameraCurve() {
     sceneSize = QStringLiteral("1200x800");
-    cameraCurve = true;
+    cameraCurve = QStringLiteral("contrast");
   }
 };
 
 TEST_F(QuayCameraCurve, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
+
+// The same through other picture styles: a vivid one with compressed
+// highlights, a punchy one with deepened shadows and a smooth curve per
+// channel drawn from a seed. The deghosting reads how the exposures map
+// onto each other, so no style's bend is taken for movement and the walker
+// is still removed.
+class QuayPictureStyle : public QuayScene, public ::testing::WithParamInterface<const char *> {
+ protected:
+  QuayPictureStyle() {
+    sceneSize = QStringLiteral("1200x800");
+    cameraCurve = QString::fromLatin1(GetParam());
+  }
+};
+
+TEST_P(QuayPictureStyle, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
+
+INSTANTIATE_TEST_SUITE_P(Quay, QuayPictureStyle, ::testing::Values("shoulder", "toe", "random:7"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                           std::string name;
+                           for (const char *c = info.param; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 // A tone-mapped save as the luma of its encoded values (0.2126, 0.7152,
 // 0.0722) in levels of 255, rows top first.
@@ -547,25 +581,26 @@ StillComparison CompareStill(const SavedPicture &onPicture, const SavedPicture &
 // moves, so the tone-mapped save with Deghosting on is the save without it,
 // at the picture's own size (the preview is the picture itself up to a
 // megapixel, noise and all) and at 3000 x 2000 (a smooth preview), from
-// frames as they are and from frames written through a camera's contrast
-// curve. "Optimise automatically" then ends no further from the picture
-// without deghosting than where it started.
+// frames as they are and from frames written through a camera's picture
+// styles, which no curve the merge assumes undoes: the deghosting reads how
+// the exposures map onto each other. "Optimise automatically" then ends no
+// further from the picture without deghosting than where it started.
 struct StillCase {
   const char *size;
-  bool cameraCurve;
+  const char *cameraCurve;  // a picture style of the script, "" for none
 };
 
 class StillBracket : public QuayScene, public ::testing::WithParamInterface<StillCase> {
  protected:
   StillBracket() {
     sceneSize = QString::fromLatin1(GetParam().size);
-    cameraCurve = GetParam().cameraCurve;
+    cameraCurve = QString::fromLatin1(GetParam().cameraCurve);
   }
   std::string name() const {
     return QStringLiteral("still %1 x %2%3")
         .arg(truth.width)
         .arg(truth.height)
-        .arg(cameraCurve ? QStringLiteral(", camera curve") : QString())
+        .arg(cameraCurve.isEmpty() ? QString() : QStringLiteral(", camera curve ") + cameraCurve)
         .toStdString();
   }
   StillComparison compare(const QString &on, const QString &off) {
@@ -604,10 +639,20 @@ TEST_P(StillBracket, DeghostingAndItsOptimisationLeaveThePictureAsItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
-                         ::testing::Values(StillCase{"1200x800", false}, StillCase{"1200x800", true},
-                                           StillCase{"3000x2000", false}, StillCase{"3000x2000", true}),
+                         ::testing::Values(StillCase{"1200x800", ""}, StillCase{"1200x800", "contrast"},
+                                           StillCase{"1200x800", "shoulder"}, StillCase{"1200x800", "toe"},
+                                           StillCase{"1200x800", "channels"}, StillCase{"1200x800", "random:7"},
+                                           StillCase{"1200x800", "random:23"}, StillCase{"3000x2000", ""},
+                                           StillCase{"3000x2000", "contrast"}, StillCase{"3000x2000", "shoulder"},
+                                           StillCase{"3000x2000", "toe"}, StillCase{"3000x2000", "channels"}),
                          [](const ::testing::TestParamInfo<StillCase> &info) {
-                           return std::string("Quay") + info.param.size + (info.param.cameraCurve ? "CameraCurve" : "");
+                           // The contrast style keeps the names its cases had.
+                           const std::string style = info.param.cameraCurve;
+                           std::string name = std::string("Quay") + info.param.size;
+                           if (style == "contrast") return name + "CameraCurve";
+                           for (const char c : style)
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
                          });
 
 // What lies round a removed mover against the same save of the mover-free
