@@ -72,12 +72,19 @@ void SumRows(TaskFuncParams p) {
 // a mover may have drawn the first gain away).
 //
 // Per round the gain is measured on a coarse grid of cells and in
-// brightness bands of the reference (half a stop each): per cell and band
-// the channel sums of the fusion and of the reference over the weighted
+// brightness bands of the reference (half a stop each): per cell, band and
+// channel the sums of the fusion and of the reference over the weighted
 // samples, spread over the reach of the mask's blur; where that finds too
 // little, over four times the reach, then over the whole picture. A pixel
-// reads the quotient between the cell centres and between the two bands
+// reads the quotients between the cell centres and between the two bands
 // nearest to its reference brightness.
+//
+// The gain is one per channel: the fusion mixes the colours of every
+// exposure, and where a camera's picture style bends each channel its own
+// way the exposures' colours differ, so the fusion's colour is not the
+// reference's. A pushed-out area takes the reference's channels times the
+// fusion's gain of each, the colour its surroundings have, not only their
+// brightness.
 class LocalGain {
  public:
   ~LocalGain() { HeapFree(m_gain); }
@@ -90,9 +97,9 @@ class LocalGain {
     m_cell = std::max(1, (std::max(width, height) + kCells - 1) / kCells);
     m_cols = (width + m_cell - 1) / m_cell;
     m_rows = (height + m_cell - 1) / m_cell;
-    const size_t planes = static_cast<size_t>(m_cols) * m_rows * kPlanes;
-    // Per band the sums of the fusion and of the reference, two spread
-    // copies of each and a scratch plane.
+    const size_t planes = static_cast<size_t>(m_cols) * m_rows * kPlanes * kChannels;
+    // Per band and channel the sums of the fusion and of the reference, two
+    // spread copies of each and a scratch plane.
     m_sums = static_cast<double *>(HeapAlloc((planes * 6 + static_cast<size_t>(m_cols) * m_rows) * sizeof(double)));
     m_gain = static_cast<float *>(HeapAlloc(planes * sizeof(float)));
     if (!m_sums || !m_gain) {
@@ -109,7 +116,10 @@ class LocalGain {
     for (const float tolerance : kAgreement)
       round(fused, step, cols, rows, reference, mask, width, reach,
             [&](const unsigned short *u, const unsigned short *q, int x, int y, float untouched) {
-              const float expected = static_cast<float>(q[0] + q[1] + q[2]) * at(x, y, q);
+              float g[kChannels];
+              at(x, y, q, g);
+              const float expected = static_cast<float>(q[0]) * g[0] + static_cast<float>(q[1]) * g[1] +
+                                     static_cast<float>(q[2]) * g[2];
               const float own = static_cast<float>(u[0] + u[1] + u[2]);
               const float off = expected > 0.0f ? (own - expected) / expected : (own > 0.0f ? 1.0f : 0.0f);
               return share(untouched) * std::max(0.0f, 1.0f - (off * off) / (tolerance * tolerance));
@@ -119,8 +129,8 @@ class LocalGain {
     return true;
   }
 
-  // The gain at a pixel whose reference pixel is `q`.
-  float at(int x, int y, const unsigned short *q) const {
+  // The gain of each channel at a pixel whose reference pixel is `q`.
+  void at(int x, int y, const unsigned short *q, float gain[3]) const {
     const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
     const float fy = std::clamp((static_cast<float>(y) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_rows - 1));
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
@@ -133,14 +143,16 @@ class LocalGain {
     const int b0 = clipped ? kClipped : static_cast<int>(position), b1 = clipped ? b0 : std::min(b0 + 1, kBands - 1);
     const float tb = position - static_cast<float>(static_cast<int>(position));
     const size_t cells = static_cast<size_t>(m_cols) * m_rows;
-    auto spatial = [&](int b) {
-      const float *g = m_gain + b * cells;
+    auto spatial = [&](int c, int b) {
+      const float *g = m_gain + (static_cast<size_t>(c) * kPlanes + b) * cells;
       const float top = g[y0 * m_cols + x0] * (1 - tx) + g[y0 * m_cols + x1] * tx;
       const float bottom = g[y1 * m_cols + x0] * (1 - tx) + g[y1 * m_cols + x1] * tx;
       return top * (1 - ty) + bottom * ty;
     };
-    return b0 == b1 ? spatial(b0) : spatial(b0) * (1 - tb) + spatial(b1) * tb;
+    for (int c = 0; c < kChannels; ++c)
+      gain[c] = b0 == b1 ? spatial(c, b0) : spatial(c, b0) * (1 - tb) + spatial(c, b1) * tb;
   }
+  static constexpr int kChannels = 3;
 
  private:
   static constexpr int kCells = 192;            // cells along the longer side at most
@@ -159,7 +171,9 @@ class LocalGain {
   void round(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
              const short *mask, int width, float reach, const Weigh &weigh) {
     const size_t cells = static_cast<size_t>(m_cols) * m_rows;
-    const size_t planes = cells * kPlanes;
+    // One plane per band and channel, channel by channel.
+    const size_t bandPlanes = cells * kPlanes;
+    const size_t planes = bandPlanes * kChannels;
     double *own = m_sums, *ref = m_sums + planes;
     double *ownNear = m_sums + 2 * planes, *refNear = m_sums + 3 * planes;
     double *ownFar = m_sums + 4 * planes, *refFar = m_sums + 5 * planes;
@@ -178,22 +192,26 @@ class LocalGain {
           const float w = weigh(u, q, x, y, untouched);
           if (w <= 0.0f) continue;
           const size_t c = planeOf(q) * cells + cellRow + x / m_cell;
-          own[c] += w * (u[0] + u[1] + u[2]);
-          ref[c] += w * (q[0] + q[1] + q[2]);
+          for (int k = 0; k < kChannels; ++k) {
+            own[c + k * bandPlanes] += w * u[k];
+            ref[c + k * bandPlanes] += w * q[k];
+          }
         }
       }
     });
-    double allOwn[kPlanes] = {}, allRef[kPlanes] = {}, everyOwn = 0, everyRef = 0;
-    for (int b = 0; b < kPlanes; ++b)
-      for (size_t c = 0; c < cells; ++c) {
-        allOwn[b] += own[b * cells + c], allRef[b] += ref[b * cells + c];
-        everyOwn += own[b * cells + c], everyRef += ref[b * cells + c];
-      }
-    const double overall = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
+    double allOwn[kChannels][kPlanes] = {}, allRef[kChannels][kPlanes] = {};
+    double everyOwn[kChannels] = {}, everyRef[kChannels] = {};
+    for (int k = 0; k < kChannels; ++k)
+      for (int b = 0; b < kPlanes; ++b)
+        for (size_t c = 0; c < cells; ++c) {
+          const size_t i = k * bandPlanes + b * cells + c;
+          allOwn[k][b] += own[i], allRef[k][b] += ref[i];
+          everyOwn[k] += own[i], everyRef[k] += ref[i];
+        }
     const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
     std::copy(own, own + 2 * planes, ownNear);
     std::copy(own, own + 2 * planes, ownFar);
-    for (int b = 0; b < kPlanes; ++b)
+    for (int b = 0; b < kPlanes * kChannels; ++b)
       for (double *plane : {ownNear, refNear, ownFar, refFar}) {
         const int radius = plane == ownFar || plane == refFar ? 4 * near : near;
         BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
@@ -203,19 +221,50 @@ class LocalGain {
     // thousandth of a cell's samples at the band's brightness (a thin lane
     // mark counts; a lone pixel among thousands does not).
     const double cellSamples = std::max(1.0, static_cast<double>(m_cell) * m_cell / (static_cast<double>(step) * step));
+    // How much a reach found is judged on the channels' sum, the light of
+    // the samples; a channel the reference holds none of takes the gain of
+    // the sum there.
+    const auto quotient = [](const double *o, const double *r, size_t i, size_t stride, int k, double otherwise) {
+      const double ownSum = o[i] + o[i + stride] + o[i + 2 * stride], refSum = r[i] + r[i + stride] + r[i + 2 * stride];
+      const size_t own = i + k * stride;
+      if (r[own] > 0 && o[own] > 0) return o[own] / r[own];
+      return ownSum > 0 && refSum > 0 ? ownSum / refSum : otherwise;
+    };
+    double overall[kChannels];
+    for (int k = 0; k < kChannels; ++k) {
+      const double ownSum = everyOwn[0] + everyOwn[1] + everyOwn[2], refSum = everyRef[0] + everyRef[1] + everyRef[2];
+      overall[k] = everyOwn[k] > 0 && everyRef[k] > 0 ? everyOwn[k] / everyRef[k]
+                   : ownSum > 0 && refSum > 0         ? ownSum / refSum
+                                                      : 1.0;
+    }
     for (int b = 0; b < kPlanes; ++b) {
       const double least = 0.001 * cellSamples * std::max(1.0, b == kClipped ? 196605.0 : bandFloor(b));
-      const double whole = allOwn[b] > 0 && allRef[b] > 0 ? allOwn[b] / allRef[b] : overall;
+      double whole[kChannels];
+      for (int k = 0; k < kChannels; ++k) {
+        const double ownSum = allOwn[0][b] + allOwn[1][b] + allOwn[2][b];
+        const double refSum = allRef[0][b] + allRef[1][b] + allRef[2][b];
+        whole[k] = allOwn[k][b] > 0 && allRef[k][b] > 0 ? allOwn[k][b] / allRef[k][b]
+                   : ownSum > 0 && refSum > 0           ? ownSum / refSum
+                                                        : overall[k];
+      }
       for (size_t c = 0; c < cells; ++c) {
-        const size_t k = b * cells + c;
+        const size_t i = b * cells + c;
+        const double farFound = refFar[i] + refFar[i + bandPlanes] + refFar[i + 2 * bandPlanes];
+        const double nearFound = refNear[i] + refNear[i + bandPlanes] + refNear[i + 2 * bandPlanes];
+        const double ownFarSum = ownFar[i] + ownFar[i + bandPlanes] + ownFar[i + 2 * bandPlanes];
+        const double ownNearSum = ownNear[i] + ownNear[i + bandPlanes] + ownNear[i + 2 * bandPlanes];
         // Each reach counts by how much it found (fully from ten times the
         // least), the rest from the wider one: no step where one runs dry.
-        const double far = refFar[k] > least && ownFar[k] > 0 ? ownFar[k] / refFar[k] : whole;
-        const double farShare = std::clamp(refFar[k] / (10.0 * least), 0.0, 1.0);
-        const double wide = farShare * far + (1.0 - farShare) * whole;
-        const double near = refNear[k] > least && ownNear[k] > 0 ? ownNear[k] / refNear[k] : wide;
-        const double nearShare = std::clamp(refNear[k] / (10.0 * least), 0.0, 1.0);
-        m_gain[k] = static_cast<float>(nearShare * near + (1.0 - nearShare) * wide);
+        const double farShare = std::clamp(farFound / (10.0 * least), 0.0, 1.0);
+        const double nearShare = std::clamp(nearFound / (10.0 * least), 0.0, 1.0);
+        for (int k = 0; k < kChannels; ++k) {
+          const double far =
+              farFound > least && ownFarSum > 0 ? quotient(ownFar, refFar, i, bandPlanes, k, whole[k]) : whole[k];
+          const double wide = farShare * far + (1.0 - farShare) * whole[k];
+          const double near =
+              nearFound > least && ownNearSum > 0 ? quotient(ownNear, refNear, i, bandPlanes, k, wide) : wide;
+          m_gain[i + k * bandPlanes] = static_cast<float>(nearShare * near + (1.0 - nearShare) * wide);
+        }
       }
     }
   }
@@ -411,14 +460,17 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
       }
       // Nothing pulls here: the pixel stays as the fusion made it.
       if (strength <= 0) continue;
-      const int sum = px[0] + px[1] + px[2];
-      if (sum <= 0) continue;
+      // A black pixel stays black.
+      if (px[0] + px[1] + px[2] <= 0) continue;
+      // Each channel toward the reference's times the fusion's gain of that
+      // channel: the tone and the colour the merge gives the surroundings.
       const unsigned short *rp = reference + 3 * i;
-      const int refSum = rp[0] + rp[1] + rp[2];
       const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
-      const float g = gain.at(static_cast<int>(i - y * width), static_cast<int>(y), rp);
-      const float l = (1.0f - a) + (static_cast<float>(refSum) * g / static_cast<float>(sum)) * a;
-      for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned short>(std::min(65535.0f, px[c] * l));
+      float g[3];
+      gain.at(static_cast<int>(i - y * width), static_cast<int>(y), rp, g);
+      for (int c = 0; c < 3; ++c)
+        px[c] = static_cast<unsigned short>(
+            std::clamp((1.0f - a) * px[c] + a * static_cast<float>(rp[c]) * g[c] + 0.5f, 0.0f, 65535.0f));
       if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
     }
   });
