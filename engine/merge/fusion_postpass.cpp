@@ -71,20 +71,25 @@ void SumRows(TaskFuncParams p) {
 // far from it and drops out; the first tolerance is wide, as ghosts around
 // a mover may have drawn the first gain away).
 //
-// Per round the gain is measured on a coarse grid of cells and in
-// brightness bands of the reference (half a stop each): per cell, band and
-// channel the sums of the fusion and of the reference over the weighted
-// samples, spread over the reach of the mask's blur; where that finds too
-// little, over four times the reach, then over the whole picture. A pixel
-// reads the quotients between the cell centres and between the two bands
-// nearest to its reference brightness.
+// Per round the gain is measured on a coarse grid of cells and in bands of
+// the reference (half a stop each): per cell and band the sums of the
+// fusion and of the reference over the weighted samples, spread over the
+// reach of the mask's blur; where that finds too little, over four times
+// the reach, then over the whole picture. A pixel reads the quotients
+// between the cell centres and between the two bands nearest to its
+// reference. Seven such parts are measured: the light (the channel sum in
+// bands of the reference's brightness), which the pull gives the pixel, and
+// each channel twice, in bands of the reference's brightness and in bands
+// of the reference's level of that channel.
 //
-// The gain is one per channel: the fusion mixes the colours of every
+// The channels tell the colour: the fusion mixes the colours of every
 // exposure, and where a camera's picture style bends each channel its own
 // way the exposures' colours differ, so the fusion's colour is not the
-// reference's. A pushed-out area takes the reference's channels times the
-// fusion's gain of each, the colour its surroundings have, not only their
-// brightness.
+// reference's, and a pushed-out area that kept the reference's colour at
+// the fusion's light would stand out (a red deck on a walker's path). Its
+// channels take the shares the fusion gives them round it. The fusion's
+// weights depend on the whole colour of a pixel, so neither reading holds
+// everywhere; where the two disagree, the pixel keeps its own colour.
 class LocalGain {
  public:
   ~LocalGain() { HeapFree(m_gain); }
@@ -97,8 +102,8 @@ class LocalGain {
     m_cell = std::max(1, (std::max(width, height) + kCells - 1) / kCells);
     m_cols = (width + m_cell - 1) / m_cell;
     m_rows = (height + m_cell - 1) / m_cell;
-    const size_t planes = static_cast<size_t>(m_cols) * m_rows * kPlanes * kChannels;
-    // Per band and channel the sums of the fusion and of the reference, two
+    const size_t planes = static_cast<size_t>(m_cols) * m_rows * kPlanes * kParts;
+    // Per part and band the sums of the fusion and of the reference, two
     // spread copies of each and a scratch plane.
     m_sums = static_cast<double *>(HeapAlloc((planes * 6 + static_cast<size_t>(m_cols) * m_rows) * sizeof(double)));
     m_gain = static_cast<float *>(HeapAlloc(planes * sizeof(float)));
@@ -112,14 +117,13 @@ class LocalGain {
     round(fused, step, cols, rows, reference, mask, width, reach,
           [&](const unsigned short *, const unsigned short *, int, int, float untouched) { return share(untouched); });
     // Then as much again by how closely a sample follows the last round's
-    // gain, more strictly each time.
+    // gain of the light, more strictly each time.
     for (const float tolerance : kAgreement)
       round(fused, step, cols, rows, reference, mask, width, reach,
             [&](const unsigned short *u, const unsigned short *q, int x, int y, float untouched) {
-              float g[kChannels];
+              float g[kParts];
               at(x, y, q, g);
-              const float expected = static_cast<float>(q[0]) * g[0] + static_cast<float>(q[1]) * g[1] +
-                                     static_cast<float>(q[2]) * g[2];
+              const float expected = static_cast<float>(q[0] + q[1] + q[2]) * g[kLight];
               const float own = static_cast<float>(u[0] + u[1] + u[2]);
               const float off = expected > 0.0f ? (own - expected) / expected : (own > 0.0f ? 1.0f : 0.0f);
               return share(untouched) * std::max(0.0f, 1.0f - (off * off) / (tolerance * tolerance));
@@ -129,41 +133,58 @@ class LocalGain {
     return true;
   }
 
-  // The gain of each channel at a pixel whose reference pixel is `q`.
-  void at(int x, int y, const unsigned short *q, float gain[3]) const {
+  // The gains at a pixel whose reference pixel is `q`, one per part: of
+  // each channel at the reference's level of that channel, of each channel
+  // at the reference's light, and of the light.
+  void at(int x, int y, const unsigned short *q, float gain[7]) const {
     const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
     const float fy = std::clamp((static_cast<float>(y) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_rows - 1));
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
     const int x1 = std::min(x0 + 1, m_cols - 1), y1 = std::min(y0 + 1, m_rows - 1);
     const float tx = fx - x0, ty = fy - y0;
-    // Between the centres of the two nearest bands.
-    const bool clipped = planeOf(q) == kClipped;
-    const float position =
-        clipped ? 0.0f : std::clamp(bandPosition(q[0] + q[1] + q[2]) - 0.5f, 0.0f, static_cast<float>(kBands - 1));
-    const int b0 = clipped ? kClipped : static_cast<int>(position), b1 = clipped ? b0 : std::min(b0 + 1, kBands - 1);
-    const float tb = position - static_cast<float>(static_cast<int>(position));
     const size_t cells = static_cast<size_t>(m_cols) * m_rows;
-    auto spatial = [&](int c, int b) {
-      const float *g = m_gain + (static_cast<size_t>(c) * kPlanes + b) * cells;
+    auto spatial = [&](int part, int b) {
+      const float *g = m_gain + (static_cast<size_t>(part) * kPlanes + b) * cells;
       const float top = g[y0 * m_cols + x0] * (1 - tx) + g[y0 * m_cols + x1] * tx;
       const float bottom = g[y1 * m_cols + x0] * (1 - tx) + g[y1 * m_cols + x1] * tx;
       return top * (1 - ty) + bottom * ty;
     };
-    for (int c = 0; c < kChannels; ++c)
-      gain[c] = b0 == b1 ? spatial(c, b0) : spatial(c, b0) * (1 - tb) + spatial(c, b1) * tb;
+    for (int part = 0; part < kParts; ++part) {
+      // Between the centres of the two nearest bands.
+      const bool clipped = planeOf(q, part) == kClipped;
+      const float position =
+          clipped ? 0.0f : std::clamp(bandPosition(levelOf(q, part)) - 0.5f, 0.0f, static_cast<float>(kBands - 1));
+      const int b0 = clipped ? kClipped : static_cast<int>(position), b1 = clipped ? b0 : std::min(b0 + 1, kBands - 1);
+      const float tb = position - static_cast<float>(static_cast<int>(position));
+      gain[part] = b0 == b1 ? spatial(part, b0) : spatial(part, b0) * (1 - tb) + spatial(part, b1) * tb;
+    }
   }
-  static constexpr int kChannels = 3;
+  // The parts measured: the three channels each in bands of its own level,
+  // the three channels in bands of the pixel's light, and the light (their
+  // sum).
+  static constexpr int kByLight = 3, kLight = 6, kParts = 7;
 
  private:
   static constexpr int kCells = 192;            // cells along the longer side at most
   static constexpr int kBands = 20;             // half stops below the reference's white
-  // A reference pixel with a clipped channel tells nothing of its light: its
-  // own plane, beside the bands.
+  // A reference pixel with a clipped channel tells nothing of its light, a
+  // clipped channel nothing of that channel: their own plane, beside the
+  // bands.
   static constexpr int kClipped = kBands, kPlanes = kBands + 1;
   static constexpr float kUntouched = 256.0f;  // a mask from here up counts as pushed out
   static constexpr float kPushedShare = 0.05f;  // what a pushed-out sample counts in the first round
   // A sample this far from the last round's gain no longer counts, round by round.
   static constexpr float kAgreement[] = {0.5f, 0.2f};
+
+  // A part's level of a pixel on the scale of a channel sum: the sum, or a
+  // channel three times.
+  static int levelOf(const unsigned short *q, int part) {
+    return part >= kByLight ? q[0] + q[1] + q[2] : 3 * q[part];
+  }
+  static double partOf(const unsigned short *q, int part) {
+    if (part == kLight) return static_cast<double>(q[0] + q[1] + q[2]);
+    return static_cast<double>(q[part >= kByLight ? part - kByLight : part]);
+  }
 
   // One round of the measure: the samples weighted by `weigh`(fusion sample,
   // reference pixel, x, y, how untouched the pixel is 0..1) into the gain.
@@ -171,9 +192,8 @@ class LocalGain {
   void round(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
              const short *mask, int width, float reach, const Weigh &weigh) {
     const size_t cells = static_cast<size_t>(m_cols) * m_rows;
-    // One plane per band and channel, channel by channel.
-    const size_t bandPlanes = cells * kPlanes;
-    const size_t planes = bandPlanes * kChannels;
+    const size_t partPlanes = cells * kPlanes;
+    const size_t planes = partPlanes * kParts;
     double *own = m_sums, *ref = m_sums + planes;
     double *ownNear = m_sums + 2 * planes, *refNear = m_sums + 3 * planes;
     double *ownFar = m_sums + 4 * planes, *refFar = m_sums + 5 * planes;
@@ -191,27 +211,18 @@ class LocalGain {
           const unsigned short *u = fused + 3 * (static_cast<size_t>(sy) * cols + sx), *q = reference + 3 * i;
           const float w = weigh(u, q, x, y, untouched);
           if (w <= 0.0f) continue;
-          const size_t c = planeOf(q) * cells + cellRow + x / m_cell;
-          for (int k = 0; k < kChannels; ++k) {
-            own[c + k * bandPlanes] += w * u[k];
-            ref[c + k * bandPlanes] += w * q[k];
+          for (int part = 0; part < kParts; ++part) {
+            const size_t c = part * partPlanes + planeOf(q, part) * cells + cellRow + x / m_cell;
+            own[c] += w * partOf(u, part);
+            ref[c] += w * partOf(q, part);
           }
         }
       }
     });
-    double allOwn[kChannels][kPlanes] = {}, allRef[kChannels][kPlanes] = {};
-    double everyOwn[kChannels] = {}, everyRef[kChannels] = {};
-    for (int k = 0; k < kChannels; ++k)
-      for (int b = 0; b < kPlanes; ++b)
-        for (size_t c = 0; c < cells; ++c) {
-          const size_t i = k * bandPlanes + b * cells + c;
-          allOwn[k][b] += own[i], allRef[k][b] += ref[i];
-          everyOwn[k] += own[i], everyRef[k] += ref[i];
-        }
     const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
     std::copy(own, own + 2 * planes, ownNear);
     std::copy(own, own + 2 * planes, ownFar);
-    for (int b = 0; b < kPlanes * kChannels; ++b)
+    for (int b = 0; b < kPlanes * kParts; ++b)
       for (double *plane : {ownNear, refNear, ownFar, refFar}) {
         const int radius = plane == ownFar || plane == refFar ? 4 * near : near;
         BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
@@ -219,51 +230,32 @@ class LocalGain {
       }
     // Enough light to tell: the means over the reach hold at least a
     // thousandth of a cell's samples at the band's brightness (a thin lane
-    // mark counts; a lone pixel among thousands does not).
+    // mark counts; a lone pixel among thousands does not); a channel's
+    // sums count three times, as levels of a channel sum.
     const double cellSamples = std::max(1.0, static_cast<double>(m_cell) * m_cell / (static_cast<double>(step) * step));
-    // How much a reach found is judged on the channels' sum, the light of
-    // the samples; a channel the reference holds none of takes the gain of
-    // the sum there.
-    const auto quotient = [](const double *o, const double *r, size_t i, size_t stride, int k, double otherwise) {
-      const double ownSum = o[i] + o[i + stride] + o[i + 2 * stride], refSum = r[i] + r[i + stride] + r[i + 2 * stride];
-      const size_t own = i + k * stride;
-      if (r[own] > 0 && o[own] > 0) return o[own] / r[own];
-      return ownSum > 0 && refSum > 0 ? ownSum / refSum : otherwise;
-    };
-    double overall[kChannels];
-    for (int k = 0; k < kChannels; ++k) {
-      const double ownSum = everyOwn[0] + everyOwn[1] + everyOwn[2], refSum = everyRef[0] + everyRef[1] + everyRef[2];
-      overall[k] = everyOwn[k] > 0 && everyRef[k] > 0 ? everyOwn[k] / everyRef[k]
-                   : ownSum > 0 && refSum > 0         ? ownSum / refSum
-                                                      : 1.0;
-    }
-    for (int b = 0; b < kPlanes; ++b) {
-      const double least = 0.001 * cellSamples * std::max(1.0, b == kClipped ? 196605.0 : bandFloor(b));
-      double whole[kChannels];
-      for (int k = 0; k < kChannels; ++k) {
-        const double ownSum = allOwn[0][b] + allOwn[1][b] + allOwn[2][b];
-        const double refSum = allRef[0][b] + allRef[1][b] + allRef[2][b];
-        whole[k] = allOwn[k][b] > 0 && allRef[k][b] > 0 ? allOwn[k][b] / allRef[k][b]
-                   : ownSum > 0 && refSum > 0           ? ownSum / refSum
-                                                        : overall[k];
-      }
-      for (size_t c = 0; c < cells; ++c) {
-        const size_t i = b * cells + c;
-        const double farFound = refFar[i] + refFar[i + bandPlanes] + refFar[i + 2 * bandPlanes];
-        const double nearFound = refNear[i] + refNear[i + bandPlanes] + refNear[i + 2 * bandPlanes];
-        const double ownFarSum = ownFar[i] + ownFar[i + bandPlanes] + ownFar[i + 2 * bandPlanes];
-        const double ownNearSum = ownNear[i] + ownNear[i + bandPlanes] + ownNear[i + 2 * bandPlanes];
-        // Each reach counts by how much it found (fully from ten times the
-        // least), the rest from the wider one: no step where one runs dry.
-        const double farShare = std::clamp(farFound / (10.0 * least), 0.0, 1.0);
-        const double nearShare = std::clamp(nearFound / (10.0 * least), 0.0, 1.0);
-        for (int k = 0; k < kChannels; ++k) {
-          const double far =
-              farFound > least && ownFarSum > 0 ? quotient(ownFar, refFar, i, bandPlanes, k, whole[k]) : whole[k];
-          const double wide = farShare * far + (1.0 - farShare) * whole[k];
-          const double near =
-              nearFound > least && ownNearSum > 0 ? quotient(ownNear, refNear, i, bandPlanes, k, wide) : wide;
-          m_gain[i + k * bandPlanes] = static_cast<float>(nearShare * near + (1.0 - nearShare) * wide);
+    for (int part = 0; part < kParts; ++part) {
+      const double scale = part == kLight ? 1.0 : 3.0;
+      const size_t base = part * partPlanes;
+      double allOwn[kPlanes] = {}, allRef[kPlanes] = {}, everyOwn = 0, everyRef = 0;
+      for (int b = 0; b < kPlanes; ++b)
+        for (size_t c = 0; c < cells; ++c) {
+          allOwn[b] += own[base + b * cells + c], allRef[b] += ref[base + b * cells + c];
+          everyOwn += own[base + b * cells + c], everyRef += ref[base + b * cells + c];
+        }
+      const double overall = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
+      for (int b = 0; b < kPlanes; ++b) {
+        const double least = 0.001 * cellSamples * std::max(1.0, b == kClipped ? 196605.0 : bandFloor(b));
+        const double whole = allOwn[b] > 0 && allRef[b] > 0 ? allOwn[b] / allRef[b] : overall;
+        for (size_t c = 0; c < cells; ++c) {
+          const size_t k = base + b * cells + c;
+          // Each reach counts by how much it found (fully from ten times the
+          // least), the rest from the wider one: no step where one runs dry.
+          const double far = scale * refFar[k] > least && ownFar[k] > 0 ? ownFar[k] / refFar[k] : whole;
+          const double farShare = std::clamp(scale * refFar[k] / (10.0 * least), 0.0, 1.0);
+          const double wide = farShare * far + (1.0 - farShare) * whole;
+          const double near = scale * refNear[k] > least && ownNear[k] > 0 ? ownNear[k] / refNear[k] : wide;
+          const double nearShare = std::clamp(scale * refNear[k] / (10.0 * least), 0.0, 1.0);
+          m_gain[k] = static_cast<float>(nearShare * near + (1.0 - nearShare) * wide);
         }
       }
     }
@@ -285,9 +277,11 @@ class LocalGain {
     }();
     return table[static_cast<size_t>(std::clamp(refSum, 0, kSumCount - 1))];
   }
-  static size_t planeOf(const unsigned short *q) {
-    if (std::max(q[0], std::max(q[1], q[2])) >= kClip) return kClipped;
-    return static_cast<size_t>(bandPosition(q[0] + q[1] + q[2]));
+  // The plane of a part of a reference pixel: the light's is clipped when
+  // any channel is, a channel's when it is.
+  static size_t planeOf(const unsigned short *q, int part) {
+    if ((part >= kByLight ? std::max(q[0], std::max(q[1], q[2])) : q[part]) >= kClip) return kClipped;
+    return static_cast<size_t>(bandPosition(levelOf(q, part)));
   }
   static constexpr unsigned short kClip = 65000;
   static constexpr int kSumCount = 3 * 65535 + 1;  // channel sums 0 .. 196605
@@ -371,6 +365,10 @@ bool FuseWithoutManualWeights(const SFusionContext &context, int width, int step
 
 }  // namespace
 
+// The two readings of the fusion's colour are trusted fully while each
+// channel's share of the sum agrees within this fraction of a third, not at
+// all from twice that.
+constexpr float kColourAgreement = 0.015f;
 // A pushed-out amount pulls this many times as strongly as the mask.
 constexpr int kFullPull = 64;
 // From this strength (half the full pull) the pull makes a pixel more than
@@ -460,17 +458,39 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
       }
       // Nothing pulls here: the pixel stays as the fusion made it.
       if (strength <= 0) continue;
-      // A black pixel stays black.
-      if (px[0] + px[1] + px[2] <= 0) continue;
-      // Each channel toward the reference's times the fusion's gain of that
-      // channel: the tone and the colour the merge gives the surroundings.
+      const int sum = px[0] + px[1] + px[2];
+      if (sum <= 0) continue;
       const unsigned short *rp = reference + 3 * i;
+      const int refSum = rp[0] + rp[1] + rp[2];
       const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
-      float g[3];
+      float g[LocalGain::kParts];
       gain.at(static_cast<int>(i - y * width), static_cast<int>(y), rp, g);
-      for (int c = 0; c < 3; ++c)
-        px[c] = static_cast<unsigned short>(
-            std::clamp((1.0f - a) * px[c] + a * static_cast<float>(rp[c]) * g[c] + 0.5f, 0.0f, 65535.0f));
+      // The light: the reference's channel sum times the sum's gain.
+      const float l = (1.0f - a) + (static_cast<float>(refSum) * g[LocalGain::kLight] / static_cast<float>(sum)) * a;
+      // The colour: each channel's share of the sum toward the reference's
+      // channels each times its gain, the colour the merge gives the
+      // surroundings; the light stays the pull's. The fusion's colour is
+      // read twice, each channel by its own level and by the pixel's light;
+      // where a picture style bends the channels so that the two readings
+      // disagree, neither tells the colour, and the pixel keeps its own.
+      const float byLevel[3] = {rp[0] * g[0], rp[1] * g[1], rp[2] * g[2]};
+      const float byLight[3] = {rp[0] * g[LocalGain::kByLight], rp[1] * g[LocalGain::kByLight + 1],
+                                rp[2] * g[LocalGain::kByLight + 2]};
+      const float levelSum = byLevel[0] + byLevel[1] + byLevel[2];
+      const float targetSum = byLight[0] + byLight[1] + byLight[2];
+      float trust = 0.0f;
+      if (levelSum > 0.0f && targetSum > 0.0f) {
+        float off = 0.0f;
+        for (int c = 0; c < 3; ++c)
+          off = std::max(off, std::fabs(byLevel[c] / levelSum - byLight[c] / targetSum) * 3.0f);
+        trust = std::clamp(1.0f - (off - kColourAgreement) / kColourAgreement, 0.0f, 1.0f);
+      }
+      const float light = static_cast<float>(sum) * l;
+      for (int c = 0; c < 3; ++c) {
+        const float own = px[c] / static_cast<float>(sum);
+        const float share = own + a * trust * (byLight[c] / std::max(targetSum, 1.0f) - own);
+        px[c] = static_cast<unsigned short>(std::min(65535.0f, light * share));
+      }
       if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
     }
   });
