@@ -368,7 +368,7 @@ bool FuseWithoutManualWeights(const SFusionContext &context, int width, int step
 // The two readings of the fusion's colour are trusted fully while each
 // channel's share of the sum agrees within this fraction of a third, not at
 // all from twice that.
-constexpr float kColourAgreement = 0.015f;
+constexpr float kColourAgreement = 0.02f;
 // A pushed-out amount pulls this many times as strongly as the mask.
 constexpr int kFullPull = 64;
 // From this strength (half the full pull) the pull makes a pixel more than
