@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -114,15 +115,19 @@ class LocalGain {
     }
     // The first round: untouched samples fully, the others a little.
     const auto share = [](float untouched) { return kPushedShare + (1.0f - kPushedShare) * untouched; };
-    round(fused, step, cols, rows, reference, mask, width, reach,
-          [&](const unsigned short *, const unsigned short *, int, int, float untouched) { return share(untouched); });
+    // The samples are weighed by the light alone; the colour is measured in
+    // the last round, with the weights that round gives.
+    int round = 0;
+    const int rounds = 1 + static_cast<int>(std::size(kAgreement));
+    measureRound(fused, step, cols, rows, reference, mask, width, reach, ++round == rounds ? kParts : 1,
+                 [&](const unsigned short *, const unsigned short *, int, int, float untouched) { return share(untouched); });
     // Then as much again by how closely a sample follows the last round's
     // gain of the light, more strictly each time.
     for (const float tolerance : kAgreement)
-      round(fused, step, cols, rows, reference, mask, width, reach,
+      measureRound(fused, step, cols, rows, reference, mask, width, reach, ++round == rounds ? kParts : 1,
             [&](const unsigned short *u, const unsigned short *q, int x, int y, float untouched) {
               float g[kParts];
-              at(x, y, q, g);
+              at(x, y, q, g, 1);
               const float expected = static_cast<float>(q[0] + q[1] + q[2]) * g[kLight];
               const float own = static_cast<float>(u[0] + u[1] + u[2]);
               const float off = expected > 0.0f ? (own - expected) / expected : (own > 0.0f ? 1.0f : 0.0f);
@@ -136,7 +141,9 @@ class LocalGain {
   // The gains at a pixel whose reference pixel is `q`, one per part: of
   // each channel at the reference's level of that channel, of each channel
   // at the reference's light, and of the light.
-  void at(int x, int y, const unsigned short *q, float gain[7]) const {
+  // Only the first `parts` are read (the light alone while the samples are
+  // weighed).
+  void at(int x, int y, const unsigned short *q, float gain[7], int parts = kParts) const {
     const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
     const float fy = std::clamp((static_cast<float>(y) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_rows - 1));
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
@@ -149,7 +156,7 @@ class LocalGain {
       const float bottom = g[y1 * m_cols + x0] * (1 - tx) + g[y1 * m_cols + x1] * tx;
       return top * (1 - ty) + bottom * ty;
     };
-    for (int part = 0; part < kParts; ++part) {
+    for (int part = 0; part < parts; ++part) {
       // Between the centres of the two nearest bands.
       const bool clipped = planeOf(q, part) == kClipped;
       const float position =
@@ -162,7 +169,7 @@ class LocalGain {
   // The parts measured: the three channels each in bands of its own level,
   // the three channels in bands of the pixel's light, and the light (their
   // sum).
-  static constexpr int kByLight = 3, kLight = 6, kParts = 7;
+  static constexpr int kLight = 0, kByLevel = 1, kByLight = 4, kParts = 7;
 
  private:
   static constexpr int kCells = 192;            // cells along the longer side at most
@@ -178,19 +185,20 @@ class LocalGain {
 
   // A part's level of a pixel on the scale of a channel sum: the sum, or a
   // channel three times.
+  static bool byLevel(int part) { return part >= kByLevel && part < kByLight; }
   static int levelOf(const unsigned short *q, int part) {
-    return part >= kByLight ? q[0] + q[1] + q[2] : 3 * q[part];
+    return byLevel(part) ? 3 * q[part - kByLevel] : q[0] + q[1] + q[2];
   }
   static double partOf(const unsigned short *q, int part) {
     if (part == kLight) return static_cast<double>(q[0] + q[1] + q[2]);
-    return static_cast<double>(q[part >= kByLight ? part - kByLight : part]);
+    return static_cast<double>(q[part - (byLevel(part) ? kByLevel : kByLight)]);
   }
 
   // One round of the measure: the samples weighted by `weigh`(fusion sample,
   // reference pixel, x, y, how untouched the pixel is 0..1) into the gain.
   template <class Weigh>
-  void round(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
-             const short *mask, int width, float reach, const Weigh &weigh) {
+  void measureRound(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
+                    const short *mask, int width, float reach, int parts, const Weigh &weigh) {
     const size_t cells = static_cast<size_t>(m_cols) * m_rows;
     const size_t partPlanes = cells * kPlanes;
     const size_t planes = partPlanes * kParts;
@@ -198,7 +206,9 @@ class LocalGain {
     double *ownNear = m_sums + 2 * planes, *refNear = m_sums + 3 * planes;
     double *ownFar = m_sums + 4 * planes, *refFar = m_sums + 5 * planes;
     double *scratch = m_sums + 6 * planes;
-    std::fill(own, own + 2 * planes, 0.0);
+    const size_t used = partPlanes * parts;
+    std::fill(own, own + used, 0.0);
+    std::fill(ref, ref + used, 0.0);
     // Every band of cell rows adds up the sample rows that fall into it.
     RunThreadPass(m_rows, [&](int first, int end) {
       for (int sy = (first * m_cell + step - 1) / step; sy < rows && sy * step < end * m_cell; ++sy) {
@@ -211,7 +221,7 @@ class LocalGain {
           const unsigned short *u = fused + 3 * (static_cast<size_t>(sy) * cols + sx), *q = reference + 3 * i;
           const float w = weigh(u, q, x, y, untouched);
           if (w <= 0.0f) continue;
-          for (int part = 0; part < kParts; ++part) {
+          for (int part = 0; part < parts; ++part) {
             const size_t c = part * partPlanes + planeOf(q, part) * cells + cellRow + x / m_cell;
             own[c] += w * partOf(u, part);
             ref[c] += w * partOf(q, part);
@@ -220,9 +230,11 @@ class LocalGain {
       }
     });
     const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
-    std::copy(own, own + 2 * planes, ownNear);
-    std::copy(own, own + 2 * planes, ownFar);
-    for (int b = 0; b < kPlanes * kParts; ++b)
+    std::copy(own, own + used, ownNear);
+    std::copy(ref, ref + used, refNear);
+    std::copy(own, own + used, ownFar);
+    std::copy(ref, ref + used, refFar);
+    for (int b = 0; b < kPlanes * parts; ++b)
       for (double *plane : {ownNear, refNear, ownFar, refFar}) {
         const int radius = plane == ownFar || plane == refFar ? 4 * near : near;
         BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
@@ -233,7 +245,7 @@ class LocalGain {
     // mark counts; a lone pixel among thousands does not); a channel's
     // sums count three times, as levels of a channel sum.
     const double cellSamples = std::max(1.0, static_cast<double>(m_cell) * m_cell / (static_cast<double>(step) * step));
-    for (int part = 0; part < kParts; ++part) {
+    for (int part = 0; part < parts; ++part) {
       const double scale = part == kLight ? 1.0 : 3.0;
       const size_t base = part * partPlanes;
       double allOwn[kPlanes] = {}, allRef[kPlanes] = {}, everyOwn = 0, everyRef = 0;
@@ -280,7 +292,7 @@ class LocalGain {
   // The plane of a part of a reference pixel: the light's is clipped when
   // any channel is, a channel's when it is.
   static size_t planeOf(const unsigned short *q, int part) {
-    if ((part >= kByLight ? std::max(q[0], std::max(q[1], q[2])) : q[part]) >= kClip) return kClipped;
+    if ((byLevel(part) ? q[part - kByLevel] : std::max(q[0], std::max(q[1], q[2]))) >= kClip) return kClipped;
     return static_cast<size_t>(bandPosition(levelOf(q, part)));
   }
   static constexpr unsigned short kClip = 65000;
@@ -473,7 +485,8 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
       // read twice, each channel by its own level and by the pixel's light;
       // where a picture style bends the channels so that the two readings
       // disagree, neither tells the colour, and the pixel keeps its own.
-      const float byLevel[3] = {rp[0] * g[0], rp[1] * g[1], rp[2] * g[2]};
+      const float byLevel[3] = {rp[0] * g[LocalGain::kByLevel], rp[1] * g[LocalGain::kByLevel + 1],
+                                rp[2] * g[LocalGain::kByLevel + 2]};
       const float byLight[3] = {rp[0] * g[LocalGain::kByLight], rp[1] * g[LocalGain::kByLight + 1],
                                 rp[2] * g[LocalGain::kByLight + 2]};
       const float levelSum = byLevel[0] + byLevel[1] + byLevel[2];
