@@ -4,6 +4,7 @@
 #include "engine/merge/fusion_postpass.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -104,13 +105,16 @@ class LocalGain {
     m_cols = (width + m_cell - 1) / m_cell;
     m_rows = (height + m_cell - 1) / m_cell;
     const size_t planes = static_cast<size_t>(m_cols) * m_rows * kPlanes * kParts;
-    // Per part and band the sums of the fusion and of the reference, two
-    // spread copies of each and a scratch plane.
-    m_sums = static_cast<double *>(HeapAlloc((planes * 6 + static_cast<size_t>(m_cols) * m_rows) * sizeof(double)));
+    // Per part and band the sums of the fusion and of the reference, and
+    // the gains plane by plane as they are measured.
+    m_sums = static_cast<double *>(HeapAlloc(planes * 2 * sizeof(double)));
+    m_planes = static_cast<float *>(HeapAlloc(planes * sizeof(float)));
     m_gain = static_cast<float *>(HeapAlloc(planes * sizeof(float)));
-    if (!m_sums || !m_gain) {
+    if (!m_sums || !m_planes || !m_gain) {
       HeapFree(m_sums);
+      HeapFree(m_planes);
       m_sums = nullptr;
+      m_planes = nullptr;
       return false;
     }
     // The first round: untouched samples fully, the others a little.
@@ -119,57 +123,46 @@ class LocalGain {
     // the last round, with the weights that round gives.
     int round = 0;
     const int rounds = 1 + static_cast<int>(std::size(kAgreement));
-    measureRound(fused, step, cols, rows, reference, mask, width, reach, ++round == rounds ? kParts : 1,
-                 [&](const unsigned short *, const unsigned short *, int, int, float untouched) { return share(untouched); });
+    bool measured =
+        measureRound(fused, step, cols, rows, reference, mask, width, reach, ++round == rounds ? kParts : 1,
+                     [&](const unsigned short *, const unsigned short *, int, int, float untouched) { return share(untouched); });
     // Then as much again by how closely a sample follows the last round's
     // gain of the light, more strictly each time.
     for (const float tolerance : kAgreement)
-      measureRound(fused, step, cols, rows, reference, mask, width, reach, ++round == rounds ? kParts : 1,
-            [&](const unsigned short *u, const unsigned short *q, int x, int y, float untouched) {
-              float g[kParts];
-              at(x, y, q, g, 1);
-              const float expected = static_cast<float>(q[0] + q[1] + q[2]) * g[kLight];
-              const float own = static_cast<float>(u[0] + u[1] + u[2]);
-              const float off = expected > 0.0f ? (own - expected) / expected : (own > 0.0f ? 1.0f : 0.0f);
-              return share(untouched) * std::max(0.0f, 1.0f - (off * off) / (tolerance * tolerance));
-            });
+      measured = measured &&
+                 measureRound(fused, step, cols, rows, reference, mask, width, reach, ++round == rounds ? kParts : 1,
+                              [&](const unsigned short *u, const unsigned short *q, int x, int y, float untouched) {
+                                const float expected = static_cast<float>(q[0] + q[1] + q[2]) * lightAt(x, y, q);
+                                const float own = static_cast<float>(u[0] + u[1] + u[2]);
+                                const float off =
+                                    expected > 0.0f ? (own - expected) / expected : (own > 0.0f ? 1.0f : 0.0f);
+                                return share(untouched) * std::max(0.0f, 1.0f - (off * off) / (tolerance * tolerance));
+                              });
     HeapFree(m_sums);
+    HeapFree(m_planes);
     m_sums = nullptr;
-    return true;
+    m_planes = nullptr;
+    return measured;
   }
 
-  // The gains at a pixel whose reference pixel is `q`, one per part: of
-  // each channel at the reference's level of that channel, of each channel
-  // at the reference's light, and of the light.
-  // Only the first `parts` are read (the light alone while the samples are
-  // weighed).
-  void at(int x, int y, const unsigned short *q, float gain[7], int parts = kParts) const {
-    const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
-    const float fy = std::clamp((static_cast<float>(y) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_rows - 1));
-    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-    const int x1 = std::min(x0 + 1, m_cols - 1), y1 = std::min(y0 + 1, m_rows - 1);
-    const float tx = fx - x0, ty = fy - y0;
-    const size_t cells = static_cast<size_t>(m_cols) * m_rows;
-    auto spatial = [&](int part, int b) {
-      const float *g = m_gain + (static_cast<size_t>(part) * kPlanes + b) * cells;
-      const float top = g[y0 * m_cols + x0] * (1 - tx) + g[y0 * m_cols + x1] * tx;
-      const float bottom = g[y1 * m_cols + x0] * (1 - tx) + g[y1 * m_cols + x1] * tx;
-      return top * (1 - ty) + bottom * ty;
-    };
-    for (int part = 0; part < parts; ++part) {
-      // Between the centres of the two nearest bands.
-      const bool clipped = planeOf(q, part) == kClipped;
-      const float position =
-          clipped ? 0.0f : std::clamp(bandPosition(levelOf(q, part)) - 0.5f, 0.0f, static_cast<float>(kBands - 1));
-      const int b0 = clipped ? kClipped : static_cast<int>(position), b1 = clipped ? b0 : std::min(b0 + 1, kBands - 1);
-      const float tb = position - static_cast<float>(static_cast<int>(position));
-      gain[part] = b0 == b1 ? spatial(part, b0) : spatial(part, b0) * (1 - tb) + spatial(part, b1) * tb;
-    }
-  }
   // The parts measured: the three channels each in bands of its own level,
   // the three channels in bands of the pixel's light, and the light (their
   // sum).
   static constexpr int kLight = 0, kByLevel = 1, kByLight = 4, kParts = 7;
+
+  // The gains at a pixel whose reference pixel is `q`, one per part: of
+  // each channel at the reference's level of that channel, of each channel
+  // at the reference's light, and of the light.
+  void at(int x, int y, const unsigned short *q, float gain[kParts]) const {
+    const Spot spot = spotOf(x, y);
+    // The light and the channels by the light share their bands.
+    const Bands light = bandsOf(q, kLight);
+    gain[kLight] = read(spot, light, kLight);
+    for (int c = 0; c < 3; ++c) gain[kByLight + c] = read(spot, light, kByLight + c);
+    for (int c = 0; c < 3; ++c) gain[kByLevel + c] = read(spot, bandsOf(q, kByLevel + c), kByLevel + c);
+  }
+  // The gain of the light alone.
+  float lightAt(int x, int y, const unsigned short *q) const { return read(spotOf(x, y), bandsOf(q, kLight), kLight); }
 
  private:
   static constexpr int kCells = 192;            // cells along the longer side at most
@@ -183,6 +176,45 @@ class LocalGain {
   // A sample this far from the last round's gain no longer counts, round by round.
   static constexpr float kAgreement[] = {0.5f, 0.2f};
 
+  // Where a pixel lies between the centres of the four nearest cells, and
+  // between the centres of the two nearest bands of a part.
+  struct Spot {
+    size_t c00, c01, c10, c11;
+    float tx, ty;
+  };
+  struct Bands {
+    int b0, b1;
+    float tb;
+  };
+  Spot spotOf(int x, int y) const {
+    const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
+    const float fy = std::clamp((static_cast<float>(y) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_rows - 1));
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const int x1 = std::min(x0 + 1, m_cols - 1), y1 = std::min(y0 + 1, m_rows - 1);
+    return {static_cast<size_t>(y0) * m_cols + x0, static_cast<size_t>(y0) * m_cols + x1,
+            static_cast<size_t>(y1) * m_cols + x0, static_cast<size_t>(y1) * m_cols + x1, fx - x0, fy - y0};
+  }
+  static Bands bandsOf(const unsigned short *q, int part) {
+    const bool clipped = planeOf(q, part) == kClipped;
+    const float position =
+        clipped ? 0.0f : std::clamp(bandPosition(levelOf(q, part)) - 0.5f, 0.0f, static_cast<float>(kBands - 1));
+    const int b0 = clipped ? kClipped : static_cast<int>(position), b1 = clipped ? b0 : std::min(b0 + 1, kBands - 1);
+    return {b0, b1, position - static_cast<float>(static_cast<int>(position))};
+  }
+  // The gains are kept cell by cell, band by band, part by part: a pixel
+  // reads all it needs from a few neighbouring places.
+  static size_t gainIndex(size_t cell, int band, int part) {
+    return (cell * kPlanes + static_cast<size_t>(band)) * kParts + static_cast<size_t>(part);
+  }
+  float read(const Spot &s, const Bands &bands, int part) const {
+    auto spatial = [&](int b) {
+      const float top = m_gain[gainIndex(s.c00, b, part)] * (1 - s.tx) + m_gain[gainIndex(s.c01, b, part)] * s.tx;
+      const float bottom = m_gain[gainIndex(s.c10, b, part)] * (1 - s.tx) + m_gain[gainIndex(s.c11, b, part)] * s.tx;
+      return top * (1 - s.ty) + bottom * s.ty;
+    };
+    return bands.b0 == bands.b1 ? spatial(bands.b0) : spatial(bands.b0) * (1 - bands.tb) + spatial(bands.b1) * bands.tb;
+  }
+
   // A part's level of a pixel on the scale of a channel sum: the sum, or a
   // channel three times.
   static bool byLevel(int part) { return part >= kByLevel && part < kByLight; }
@@ -195,17 +227,15 @@ class LocalGain {
   }
 
   // One round of the measure: the samples weighted by `weigh`(fusion sample,
-  // reference pixel, x, y, how untouched the pixel is 0..1) into the gain.
+  // reference pixel, x, y, how untouched the pixel is 0..1) into the gain of
+  // the first `parts` parts. False without memory.
   template <class Weigh>
-  void measureRound(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
+  bool measureRound(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
                     const short *mask, int width, float reach, int parts, const Weigh &weigh) {
     const size_t cells = static_cast<size_t>(m_cols) * m_rows;
     const size_t partPlanes = cells * kPlanes;
     const size_t planes = partPlanes * kParts;
     double *own = m_sums, *ref = m_sums + planes;
-    double *ownNear = m_sums + 2 * planes, *refNear = m_sums + 3 * planes;
-    double *ownFar = m_sums + 4 * planes, *refFar = m_sums + 5 * planes;
-    double *scratch = m_sums + 6 * planes;
     const size_t used = partPlanes * parts;
     std::fill(own, own + used, 0.0);
     std::fill(ref, ref + used, 0.0);
@@ -221,56 +251,105 @@ class LocalGain {
           const unsigned short *u = fused + 3 * (static_cast<size_t>(sy) * cols + sx), *q = reference + 3 * i;
           const float w = weigh(u, q, x, y, untouched);
           if (w <= 0.0f) continue;
-          for (int part = 0; part < parts; ++part) {
-            const size_t c = part * partPlanes + planeOf(q, part) * cells + cellRow + x / m_cell;
-            own[c] += w * partOf(u, part);
-            ref[c] += w * partOf(q, part);
+          const size_t cell = cellRow + x / m_cell;
+          const size_t light = planeOf(q, kLight) * cells + cell;
+          own[light] += w * partOf(u, kLight);
+          ref[light] += w * partOf(q, kLight);
+          if (parts == 1) continue;
+          for (int c = 0; c < 3; ++c) {
+            const size_t k = (kByLevel + c) * partPlanes + planeOf(q, kByLevel + c) * cells + cell;
+            own[k] += w * partOf(u, kByLevel + c);
+            ref[k] += w * partOf(q, kByLevel + c);
+          }
+          for (int c = 0; c < 3; ++c) {
+            const size_t k = (kByLight + c) * partPlanes + light;
+            own[k] += w * partOf(u, kByLight + c);
+            ref[k] += w * partOf(q, kByLight + c);
           }
         }
       }
     });
-    const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
-    std::copy(own, own + used, ownNear);
-    std::copy(ref, ref + used, refNear);
-    std::copy(own, own + used, ownFar);
-    std::copy(ref, ref + used, refFar);
-    for (int b = 0; b < kPlanes * parts; ++b)
-      for (double *plane : {ownNear, refNear, ownFar, refFar}) {
-        const int radius = plane == ownFar || plane == refFar ? 4 * near : near;
-        BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
-        BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
+    // The sums over the whole picture, per part and band and over every
+    // band.
+    std::vector<double> allOwn(static_cast<size_t>(parts) * kPlanes), allRef(allOwn.size());
+    std::vector<double> overall(static_cast<size_t>(parts));
+    RunThreadPass(parts, [&](int first, int end) {
+      for (int part = first; part < end; ++part) {
+        const size_t base = part * partPlanes;
+        double everyOwn = 0, everyRef = 0;
+        for (int b = 0; b < kPlanes; ++b) {
+          double &bandOwn = allOwn[static_cast<size_t>(part) * kPlanes + b];
+          double &bandRef = allRef[static_cast<size_t>(part) * kPlanes + b];
+          for (size_t c = 0; c < cells; ++c) {
+            bandOwn += own[base + b * cells + c], bandRef += ref[base + b * cells + c];
+            everyOwn += own[base + b * cells + c], everyRef += ref[base + b * cells + c];
+          }
+        }
+        overall[static_cast<size_t>(part)] = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
       }
+    });
     // Enough light to tell: the means over the reach hold at least a
     // thousandth of a cell's samples at the band's brightness (a thin lane
     // mark counts; a lone pixel among thousands does not); a channel's
     // sums count three times, as levels of a channel sum.
+    const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
     const double cellSamples = std::max(1.0, static_cast<double>(m_cell) * m_cell / (static_cast<double>(step) * step));
-    for (int part = 0; part < parts; ++part) {
-      const double scale = part == kLight ? 1.0 : 3.0;
-      const size_t base = part * partPlanes;
-      double allOwn[kPlanes] = {}, allRef[kPlanes] = {}, everyOwn = 0, everyRef = 0;
-      for (int b = 0; b < kPlanes; ++b)
-        for (size_t c = 0; c < cells; ++c) {
-          allOwn[b] += own[base + b * cells + c], allRef[b] += ref[base + b * cells + c];
-          everyOwn += own[base + b * cells + c], everyRef += ref[base + b * cells + c];
+    std::atomic<bool> failed{false};
+    // Plane by plane, each with spread copies of its sums over the reach and
+    // four times the reach.
+    RunThreadPass(parts * kPlanes, [&](int first, int end) {
+      auto *work = static_cast<double *>(HeapAlloc(cells * 5 * sizeof(double)));
+      if (!work) {
+        failed = true;
+        return;
+      }
+      double *ownNear = work, *refNear = work + cells, *ownFar = work + 2 * cells, *refFar = work + 3 * cells;
+      double *scratch = work + 4 * cells;
+      for (int plane = first; plane < end; ++plane) {
+        const int part = plane / kPlanes, b = plane % kPlanes;
+        const double scale = part == kLight ? 1.0 : 3.0;
+        const size_t base = part * partPlanes + b * cells;
+        const double bandOwn = allOwn[static_cast<size_t>(plane)], bandRef = allRef[static_cast<size_t>(plane)];
+        const double whole = bandOwn > 0 && bandRef > 0 ? bandOwn / bandRef : overall[static_cast<size_t>(part)];
+        float *gain = m_planes + part * partPlanes + b * cells;
+        // No sample at this band: the whole picture's gain, as the spread
+        // means of nothing give it.
+        if (bandOwn == 0 && bandRef == 0) {
+          std::fill(gain, gain + cells, static_cast<float>(whole));
+          continue;
         }
-      const double overall = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
-      for (int b = 0; b < kPlanes; ++b) {
+        std::copy(own + base, own + base + cells, ownNear);
+        std::copy(ref + base, ref + base + cells, refNear);
+        std::copy(own + base, own + base + cells, ownFar);
+        std::copy(ref + base, ref + base + cells, refFar);
+        for (double *spread : {ownNear, refNear, ownFar, refFar}) {
+          const int radius = spread == ownFar || spread == refFar ? 4 * near : near;
+          BoxBlur(spread, scratch, m_cols, m_rows, radius);
+          BoxBlur(spread, scratch, m_cols, m_rows, radius);
+        }
         const double least = 0.001 * cellSamples * std::max(1.0, b == kClipped ? 196605.0 : bandFloor(b));
-        const double whole = allOwn[b] > 0 && allRef[b] > 0 ? allOwn[b] / allRef[b] : overall;
         for (size_t c = 0; c < cells; ++c) {
-          const size_t k = base + b * cells + c;
           // Each reach counts by how much it found (fully from ten times the
           // least), the rest from the wider one: no step where one runs dry.
-          const double far = scale * refFar[k] > least && ownFar[k] > 0 ? ownFar[k] / refFar[k] : whole;
-          const double farShare = std::clamp(scale * refFar[k] / (10.0 * least), 0.0, 1.0);
+          const double far = scale * refFar[c] > least && ownFar[c] > 0 ? ownFar[c] / refFar[c] : whole;
+          const double farShare = std::clamp(scale * refFar[c] / (10.0 * least), 0.0, 1.0);
           const double wide = farShare * far + (1.0 - farShare) * whole;
-          const double near = scale * refNear[k] > least && ownNear[k] > 0 ? ownNear[k] / refNear[k] : wide;
-          const double nearShare = std::clamp(scale * refNear[k] / (10.0 * least), 0.0, 1.0);
-          m_gain[k] = static_cast<float>(nearShare * near + (1.0 - nearShare) * wide);
+          const double nearer = scale * refNear[c] > least && ownNear[c] > 0 ? ownNear[c] / refNear[c] : wide;
+          const double nearShare = std::clamp(scale * refNear[c] / (10.0 * least), 0.0, 1.0);
+          gain[c] = static_cast<float>(nearShare * nearer + (1.0 - nearShare) * wide);
         }
       }
-    }
+      HeapFree(work);
+    });
+    if (failed) return false;
+    // Into the order the pixels read them in.
+    RunThreadPass(m_rows, [&](int first, int end) {
+      for (size_t cell = static_cast<size_t>(first) * m_cols; cell < static_cast<size_t>(end) * m_cols; ++cell)
+        for (int part = 0; part < parts; ++part)
+          for (int b = 0; b < kPlanes; ++b)
+            m_gain[gainIndex(cell, b, part)] = m_planes[part * partPlanes + b * cells + cell];
+    });
+    return true;
   }
 
   // The band of a reference channel sum, counted from the darkest, and the
@@ -319,6 +398,7 @@ class LocalGain {
 
   int m_cell = 1, m_cols = 0, m_rows = 0;
   double *m_sums = nullptr;
+  float *m_planes = nullptr;
   float *m_gain = nullptr;
 };
 
