@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
@@ -105,18 +106,18 @@ class LocalGain {
     m_cols = (width + m_cell - 1) / m_cell;
     m_rows = (height + m_cell - 1) / m_cell;
     const size_t planes = static_cast<size_t>(m_cols) * m_rows * kPlanes * kParts;
-    // Per part and band the sums of the fusion and of the reference, and
-    // the gains plane by plane as they are measured.
+    // Per part and band the sums of the fusion and of the reference.
     m_sums = static_cast<double *>(HeapAlloc(planes * 2 * sizeof(double)));
-    m_planes = static_cast<float *>(HeapAlloc(planes * sizeof(float)));
     m_gain = static_cast<float *>(HeapAlloc(planes * sizeof(float)));
-    if (!m_sums || !m_planes || !m_gain) {
+    if (!m_sums || !m_gain) {
       HeapFree(m_sums);
-      HeapFree(m_planes);
       m_sums = nullptr;
-      m_planes = nullptr;
       return false;
     }
+    // The last round clears the sums whole, and every band's gains are
+    // written.
+    MP_AdviseWholeWrite(m_sums, planes * 2 * sizeof(double));
+    MP_AdviseWholeWrite(m_gain, planes * sizeof(float));
     // The first round: untouched samples fully, the others a little.
     const auto share = [](float untouched) { return kPushedShare + (1.0f - kPushedShare) * untouched; };
     // The samples are weighed by the light alone; the colour is measured in
@@ -139,9 +140,7 @@ class LocalGain {
                                 return share(untouched) * std::max(0.0f, 1.0f - (off * off) / (tolerance * tolerance));
                               });
     HeapFree(m_sums);
-    HeapFree(m_planes);
     m_sums = nullptr;
-    m_planes = nullptr;
     return measured;
   }
 
@@ -157,12 +156,65 @@ class LocalGain {
     const Spot spot = spotOf(x, y);
     // The light and the channels by the light share their bands.
     const Bands light = bandsOf(q, kLight);
-    gain[kLight] = read(spot, light, kLight);
-    for (int c = 0; c < 3; ++c) gain[kByLight + c] = read(spot, light, kByLight + c);
+    float byLight[4];
+    readLightGroup(spot, light, byLight);
+    gain[kLight] = byLight[0];
+    for (int c = 0; c < 3; ++c) gain[kByLight + c] = byLight[1 + c];
     for (int c = 0; c < 3; ++c) gain[kByLevel + c] = read(spot, bandsOf(q, kByLevel + c), kByLevel + c);
   }
   // The gain of the light alone.
   float lightAt(int x, int y, const unsigned short *q) const { return read(spotOf(x, y), bandsOf(q, kLight), kLight); }
+
+  // The same along a row of pixels: `row` (rowSize() floats) takes the
+  // gains of every cell column at the row's height, and a pixel reads them
+  // between its two nearest columns (`columns`, one per pixel of the row,
+  // from columnsOf).
+  struct Column {
+    int x0, x1;
+    float tx;
+  };
+  size_t rowSize() const { return static_cast<size_t>(m_cols) * kPlanes * kParts; }
+  void columnsOf(int width, Column *columns) const {
+    for (int x = 0; x < width; ++x) {
+      const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
+      const int x0 = static_cast<int>(fx);
+      columns[x] = {x0, std::min(x0 + 1, m_cols - 1), fx - x0};
+    }
+  }
+  void rowOf(int y, float *row) const {
+    const float fy = std::clamp((static_cast<float>(y) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_rows - 1));
+    const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, m_rows - 1);
+    const float ty = fy - y0;
+    const size_t n = rowSize();
+    const float *upper = m_gain + static_cast<size_t>(y0) * n, *lower = m_gain + static_cast<size_t>(y1) * n;
+    for (size_t k = 0; k < n; ++k) row[k] = upper[k] * (1 - ty) + lower[k] * ty;
+  }
+  void atRow(const float *row, const Column &column, const unsigned short *q, float gain[kParts]) const {
+    const float *left = row + static_cast<size_t>(column.x0) * kPlanes * kParts;
+    const float *right = row + static_cast<size_t>(column.x1) * kPlanes * kParts;
+    const float tx = column.tx;
+    const Bands light = bandsOf(q, kLight);
+    // The light and the channels by the light, side by side.
+    float byLight[4];
+    const auto group = [&](int b, float *to) {
+      const int o = b * kParts;
+      for (int k = 0; k < 4; ++k) to[k] = left[o + k] * (1 - tx) + right[o + k] * tx;
+    };
+    group(light.b0, byLight);
+    if (light.b1 != light.b0) {
+      float upper[4];
+      group(light.b1, upper);
+      for (int k = 0; k < 4; ++k) byLight[k] = byLight[k] * (1 - light.tb) + upper[k] * light.tb;
+    }
+    gain[kLight] = byLight[0];
+    for (int c = 0; c < 3; ++c) gain[kByLight + c] = byLight[1 + c];
+    for (int c = 0; c < 3; ++c) {
+      const Bands bands = bandsOf(q, kByLevel + c);
+      const int slot = slotOf(kByLevel + c);
+      const auto one = [&](int b) { return left[b * kParts + slot] * (1 - tx) + right[b * kParts + slot] * tx; };
+      gain[kByLevel + c] = bands.b0 == bands.b1 ? one(bands.b0) : one(bands.b0) * (1 - bands.tb) + one(bands.b1) * bands.tb;
+    }
+  }
 
  private:
   static constexpr int kCells = 192;            // cells along the longer side at most
@@ -179,7 +231,7 @@ class LocalGain {
   // Where a pixel lies between the centres of the four nearest cells, and
   // between the centres of the two nearest bands of a part.
   struct Spot {
-    size_t c00, c01, c10, c11;
+    const float *g00, *g01, *g10, *g11;  // the gains of the four cells
     float tx, ty;
   };
   struct Bands {
@@ -191,25 +243,46 @@ class LocalGain {
     const float fy = std::clamp((static_cast<float>(y) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_rows - 1));
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
     const int x1 = std::min(x0 + 1, m_cols - 1), y1 = std::min(y0 + 1, m_rows - 1);
-    return {static_cast<size_t>(y0) * m_cols + x0, static_cast<size_t>(y0) * m_cols + x1,
-            static_cast<size_t>(y1) * m_cols + x0, static_cast<size_t>(y1) * m_cols + x1, fx - x0, fy - y0};
+    const auto cell = [&](int cx, int cy) {
+      return m_gain + gainIndex(static_cast<size_t>(cy) * m_cols + static_cast<size_t>(cx), 0, 0);
+    };
+    return {cell(x0, y0), cell(x1, y0), cell(x0, y1), cell(x1, y1), fx - x0, fy - y0};
   }
   static Bands bandsOf(const unsigned short *q, int part) {
-    const bool clipped = planeOf(q, part) == kClipped;
+    const bool clipped = clippedPart(q, part);
     const float position =
         clipped ? 0.0f : std::clamp(bandPosition(levelOf(q, part)) - 0.5f, 0.0f, static_cast<float>(kBands - 1));
     const int b0 = clipped ? kClipped : static_cast<int>(position), b1 = clipped ? b0 : std::min(b0 + 1, kBands - 1);
     return {b0, b1, position - static_cast<float>(static_cast<int>(position))};
   }
-  // The gains are kept cell by cell, band by band, part by part: a pixel
-  // reads all it needs from a few neighbouring places.
+  // The gains are kept cell by cell, band by band, part by part (in the
+  // order of a band's sums: the light and the channels by the light first):
+  // a pixel reads all it needs from a few neighbouring places, the four
+  // parts read at the light's bands side by side.
   static size_t gainIndex(size_t cell, int band, int part) {
-    return (cell * kPlanes + static_cast<size_t>(band)) * kParts + static_cast<size_t>(part);
+    return (cell * kPlanes + static_cast<size_t>(band)) * kParts + static_cast<size_t>(slotOf(part));
   }
-  float read(const Spot &s, const Bands &bands, int part) const {
+  // The light and the channels by the light, in the order of their slots.
+  static void readLightGroup(const Spot &s, const Bands &bands, float out[4]) {
+    const auto spatial = [&](int b, float *to) {
+      const int o = b * kParts;
+      for (int k = 0; k < 4; ++k) {
+        const float top = s.g00[o + k] * (1 - s.tx) + s.g01[o + k] * s.tx;
+        const float bottom = s.g10[o + k] * (1 - s.tx) + s.g11[o + k] * s.tx;
+        to[k] = top * (1 - s.ty) + bottom * s.ty;
+      }
+    };
+    spatial(bands.b0, out);
+    if (bands.b0 == bands.b1) return;
+    float upper[4];
+    spatial(bands.b1, upper);
+    for (int k = 0; k < 4; ++k) out[k] = out[k] * (1 - bands.tb) + upper[k] * bands.tb;
+  }
+  static float read(const Spot &s, const Bands &bands, int part) {
     auto spatial = [&](int b) {
-      const float top = m_gain[gainIndex(s.c00, b, part)] * (1 - s.tx) + m_gain[gainIndex(s.c01, b, part)] * s.tx;
-      const float bottom = m_gain[gainIndex(s.c10, b, part)] * (1 - s.tx) + m_gain[gainIndex(s.c11, b, part)] * s.tx;
+      const int k = b * kParts + slotOf(part);
+      const float top = s.g00[k] * (1 - s.tx) + s.g01[k] * s.tx;
+      const float bottom = s.g10[k] * (1 - s.tx) + s.g11[k] * s.tx;
       return top * (1 - s.ty) + bottom * s.ty;
     };
     return bands.b0 == bands.b1 ? spatial(bands.b0) : spatial(bands.b0) * (1 - bands.tb) + spatial(bands.b1) * bands.tb;
@@ -225,20 +298,28 @@ class LocalGain {
     if (part == kLight) return static_cast<double>(q[0] + q[1] + q[2]);
     return static_cast<double>(q[part - (byLevel(part) ? kByLevel : kByLight)]);
   }
+  // Where a part's sums lie in a band's record: the light, the channels by
+  // the light (which share its band), the channels by their levels.
+  static int slotOf(int part) { return part == kLight ? 0 : (byLevel(part) ? 4 + part - kByLevel : 1 + part - kByLight); }
+  static int partOfSlot(int slot) { return slot == 0 ? kLight : (slot < 4 ? kByLight + slot - 1 : kByLevel + slot - 4); }
 
   // One round of the measure: the samples weighted by `weigh`(fusion sample,
   // reference pixel, x, y, how untouched the pixel is 0..1) into the gain of
-  // the first `parts` parts. False without memory.
+  // the first `parts` parts (one or all). False without memory.
+  //
+  // The sums are kept band by band and cell by cell, the parts of a cell
+  // side by side (the light, the channels by the light, the channels by
+  // their levels; the fusion's and the reference's sum of each): a sample
+  // adds to a few places, and a band's sums lie together.
   template <class Weigh>
   bool measureRound(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
                     const short *mask, int width, float reach, int parts, const Weigh &weigh) {
     const size_t cells = static_cast<size_t>(m_cols) * m_rows;
-    const size_t partPlanes = cells * kPlanes;
-    const size_t planes = partPlanes * kParts;
-    double *own = m_sums, *ref = m_sums + planes;
-    const size_t used = partPlanes * parts;
-    std::fill(own, own + used, 0.0);
-    std::fill(ref, ref + used, 0.0);
+    const size_t stride = 2 * static_cast<size_t>(parts);
+    const auto record = [&](size_t cell, size_t band) { return m_sums + (band * cells + cell) * stride; };
+    RunThreadPass(kPlanes, [&](int first, int end) {
+      std::fill(record(0, static_cast<size_t>(first)), record(0, static_cast<size_t>(end)), 0.0);
+    });
     // Every band of cell rows adds up the sample rows that fall into it.
     RunThreadPass(m_rows, [&](int first, int end) {
       for (int sy = (first * m_cell + step - 1) / step; sy < rows && sy * step < end * m_cell; ++sy) {
@@ -252,19 +333,17 @@ class LocalGain {
           const float w = weigh(u, q, x, y, untouched);
           if (w <= 0.0f) continue;
           const size_t cell = cellRow + x / m_cell;
-          const size_t light = planeOf(q, kLight) * cells + cell;
-          own[light] += w * partOf(u, kLight);
-          ref[light] += w * partOf(q, kLight);
+          double *light = record(cell, planeOf(q, kLight));
+          light[0] += w * partOf(u, kLight);
+          light[1] += w * partOf(q, kLight);
           if (parts == 1) continue;
           for (int c = 0; c < 3; ++c) {
-            const size_t k = (kByLevel + c) * partPlanes + planeOf(q, kByLevel + c) * cells + cell;
-            own[k] += w * partOf(u, kByLevel + c);
-            ref[k] += w * partOf(q, kByLevel + c);
-          }
-          for (int c = 0; c < 3; ++c) {
-            const size_t k = (kByLight + c) * partPlanes + light;
-            own[k] += w * partOf(u, kByLight + c);
-            ref[k] += w * partOf(q, kByLight + c);
+            double *byLight = light + 2 * slotOf(kByLight + c);
+            byLight[0] += w * partOf(u, kByLight + c);
+            byLight[1] += w * partOf(q, kByLight + c);
+            double *byLevel = record(cell, planeOf(q, kByLevel + c)) + 2 * slotOf(kByLevel + c);
+            byLevel[0] += w * partOf(u, kByLevel + c);
+            byLevel[1] += w * partOf(q, kByLevel + c);
           }
         }
       }
@@ -272,22 +351,27 @@ class LocalGain {
     // The sums over the whole picture, per part and band and over every
     // band.
     std::vector<double> allOwn(static_cast<size_t>(parts) * kPlanes), allRef(allOwn.size());
-    std::vector<double> overall(static_cast<size_t>(parts));
-    RunThreadPass(parts, [&](int first, int end) {
-      for (int part = first; part < end; ++part) {
-        const size_t base = part * partPlanes;
-        double everyOwn = 0, everyRef = 0;
-        for (int b = 0; b < kPlanes; ++b) {
-          double &bandOwn = allOwn[static_cast<size_t>(part) * kPlanes + b];
-          double &bandRef = allRef[static_cast<size_t>(part) * kPlanes + b];
-          for (size_t c = 0; c < cells; ++c) {
-            bandOwn += own[base + b * cells + c], bandRef += ref[base + b * cells + c];
-            everyOwn += own[base + b * cells + c], everyRef += ref[base + b * cells + c];
-          }
+    RunThreadPass(kPlanes, [&](int first, int end) {
+      for (int b = first; b < end; ++b) {
+        double bandOwn[kParts] = {}, bandRef[kParts] = {};
+        for (size_t c = 0; c < cells; ++c) {
+          const double *r = record(c, static_cast<size_t>(b));
+          for (int slot = 0; slot < parts; ++slot) bandOwn[slot] += r[2 * slot], bandRef[slot] += r[2 * slot + 1];
         }
-        overall[static_cast<size_t>(part)] = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
+        for (int slot = 0; slot < parts; ++slot) {
+          allOwn[static_cast<size_t>(slot) * kPlanes + b] = bandOwn[slot];
+          allRef[static_cast<size_t>(slot) * kPlanes + b] = bandRef[slot];
+        }
       }
     });
+    std::vector<double> overall(static_cast<size_t>(parts));
+    for (int slot = 0; slot < parts; ++slot) {
+      double everyOwn = 0, everyRef = 0;
+      for (int b = 0; b < kPlanes; ++b)
+        everyOwn += allOwn[static_cast<size_t>(slot) * kPlanes + b],
+            everyRef += allRef[static_cast<size_t>(slot) * kPlanes + b];
+      overall[static_cast<size_t>(slot)] = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
+    }
     // Enough light to tell: the means over the reach hold at least a
     // thousandth of a cell's samples at the band's brightness (a thin lane
     // mark counts; a lone pixel among thousands does not); a channel's
@@ -295,37 +379,38 @@ class LocalGain {
     const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
     const double cellSamples = std::max(1.0, static_cast<double>(m_cell) * m_cell / (static_cast<double>(step) * step));
     std::atomic<bool> failed{false};
-    // Plane by plane, each with spread copies of its sums over the reach and
-    // four times the reach.
+    // Part by part and band by band, with spread copies of the sums over
+    // the reach and four times the reach.
     RunThreadPass(parts * kPlanes, [&](int first, int end) {
-      auto *work = static_cast<double *>(HeapAlloc(cells * 5 * sizeof(double)));
+      const size_t workSize = cells * 5 + static_cast<size_t>(m_cols);
+      auto *work = static_cast<double *>(HeapAlloc(workSize * sizeof(double)));
       if (!work) {
         failed = true;
         return;
       }
       double *ownNear = work, *refNear = work + cells, *ownFar = work + 2 * cells, *refFar = work + 3 * cells;
-      double *scratch = work + 4 * cells;
+      double *scratch = work + 4 * cells, *columns = work + 5 * cells;
       for (int plane = first; plane < end; ++plane) {
-        const int part = plane / kPlanes, b = plane % kPlanes;
+        const int slot = plane / kPlanes, b = plane % kPlanes;
+        const int part = partOfSlot(slot);
         const double scale = part == kLight ? 1.0 : 3.0;
-        const size_t base = part * partPlanes + b * cells;
         const double bandOwn = allOwn[static_cast<size_t>(plane)], bandRef = allRef[static_cast<size_t>(plane)];
-        const double whole = bandOwn > 0 && bandRef > 0 ? bandOwn / bandRef : overall[static_cast<size_t>(part)];
-        float *gain = m_planes + part * partPlanes + b * cells;
+        const double whole = bandOwn > 0 && bandRef > 0 ? bandOwn / bandRef : overall[static_cast<size_t>(slot)];
         // No sample at this band: the whole picture's gain, as the spread
         // means of nothing give it.
         if (bandOwn == 0 && bandRef == 0) {
-          std::fill(gain, gain + cells, static_cast<float>(whole));
+          for (size_t c = 0; c < cells; ++c) m_gain[gainIndex(c, b, part)] = static_cast<float>(whole);
           continue;
         }
-        std::copy(own + base, own + base + cells, ownNear);
-        std::copy(ref + base, ref + base + cells, refNear);
-        std::copy(own + base, own + base + cells, ownFar);
-        std::copy(ref + base, ref + base + cells, refFar);
+        const double *sums = record(0, static_cast<size_t>(b)) + 2 * slot;
+        for (size_t c = 0; c < cells; ++c) {
+          ownNear[c] = ownFar[c] = sums[c * stride];
+          refNear[c] = refFar[c] = sums[c * stride + 1];
+        }
         for (double *spread : {ownNear, refNear, ownFar, refFar}) {
           const int radius = spread == ownFar || spread == refFar ? 4 * near : near;
-          BoxBlur(spread, scratch, m_cols, m_rows, radius);
-          BoxBlur(spread, scratch, m_cols, m_rows, radius);
+          BoxBlur(spread, scratch, columns, m_cols, m_rows, radius);
+          BoxBlur(spread, scratch, columns, m_cols, m_rows, radius);
         }
         const double least = 0.001 * cellSamples * std::max(1.0, b == kClipped ? 196605.0 : bandFloor(b));
         for (size_t c = 0; c < cells; ++c) {
@@ -336,20 +421,12 @@ class LocalGain {
           const double wide = farShare * far + (1.0 - farShare) * whole;
           const double nearer = scale * refNear[c] > least && ownNear[c] > 0 ? ownNear[c] / refNear[c] : wide;
           const double nearShare = std::clamp(scale * refNear[c] / (10.0 * least), 0.0, 1.0);
-          gain[c] = static_cast<float>(nearShare * nearer + (1.0 - nearShare) * wide);
+          m_gain[gainIndex(c, b, part)] = static_cast<float>(nearShare * nearer + (1.0 - nearShare) * wide);
         }
       }
       HeapFree(work);
     });
-    if (failed) return false;
-    // Into the order the pixels read them in.
-    RunThreadPass(m_rows, [&](int first, int end) {
-      for (size_t cell = static_cast<size_t>(first) * m_cols; cell < static_cast<size_t>(end) * m_cols; ++cell)
-        for (int part = 0; part < parts; ++part)
-          for (int b = 0; b < kPlanes; ++b)
-            m_gain[gainIndex(cell, b, part)] = m_planes[part * partPlanes + b * cells + cell];
-    });
-    return true;
+    return !failed;
   }
 
   // The band of a reference channel sum, counted from the darkest, and the
@@ -371,34 +448,58 @@ class LocalGain {
   // The plane of a part of a reference pixel: the light's is clipped when
   // any channel is, a channel's when it is.
   static size_t planeOf(const unsigned short *q, int part) {
-    if ((byLevel(part) ? q[part - kByLevel] : std::max(q[0], std::max(q[1], q[2]))) >= kClip) return kClipped;
+    if (clippedPart(q, part)) return kClipped;
     return static_cast<size_t>(bandPosition(levelOf(q, part)));
+  }
+  static bool clippedPart(const unsigned short *q, int part) {
+    return (byLevel(part) ? q[part - kByLevel] : std::max(q[0], std::max(q[1], q[2]))) >= kClip;
   }
   static constexpr unsigned short kClip = 65000;
   static constexpr int kSumCount = 3 * 65535 + 1;  // channel sums 0 .. 196605
   static double bandFloor(int band) { return 196605.0 * std::exp2(-(kBands - band) * 0.5); }
 
   // A box mean of radius r along the rows, then along the columns, cut at
-  // the borders (each mean over the cells that exist).
-  static void BoxBlur(double *plane, double *scratch, int cols, int rows, int r) {
-    auto pass = [r](const double *in, double *out, int n, size_t stride) {
+  // the borders (each mean over the cells that exist). `columns` holds a
+  // running sum per column: the columns go down together, row by row.
+  static void BoxBlur(double *plane, double *scratch, double *columns, int cols, int rows, int r) {
+    for (int y = 0; y < rows; ++y) {
+      const double *in = plane + static_cast<size_t>(y) * cols;
+      double *out = scratch + static_cast<size_t>(y) * cols;
       double sum = 0;
       int count = 0;
-      for (int i = 0; i < std::min(n, r + 1); ++i) sum += in[i * stride], ++count;
-      for (int i = 0; i < n; ++i) {
-        out[i * stride] = sum / count;
-        if (i + r + 1 < n) sum += in[(i + r + 1) * stride], ++count;
-        if (i - r >= 0) sum -= in[(i - r) * stride], --count;
+      for (int i = 0; i < std::min(cols, r + 1); ++i) sum += in[i], ++count;
+      for (int i = 0; i < cols; ++i) {
+        out[i] = sum / count;
+        if (i + r + 1 < cols) sum += in[i + r + 1], ++count;
+        if (i - r >= 0) sum -= in[i - r], --count;
       }
-    };
-    for (int y = 0; y < rows; ++y)
-      pass(plane + static_cast<size_t>(y) * cols, scratch + static_cast<size_t>(y) * cols, cols, 1);
-    for (int x = 0; x < cols; ++x) pass(scratch + x, plane + x, rows, static_cast<size_t>(cols));
+    }
+    const auto row = [&](int y) { return scratch + static_cast<size_t>(y) * cols; };
+    std::fill(columns, columns + cols, 0.0);
+    int count = 0;
+    for (int i = 0; i < std::min(rows, r + 1); ++i) {
+      const double *in = row(i);
+      for (int x = 0; x < cols; ++x) columns[x] += in[x];
+      ++count;
+    }
+    for (int i = 0; i < rows; ++i) {
+      double *out = plane + static_cast<size_t>(i) * cols;
+      for (int x = 0; x < cols; ++x) out[x] = columns[x] / count;
+      if (i + r + 1 < rows) {
+        const double *in = row(i + r + 1);
+        for (int x = 0; x < cols; ++x) columns[x] += in[x];
+        ++count;
+      }
+      if (i - r >= 0) {
+        const double *in = row(i - r);
+        for (int x = 0; x < cols; ++x) columns[x] -= in[x];
+        --count;
+      }
+    }
   }
 
   int m_cell = 1, m_cols = 0, m_rows = 0;
   double *m_sums = nullptr;
-  float *m_planes = nullptr;
   float *m_gain = nullptr;
 };
 
@@ -527,66 +628,90 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     MP_MT_BlurShortBuffer(static_cast<int>(rho), 1, width, height, mask, mask, 2, 2);
   }
 
+  // Where each pixel of a row lies between the cell columns.
+  auto *columns = static_cast<LocalGain::Column *>(HeapAlloc(static_cast<uint64_t>(width) * sizeof(LocalGain::Column)));
+  if (!columns) {
+    HeapFree(samples);
+    HeapFree(mask);
+    return -1;
+  }
+  gain.columnsOf(width, columns);
   RunPixelPass(height, [&](int first, int end) {
-    for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
-      // The blur spreads the pull around a pushed-out area and thins it
-      // inside one and at its soft edge, where the weights moved the
-      // brightness all the same: a pixel that lost a sixtieth of an exposure
-      // or more is pulled fully.
-      const int pushed = pushedOut(i);
-      const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushed);
-      unsigned short *px = result + 3 * i;
-      const long long y = i / width;
-      if (measured) {
-        // The nearest sample of the fusion without the manual weights
-        // where the pull makes the pixel, else the pixel as it comes out.
-        const int x = static_cast<int>(i - y * width);
-        const unsigned short *from =
-            strength >= kTouched
-                ? samples + 3 * (static_cast<size_t>(std::min(rows - 1, static_cast<int>((y + step / 2) / step))) * cols +
-                                 std::min(cols - 1, (x + step / 2) / step))
-                : px;
-        std::copy(from, from + 3, measured + 3 * i);
+    // The gains at the height of the row, made when a pixel of it is pulled
+    // (without the memory for them, each pixel reads the cells itself).
+    auto *row = static_cast<float *>(HeapAlloc(gain.rowSize() * sizeof(float)));
+    for (int y = first; y < end; ++y) {
+      bool rowMade = false;
+      for (int x = 0; x < width; ++x) {
+        const long long i = static_cast<long long>(y) * width + x;
+        // The blur spreads the pull around a pushed-out area and thins it
+        // inside one and at its soft edge, where the weights moved the
+        // brightness all the same: a pixel that lost a sixtieth of an exposure
+        // or more is pulled fully.
+        const int pushed = pushedOut(i);
+        const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushed);
+        unsigned short *px = result + 3 * i;
+        if (measured) {
+          // The nearest sample of the fusion without the manual weights
+          // where the pull makes the pixel, else the pixel as it comes out.
+          const unsigned short *from =
+              strength >= kTouched
+                  ? samples + 3 * (static_cast<size_t>(std::min(rows - 1, (y + step / 2) / step)) * cols +
+                                   std::min(cols - 1, (x + step / 2) / step))
+                  : px;
+          std::copy(from, from + 3, measured + 3 * i);
+        }
+        // Nothing pulls here: the pixel stays as the fusion made it.
+        if (strength <= 0) continue;
+        const int sum = px[0] + px[1] + px[2];
+        if (sum <= 0) continue;
+        const unsigned short *rp = reference + 3 * i;
+        const int refSum = rp[0] + rp[1] + rp[2];
+        const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
+        float g[LocalGain::kParts];
+        if (!row) {
+          gain.at(x, y, rp, g);
+        } else {
+          if (!rowMade) gain.rowOf(y, row);
+          rowMade = true;
+          gain.atRow(row, columns[x], rp, g);
+        }
+        // The light: the reference's channel sum times the sum's gain.
+        const float l = (1.0f - a) + (static_cast<float>(refSum) * g[LocalGain::kLight] / static_cast<float>(sum)) * a;
+        // The colour: each channel's share of the sum toward the reference's
+        // channels each times its gain, the colour the merge gives the
+        // surroundings; the light stays the pull's. The fusion's colour is
+        // read twice, each channel by its own level and by the pixel's light;
+        // where a picture style bends the channels so that the two readings
+        // disagree, neither tells the colour, and the pixel keeps its own.
+        const float byLevel[3] = {rp[0] * g[LocalGain::kByLevel], rp[1] * g[LocalGain::kByLevel + 1],
+                                  rp[2] * g[LocalGain::kByLevel + 2]};
+        const float byLight[3] = {rp[0] * g[LocalGain::kByLight], rp[1] * g[LocalGain::kByLight + 1],
+                                  rp[2] * g[LocalGain::kByLight + 2]};
+        const float levelSum = byLevel[0] + byLevel[1] + byLevel[2];
+        const float targetSum = byLight[0] + byLight[1] + byLight[2];
+        float trust = 0.0f, target[3] = {};
+        if (levelSum > 0.0f && targetSum > 0.0f) {
+          const float perLevel = 1.0f / levelSum, perTarget = 1.0f / std::max(targetSum, 1.0f);
+          float off = 0.0f;
+          for (int c = 0; c < 3; ++c) {
+            target[c] = byLight[c] * perTarget;
+            off = std::max(off, std::fabs(byLevel[c] * perLevel - byLight[c] / targetSum) * 3.0f);
+          }
+          trust = std::clamp(1.0f - (off - kColourAgreement) / kColourAgreement, 0.0f, 1.0f);
+        }
+        const float light = static_cast<float>(sum) * l, perSum = 1.0f / static_cast<float>(sum);
+        for (int c = 0; c < 3; ++c) {
+          const float own = px[c] * perSum;
+          const float share = own + a * trust * (target[c] - own);
+          px[c] = static_cast<unsigned short>(std::min(65535.0f, light * share));
+        }
+        if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
       }
-      // Nothing pulls here: the pixel stays as the fusion made it.
-      if (strength <= 0) continue;
-      const int sum = px[0] + px[1] + px[2];
-      if (sum <= 0) continue;
-      const unsigned short *rp = reference + 3 * i;
-      const int refSum = rp[0] + rp[1] + rp[2];
-      const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
-      float g[LocalGain::kParts];
-      gain.at(static_cast<int>(i - y * width), static_cast<int>(y), rp, g);
-      // The light: the reference's channel sum times the sum's gain.
-      const float l = (1.0f - a) + (static_cast<float>(refSum) * g[LocalGain::kLight] / static_cast<float>(sum)) * a;
-      // The colour: each channel's share of the sum toward the reference's
-      // channels each times its gain, the colour the merge gives the
-      // surroundings; the light stays the pull's. The fusion's colour is
-      // read twice, each channel by its own level and by the pixel's light;
-      // where a picture style bends the channels so that the two readings
-      // disagree, neither tells the colour, and the pixel keeps its own.
-      const float byLevel[3] = {rp[0] * g[LocalGain::kByLevel], rp[1] * g[LocalGain::kByLevel + 1],
-                                rp[2] * g[LocalGain::kByLevel + 2]};
-      const float byLight[3] = {rp[0] * g[LocalGain::kByLight], rp[1] * g[LocalGain::kByLight + 1],
-                                rp[2] * g[LocalGain::kByLight + 2]};
-      const float levelSum = byLevel[0] + byLevel[1] + byLevel[2];
-      const float targetSum = byLight[0] + byLight[1] + byLight[2];
-      float trust = 0.0f;
-      if (levelSum > 0.0f && targetSum > 0.0f) {
-        float off = 0.0f;
-        for (int c = 0; c < 3; ++c)
-          off = std::max(off, std::fabs(byLevel[c] / levelSum - byLight[c] / targetSum) * 3.0f);
-        trust = std::clamp(1.0f - (off - kColourAgreement) / kColourAgreement, 0.0f, 1.0f);
-      }
-      const float light = static_cast<float>(sum) * l;
-      for (int c = 0; c < 3; ++c) {
-        const float own = px[c] / static_cast<float>(sum);
-        const float share = own + a * trust * (byLight[c] / std::max(targetSum, 1.0f) - own);
-        px[c] = static_cast<unsigned short>(std::min(65535.0f, light * share));
-      }
-      if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
     }
+    HeapFree(row);
   });
+  HeapFree(columns);
   HeapFree(samples);
   HeapFree(mask);
   return 0;
