@@ -191,30 +191,56 @@ struct AgreementSums {
 
 AgreementSums agreementSums(double *storage, size_t size) { return {storage, storage + size, storage + 2 * size}; }
 
+// A sample's disagreement, merged / own, is counted in one of kSpreadBins
+// steps over 0.5 .. 2 (the factor's range); one beyond lies in the end step.
+constexpr int kSpreadBins = 256;
+constexpr float kSpreadLow = 0.5f;
+constexpr float kSpreadStep = 1.5f / kSpreadBins;
+// The first walk reads every kSpreadStride-th sample of the grid's rows and
+// columns: the middle of a bin's spread needs far fewer samples than its
+// mean.
+constexpr int kSpreadStride = 2;
+
 // The measurement's grid rows in a fixed number of parts, each summed on its
 // own and the parts added in order: the same sums on any number of threads.
+// The first walk counts the samples' disagreement per exposure, channel and
+// bin on a coarser grid (whole numbers: the counts of the tasks add up alike
+// in any order); the second sums the samples that lie within their bin's
+// spread.
 constexpr int kAgreementParts = 64;
 struct AgreementJob {
   const RadianceJob *job;
   int step;
   int gridRows;
   int partCount;
-  double *parts;  // partCount sums of `size` each, one after the other
   size_t size;
+  // The first walk: one count table of size * kSpreadBins per task.
+  unsigned *counts = nullptr;
+  // The second walk: partCount sums of `size` each, one after the other,
+  // of the samples whose disagreement lies within low .. high of their bin
+  // (merged >= low * own and merged <= high * own).
+  double *parts = nullptr;
+  const float *low = nullptr;
+  const float *high = nullptr;
 };
 
-void agreementParts(TaskFuncParams tp) {
+template <bool kCount>
+void agreementWalk(TaskFuncParams tp) {
   const AgreementJob &a = *static_cast<const AgreementJob *>(tp.context);
   const RadianceJob &c = *a.job;
   const SRadianceInput &in = *c.input;
   Contribution contributions[MP_RADIANCE_MAX_IMAGES];
+  unsigned *counts = kCount ? a.counts + static_cast<size_t>(tp.jobIndex) * a.size * kSpreadBins : nullptr;
   for (int part = tp.firstRow; part < tp.endRow; ++part) {
-    const AgreementSums sums = agreementSums(a.parts + static_cast<size_t>(part) * 3 * a.size, a.size);
+    AgreementSums sums{};
+    if constexpr (!kCount) sums = agreementSums(a.parts + static_cast<size_t>(part) * 3 * a.size, a.size);
     const int first = static_cast<int>(static_cast<long long>(a.gridRows) * part / a.partCount);
     const int end = static_cast<int>(static_cast<long long>(a.gridRows) * (part + 1) / a.partCount);
+    const int stride = kCount ? kSpreadStride : 1;
     for (int row = first; row < end; ++row) {
+      if (row % stride != 0) continue;
       const int y = row * a.step;
-      for (int x = 0; x < in.width; x += a.step) {
+      for (int x = 0; x < in.width; x += a.step * stride) {
         float o[3];
         const int n = mergePixel<true>(c, static_cast<size_t>(y) * in.width + x, o, contributions);
         if (n < 2) continue;
@@ -222,14 +248,125 @@ void agreementParts(TaskFuncParams tp) {
           const Contribution &q = contributions[e];
           for (int k = 0; k < 3; ++k) {
             const size_t j = agreementIndex(q.exposure, k, static_cast<int>(q.recorded[k] + 0.5f) >> kAgreementShift);
-            sums.merged[j] += q.weight * o[k];
-            sums.own[j] += q.weight * q.light[k];
-            sums.weight[j] += q.weight;
+            if constexpr (kCount) {
+              if (!(q.light[k] > 0.0f)) continue;
+              const float d = (o[k] / q.light[k] - kSpreadLow) * (1.0f / kSpreadStep);
+              ++counts[j * kSpreadBins + static_cast<int>(std::clamp(d, 0.0f, kSpreadBins - 1.0f))];
+            } else {
+              if (!(o[k] >= a.low[j] * q.light[k] && o[k] <= a.high[j] * q.light[k])) continue;
+              sums.merged[j] += q.weight * o[k];
+              sums.own[j] += q.weight * q.light[k];
+              sums.weight[j] += q.weight;
+            }
           }
         }
       }
     }
   }
+}
+
+// The disagreement below which a share `q` of a bin's counted samples lie,
+// between the steps' edges.
+float spreadQuantile(const unsigned *counts, double total, double q) {
+  const double wanted = q * total;
+  double below = 0.0;
+  for (int b = 0; b < kSpreadBins; ++b) {
+    if (counts[b] > 0 && below + counts[b] >= wanted) {
+      const double t = (wanted - below) / counts[b];
+      return kSpreadLow + (static_cast<float>(b) + static_cast<float>(t)) * kSpreadStep;
+    }
+    below += counts[b];
+  }
+  return kSpreadLow + kSpreadBins * kSpreadStep;
+}
+
+// With fewer counted samples a bin's spread is not judged: every sample
+// takes part.
+constexpr double kSpreadSamples = 64.0;
+// The least half-width of a bin's accepted disagreement, a share of its
+// median: the grain of a clean 16-bit picture stays far inside it.
+constexpr float kSpreadFloor = 0.015f;
+
+// Per exposure, channel and bin, the disagreement a still place shows: the
+// median of the samples' merged / own, and round it three standard
+// deviations of the middle half's spread (of a normal spread, the quartiles
+// lie 0.67 of one off). A moving object's samples, seen differently by the
+// exposures, lie far outside and do not vote; nor do those of the other
+// exposures at the same place, whose merged light the object moved.
+void spreadBounds(const AgreementJob &a, int tasks, float *low, float *high) {
+  std::vector<unsigned> bin(kSpreadBins);
+  for (size_t j = 0; j < a.size; ++j) {
+    double total = 0.0;
+    for (int b = 0; b < kSpreadBins; ++b) {
+      unsigned sum = 0;
+      for (int t = 0; t < tasks; ++t) sum += a.counts[(static_cast<size_t>(t) * a.size + j) * kSpreadBins + b];
+      bin[b] = sum;
+      total += sum;
+    }
+    if (total < kSpreadSamples) {
+      low[j] = -1e30f;
+      high[j] = 1e30f;
+      continue;
+    }
+    const float q1 = spreadQuantile(bin.data(), total, 0.25);
+    const float median = spreadQuantile(bin.data(), total, 0.5);
+    const float q3 = spreadQuantile(bin.data(), total, 0.75);
+    const float reach = std::max(kSpreadFloor * median, 3.0f * (q3 - q1) / 1.349f);
+    low[j] = median - reach;
+    high[j] = median + reach;
+  }
+}
+
+// A bin is measured with the weight of a few hundred well-exposed samples,
+// and with a share of the exposure's channel that no moving object covers:
+// a level only such an object shows in one exposure (the dark skier on the
+// snow) holds its own disagreement and no still place's.
+constexpr double kBinWeight = 100.0 * 0.25;
+constexpr double kBinShare = 0.01;
+// How firmly neighbouring bins are held together, as a share of the
+// exposure's channel's weight: a bin with far more weight keeps what it
+// measured, one with less leans on its neighbours.
+constexpr double kBinStiffness = 0.005;
+
+// The agreement of one exposure's channel, from the measured ln(merged /
+// own) of each bin and its weight: the curve g nearest the measurement
+// where it is measured and smooth between, the least of
+// sum W_b (g_b - m_b)^2 + s sum (g_{b+1} - g_b)^2, the bins with too little
+// weight left out (W_b = 0). Between the measured bins the curve runs
+// straight, beyond them it stays level; without any it is 0 (factor 1).
+// A measurement shows no step where one bin's estimate meets the next.
+void smoothAgreement(const double measured[kAgreementBins], const double weights[kAgreementBins],
+                     float factor[kAgreementBins]) {
+  double total = 0.0;
+  for (int b = 0; b < kAgreementBins; ++b) total += weights[b];
+  const double least = std::max(kBinWeight, kBinShare * total);
+  double w[kAgreementBins];
+  bool any = false;
+  for (int b = 0; b < kAgreementBins; ++b) {
+    w[b] = weights[b] >= least ? weights[b] : 0.0;
+    any = any || w[b] > 0.0;
+  }
+  if (!any) {
+    std::fill(factor, factor + kAgreementBins, 1.0f);
+    return;
+  }
+  // The tridiagonal system (W + s L) g = W m, solved by elimination.
+  const double stiffness = kBinStiffness * total;
+  double upper[kAgreementBins], right[kAgreementBins], g[kAgreementBins];
+  double previousUpper = 0.0, previousRight = 0.0;
+  for (int b = 0; b < kAgreementBins; ++b) {
+    const double lower = b > 0 ? -stiffness : 0.0;
+    const double up = b + 1 < kAgreementBins ? -stiffness : 0.0;
+    const double diagonal = w[b] - lower - up;
+    const double pivot = diagonal - lower * previousUpper;
+    upper[b] = up / pivot;
+    right[b] = (w[b] * measured[b] - lower * previousRight) / pivot;
+    previousUpper = upper[b];
+    previousRight = right[b];
+  }
+  for (int b = kAgreementBins - 1; b >= 0; --b)
+    g[b] = right[b] - (b + 1 < kAgreementBins ? upper[b] * g[b + 1] : 0.0);
+  for (int b = 0; b < kAgreementBins; ++b) factor[b] = static_cast<float>(std::exp(std::clamp(g[b], -0.6931, 0.6931)));
 }
 
 // How the exposures agree at each level: a curve they were not written
@@ -239,13 +376,33 @@ void agreementParts(TaskFuncParams tp) {
 // ghost weights) came out brighter or darker than its surroundings. On a
 // grid of about 250,000 pixels, each exposure's light against the merged
 // light where it takes part, by the recorded level of each channel, weighed
-// as the merge weighs it; a bin with too little weight keeps its nearest
-// neighbour's factor (1 without any).
+// as the merge weighs it, of the samples that agree as the bin's still
+// places agree; a bin with too little weight keeps its nearest neighbour's
+// factor (1 without any).
 void measureAgreement(RadianceJob &c) {
   const SRadianceInput &in = *c.input;
   const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / 250000.0)));
   const int gridRows = (in.height + step - 1) / step;
   const size_t size = static_cast<size_t>(in.count) * 3 * kAgreementBins;
+  const int threads = 4 * std::max(1, MP_UI_GetThreadCount());
+  TaskFuncParams tp{};
+  // The counts: a table per task, at most 8 (their sum is the same for any
+  // number); without the memory one.
+  int countTasks = std::min(8, threads);
+  std::unique_ptr<unsigned[]> counts(new (std::nothrow) unsigned[countTasks * size * kSpreadBins]());
+  if (!counts) {
+    countTasks = 1;
+    counts.reset(new unsigned[size * kSpreadBins]());
+  }
+  std::vector<float> low(size), high(size);
+  AgreementJob job{&c, step, gridRows, kAgreementParts, size};
+  job.counts = counts.get();
+  tp.context = &job;
+  MP_RunBandsAlways(agreementWalk<true>, tp, kAgreementParts, countTasks);
+  spreadBounds(job, countTasks, low.data(), high.data());
+  counts.reset();
+  job.low = low.data();
+  job.high = high.data();
   // The parts and their total after them. Without the memory for the parts
   // the grid is summed as one part.
   std::unique_ptr<double[]> storage(new (std::nothrow) double[(kAgreementParts + 1) * 3 * size]());
@@ -254,13 +411,12 @@ void measureAgreement(RadianceJob &c) {
     storage.reset(new double[3 * size]());
     partCount = 1;
   }
-  AgreementJob job{&c, step, gridRows, partCount, storage.get(), size};
-  TaskFuncParams tp{};
-  tp.context = &job;
+  job.partCount = partCount;
+  job.parts = storage.get();
   const size_t totalAt = static_cast<size_t>(partCount == 1 ? 0 : partCount) * 3 * size;
   const AgreementSums total = agreementSums(storage.get() + totalAt, size);
   if (partCount > 1) {
-    MP_RunBandsAlways(agreementParts, tp, partCount, std::min(partCount, 4 * std::max(1, MP_UI_GetThreadCount())));
+    MP_RunBandsAlways(agreementWalk<false>, tp, partCount, std::min(partCount, threads));
     for (int part = 0; part < partCount; ++part) {
       const AgreementSums sums = agreementSums(storage.get() + static_cast<size_t>(part) * 3 * size, size);
       for (size_t j = 0; j < size; ++j) {
@@ -272,25 +428,20 @@ void measureAgreement(RadianceJob &c) {
   } else {
     tp.firstRow = 0;
     tp.endRow = 1;
-    agreementParts(tp);
+    agreementWalk<false>(tp);
   }
   const double *merged = total.merged, *own = total.own, *weight = total.weight;
   const auto at = agreementIndex;
-  // A bin is measured with the weight of a few hundred well-exposed samples.
-  const double enough = 100.0 * 0.25;
   for (int i = 0; i < in.count; ++i)
     for (int k = 0; k < 3; ++k) {
-      float *factor = c.agreement[i][k];
-      int last = -1;
+      double measured[kAgreementBins], weights[kAgreementBins];
       for (int b = 0; b < kAgreementBins; ++b) {
         const size_t j = at(i, k, b);
-        if (weight[j] >= enough && own[j] > 0.0 && merged[j] > 0.0) {
-          factor[b] = static_cast<float>(std::clamp(merged[j] / own[j], 0.5, 2.0));
-          for (int g = last + 1; g < b; ++g) factor[g] = last >= 0 ? factor[last] : factor[b];
-          last = b;
-        }
+        const bool light = own[j] > 0.0 && merged[j] > 0.0;
+        measured[b] = light ? std::log(std::clamp(merged[j] / own[j], 0.5, 2.0)) : 0.0;
+        weights[b] = light ? weight[j] : 0.0;
       }
-      for (int g = last + 1; g < kAgreementBins; ++g) factor[g] = last >= 0 ? factor[last] : 1.0f;
+      smoothAgreement(measured, weights, c.agreement[i][k]);
     }
 }
 
