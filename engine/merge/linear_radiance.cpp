@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <vector>
@@ -16,6 +17,10 @@ constexpr float kClipped = 0.97f;
 // Below this the brightest channel is near black: such a sample counts only
 // where no exposure has a better one.
 constexpr float kNearBlack = 0.03f;
+// The least half-width of the pixels' brightness ratios that count for two
+// exposures' ratio, a share of their median: a clean picture's grain stays
+// far inside it.
+constexpr float kRatioFloor = 0.015f;
 
 // Levels per bin of the exposures' agreement (64 bins over 0..65535).
 constexpr int kAgreementShift = 10;
@@ -85,7 +90,6 @@ struct Contribution {
   int exposure;
   float weight;
   float light[3];
-  float recorded[3];
 };
 
 // The radiance of one pixel into o; with kRecord each well-exposed
@@ -123,7 +127,7 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
     }
     if constexpr (kRecord) {
       Contribution &e = contributions[n];
-      for (int k = 0; k < 3; ++k) e.light[k] = light[k], e.recorded[k] = recorded[k];
+      for (int k = 0; k < 3; ++k) e.light[k] = light[k];
       e.exposure = i;
       e.weight = w;
       if (!dark) ++n;
@@ -222,7 +226,21 @@ struct AgreementJob {
   double *parts = nullptr;
   const float *low = nullptr;
   const float *high = nullptr;
+  // Per exposure, the merged light at which each bin but the first starts:
+  // the light of the bin's first recorded level, brought to the reference.
+  float edges[MP_RADIANCE_MAX_IMAGES][kAgreementBins - 1];
 };
+
+// The bin a sample counts in: that of the level at which exposure i records
+// the merged light. Binned by its own level, a sample would be sorted by its
+// own grain: in a bin at the bright end of a shadow's spread the exposure's
+// light is high by its grain, and the bin's factor low, though the exposure
+// agrees with the others (a factor off by a few per cent on a clean
+// bracket). The merged light has far less grain.
+inline int agreementBin(const AgreementJob &a, int i, float merged) {
+  const float *edges = a.edges[i];
+  return static_cast<int>(std::upper_bound(edges, edges + kAgreementBins - 1, merged) - edges);
+}
 
 template <bool kCount>
 void agreementWalk(TaskFuncParams tp) {
@@ -247,7 +265,7 @@ void agreementWalk(TaskFuncParams tp) {
         for (int e = 0; e < n; ++e) {
           const Contribution &q = contributions[e];
           for (int k = 0; k < 3; ++k) {
-            const size_t j = agreementIndex(q.exposure, k, static_cast<int>(q.recorded[k] + 0.5f) >> kAgreementShift);
+            const size_t j = agreementIndex(q.exposure, k, agreementBin(a, q.exposure, o[k]));
             if constexpr (kCount) {
               if (!(q.light[k] > 0.0f)) continue;
               const float d = (o[k] / q.light[k] - kSpreadLow) * (1.0f / kSpreadStep);
@@ -375,7 +393,8 @@ void smoothAgreement(const double measured[kAgreementBins], const double weights
 // from fewer exposures (a moving object's, pushed out of the others by the
 // ghost weights) came out brighter or darker than its surroundings. On a
 // grid of about 250,000 pixels, each exposure's light against the merged
-// light where it takes part, by the recorded level of each channel, weighed
+// light where it takes part, by the level at which the exposure records
+// the merged light (agreementBin), per channel, weighed
 // as the merge weighs it, of the samples that agree as the bin's still
 // places agree; a bin with too little weight keeps its nearest neighbour's
 // factor (1 without any).
@@ -396,6 +415,8 @@ void measureAgreement(RadianceJob &c) {
   }
   std::vector<float> low(size), high(size);
   AgreementJob job{&c, step, gridRows, kAgreementParts, size};
+  for (int i = 0; i < in.count; ++i)
+    for (int b = 1; b < kAgreementBins; ++b) job.edges[i][b - 1] = c.linear[b << kAgreementShift] / in.factors[i];
   job.counts = counts.get();
   tp.context = &job;
   MP_RunBandsAlways(agreementWalk<true>, tp, kAgreementParts, countTasks);
@@ -470,17 +491,39 @@ float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b,
   if (encoding != MP_RADIANCE_GAMMA && encoding != MP_RADIANCE_SRGB) return 0.0f;
   constexpr unsigned short kLow = static_cast<unsigned short>(0.1 * 65535);
   constexpr unsigned short kHigh = static_cast<unsigned short>(0.9 * 65535);
-  double sumA = 0.0, sumB = 0.0;
-  long samples = 0;
+  std::vector<float> linearA, linearB;
   for (int y = 0; y < height; y += step)
     for (int x = 0; x < width; x += step) {
       const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
       if (a[at] < kLow || a[at] > kHigh || b[at] < kLow || b[at] > kHigh) continue;
-      sumA += MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma);
-      sumB += MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma);
-      ++samples;
+      linearA.push_back(static_cast<float>(MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma)));
+      linearB.push_back(static_cast<float>(MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma)));
     }
-  if (samples < 64 || sumA <= 0.0) return 0.0f;
+  const size_t samples = linearA.size();
+  if (samples < 64) return 0.0f;
+  // The pixels that keep the ratio the still picture keeps: a moving object
+  // (the dark skier on the snow in one frame, the snow in the other) lies
+  // far outside the middle half's spread of the pixels' ratios and does not
+  // count.
+  std::vector<float> ratios(samples);
+  for (size_t s = 0; s < samples; ++s) ratios[s] = linearB[s] / linearA[s];
+  const auto quantile = [&](double q) {
+    auto at = ratios.begin() + static_cast<std::ptrdiff_t>(q * static_cast<double>(samples - 1));
+    std::nth_element(ratios.begin(), at, ratios.end());
+    return *at;
+  };
+  const float median = quantile(0.5), q1 = quantile(0.25), q3 = quantile(0.75);
+  const float reach = std::max(kRatioFloor * median, 3.0f * (q3 - q1) / 1.349f);
+  double sumA = 0.0, sumB = 0.0;
+  size_t kept = 0;
+  for (size_t s = 0; s < samples; ++s) {
+    const float r = linearB[s] / linearA[s];
+    if (r < median - reach || r > median + reach) continue;
+    sumA += linearA[s];
+    sumB += linearB[s];
+    ++kept;
+  }
+  if (kept < 64 || sumA <= 0.0) return 0.0f;
   return static_cast<float>(sumB / sumA);
 }
 
