@@ -196,7 +196,9 @@ struct AgreementSums {
 AgreementSums agreementSums(double *storage, size_t size) { return {storage, storage + size, storage + 2 * size}; }
 
 // A sample's disagreement, merged / own, is counted in one of kSpreadBins
-// steps over 0.5 .. 2 (the factor's range); one beyond lies in the end step.
+// steps over 0.5 .. 2, the factor's range: one beyond it (a dark object in
+// one frame where the others see a bright field) is no exposure's curve
+// and takes no part.
 constexpr int kSpreadBins = 256;
 constexpr float kSpreadLow = 0.5f;
 constexpr float kSpreadStep = 1.5f / kSpreadBins;
@@ -269,7 +271,8 @@ void agreementWalk(TaskFuncParams tp) {
             if constexpr (kCount) {
               if (!(q.light[k] > 0.0f)) continue;
               const float d = (o[k] / q.light[k] - kSpreadLow) * (1.0f / kSpreadStep);
-              ++counts[j * kSpreadBins + static_cast<int>(std::clamp(d, 0.0f, kSpreadBins - 1.0f))];
+              if (!(d >= 0.0f && d < static_cast<float>(kSpreadBins))) continue;
+              ++counts[j * kSpreadBins + std::min(kSpreadBins - 1, static_cast<int>(d))];
             } else {
               if (!(o[k] >= a.low[j] * q.light[k] && o[k] <= a.high[j] * q.light[k])) continue;
               sums.merged[j] += q.weight * o[k];
@@ -299,7 +302,7 @@ float spreadQuantile(const unsigned *counts, double total, double q) {
 }
 
 // With fewer counted samples a bin's spread is not judged: every sample
-// takes part.
+// within the factor's range takes part.
 constexpr double kSpreadSamples = 64.0;
 // The least half-width of a bin's accepted disagreement, a share of its
 // median: the grain of a clean 16-bit picture stays far inside it.
@@ -322,8 +325,8 @@ void spreadBounds(const AgreementJob &a, int tasks, float *low, float *high) {
       total += sum;
     }
     if (total < kSpreadSamples) {
-      low[j] = -1e30f;
-      high[j] = 1e30f;
+      low[j] = kSpreadLow;
+      high[j] = kSpreadLow + kSpreadBins * kSpreadStep;
       continue;
     }
     const float q1 = spreadQuantile(bin.data(), total, 0.25);

@@ -263,7 +263,7 @@ TEST_F(LinearRadiance, UnusableInputWritesNothing) {
 // camera's contrast curve after it) with a mild deterministic grain.
 class AgreementBracket {
  public:
-  static constexpr int kWidth = 320, kHeight = 160, kCount = 5, kReference = 2;
+  static constexpr int kWidth = 320, kHeight = 320, kCount = 5, kReference = 2;
   // A square of `moverLight` in the frame `moverFrame` (-1: none).
   struct Mover {
     int frame = -1;
@@ -292,13 +292,18 @@ class AgreementBracket {
     }
   }
 
-  // The light of the reference exposure (1.0 its white): 0.0005 at the left
-  // edge to 6 at the right, a twelfth more or less by channel and row.
+  // The light of the reference exposure (1.0 its white). The upper quarter:
+  // eight flat fields of 40 columns, each four times the one left of it
+  // from 0.0008 (as a photo's walls, water and sky are, few levels each);
+  // below: a ramp from 0.0005 at the left edge to 6 at the right.
+  // A cast of up to 4 % by channel and row.
   static double Light(int x, int y, int k) {
-    const double base = 0.0005 * std::pow(12000.0, static_cast<double>(x) / (kWidth - 1));
+    const double base = y < kFlatRows ? 0.0008 * std::pow(3.0, x / 40)
+                                      : 0.0005 * std::pow(12000.0, static_cast<double>(x) / (kWidth - 1));
     const double cast = 1.0 + (k - 1) * 0.08 * (static_cast<double>(y) / (kHeight - 1) - 0.5);
     return base * cast;
   }
+  static constexpr int kFlatRows = kHeight / 4;
   static double Factor(int i) { return std::ldexp(1.0, i - kReference); }
   static double Srgb(double linear) {
     return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
@@ -351,10 +356,10 @@ TEST_F(LinearRadiance, AMovingObjectInOneFrameMovesNothingElse) {
     bool contrast;
     Mover mover;
   } cases[] = {
-      {"dark on bright", false, {1, 250, 60, 14, 0.004}},
-      {"bright on dark", false, {3, 60, 60, 14, 2.5}},
-      {"dark on bright, contrast curve", true, {1, 250, 60, 14, 0.004}},
-      {"bright on dark, contrast curve", true, {3, 60, 60, 14, 2.5}},
+      {"dark on bright", false, {1, 253, 20, 10, 0.012}},
+      {"bright on dark", false, {3, 93, 20, 10, 0.9}},
+      {"dark on bright, contrast curve", true, {1, 253, 20, 10, 0.012}},
+      {"bright on dark, contrast curve", true, {3, 93, 20, 10, 0.9}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -376,9 +381,9 @@ TEST_F(LinearRadiance, AMovingObjectInOneFrameMovesNothingElse) {
 
 // A clean bracket written through the sRGB curve it is read with leaves the
 // exposures as they are: every block of the merge within 0.3 % of its true
-// light from the deep shadow to the glow, and along the picture no step
-// from one block to the next beyond the light field's own (no level at
-// which the exposures' matching switches).
+// light from the deep shadow to the glow, and along the ramp no step from
+// one block to the next (no level at which the exposures' matching
+// switches).
 TEST_F(LinearRadiance, AnExactBracketIsLeftAsItIs) {
   const std::vector<float> merged = AgreementBracket(false, {}).Merge();
   double worst = 0.0, worstStep = 0.0;
@@ -395,7 +400,8 @@ TEST_F(LinearRadiance, AnExactBracketIsLeftAsItIs) {
         // The deep shadow below a few levels of the longest exposure is grain.
         if (truth * AgreementBracket::Factor(AgreementBracket::kCount - 1) < 0.01) continue;
         worst = std::max(worst, std::fabs(share - 1.0));
-        if (previous > 0.0) worstStep = std::max(worstStep, std::fabs(share - previous));
+        if (previous > 0.0 && by * 8 >= AgreementBracket::kFlatRows)
+          worstStep = std::max(worstStep, std::fabs(share - previous));
         previous = share;
       }
     }
