@@ -408,9 +408,11 @@ void measureAgreement(RadianceJob &c) {
   const size_t size = static_cast<size_t>(in.count) * 3 * kAgreementBins;
   const int threads = 4 * std::max(1, MP_UI_GetThreadCount());
   TaskFuncParams tp{};
-  // The counts: a table per task, at most 8 (their sum is the same for any
-  // number); without the memory one.
-  int countTasks = std::min(8, threads);
+  // The counts: a table per task (their sum is the same for any number), as
+  // many as 16 MB hold, at most one per thread; without the memory one.
+  const size_t tableBytes = size * kSpreadBins * sizeof(unsigned);
+  int countTasks = static_cast<int>(std::clamp<size_t>((16u << 20) / tableBytes, 1,
+                                                       static_cast<size_t>(std::max(1, MP_UI_GetThreadCount()))));
   std::unique_ptr<unsigned[]> counts(new (std::nothrow) unsigned[countTasks * size * kSpreadBins]());
   if (!counts) {
     countTasks = 1;
