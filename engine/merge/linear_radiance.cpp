@@ -197,8 +197,8 @@ AgreementSums agreementSums(double *storage, size_t size) { return {storage, sto
 
 // A sample's disagreement, merged / own, is counted in one of kSpreadBins
 // steps over 0.5 .. 2, the factor's range: one beyond it (a dark object in
-// one frame where the others see a bright field) is no exposure's curve
-// and takes no part.
+// one frame where the others see a bright field) is no exposure's curve,
+// and its pixel takes no part.
 constexpr int kSpreadBins = 256;
 constexpr float kSpreadLow = 0.5f;
 constexpr float kSpreadStep = 1.5f / kSpreadBins;
@@ -264,17 +264,32 @@ void agreementWalk(TaskFuncParams tp) {
         float o[3];
         const int n = mergePixel<true>(c, static_cast<size_t>(y) * in.width + x, o, contributions);
         if (n < 2) continue;
+        // A pixel one of whose samples disagrees beyond what still places
+        // show is a moving place: none of its samples vote, for the
+        // object also moved the merged light the other exposures are
+        // matched with there.
+        size_t bins[MP_RADIANCE_MAX_IMAGES][3];
+        bool still = true;
+        for (int e = 0; e < n && still; ++e) {
+          const Contribution &q = contributions[e];
+          for (int k = 0; k < 3 && still; ++k) {
+            const size_t j = agreementIndex(q.exposure, k, agreementBin(a, q.exposure, o[k]));
+            bins[e][k] = j;
+            if constexpr (kCount)
+              still = o[k] >= kSpreadLow * q.light[k] && o[k] < (kSpreadLow + kSpreadBins * kSpreadStep) * q.light[k];
+            else
+              still = o[k] >= a.low[j] * q.light[k] && o[k] <= a.high[j] * q.light[k];
+          }
+        }
+        if (!still) continue;
         for (int e = 0; e < n; ++e) {
           const Contribution &q = contributions[e];
           for (int k = 0; k < 3; ++k) {
-            const size_t j = agreementIndex(q.exposure, k, agreementBin(a, q.exposure, o[k]));
+            const size_t j = bins[e][k];
             if constexpr (kCount) {
-              if (!(q.light[k] > 0.0f)) continue;
               const float d = (o[k] / q.light[k] - kSpreadLow) * (1.0f / kSpreadStep);
-              if (!(d >= 0.0f && d < static_cast<float>(kSpreadBins))) continue;
-              ++counts[j * kSpreadBins + std::min(kSpreadBins - 1, static_cast<int>(d))];
+              ++counts[j * kSpreadBins + std::clamp(static_cast<int>(d), 0, kSpreadBins - 1)];
             } else {
-              if (!(o[k] >= a.low[j] * q.light[k] && o[k] <= a.high[j] * q.light[k])) continue;
               sums.merged[j] += q.weight * o[k];
               sums.own[j] += q.weight * q.light[k];
               sums.weight[j] += q.weight;
@@ -397,10 +412,10 @@ void smoothAgreement(const double measured[kAgreementBins], const double weights
 // ghost weights) came out brighter or darker than its surroundings. On a
 // grid of about 250,000 pixels, each exposure's light against the merged
 // light where it takes part, by the level at which the exposure records
-// the merged light (agreementBin), per channel, weighed
-// as the merge weighs it, of the samples that agree as the bin's still
-// places agree; a bin with too little weight keeps its nearest neighbour's
-// factor (1 without any).
+// the merged light (agreementBin), per channel, weighed as the merge weighs
+// it, on the pixels whose every sample agrees as its bin's still places
+// agree; the factors a smooth curve through the bins with enough weight
+// (smoothAgreement).
 void measureAgreement(RadianceJob &c) {
   const SRadianceInput &in = *c.input;
   const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / 250000.0)));

@@ -23,7 +23,11 @@
 // picture against the merged light, each exposure's light is brought to
 // that by level and channel before the merge, so that a place taken from
 // fewer exposures (a moving object's, pushed out by the ghost weights) keeps
-// the brightness of its surroundings. 1.0 is the white of the reference
+// the brightness of its surroundings. Only the still places vote: a pixel
+// one of whose exposures disagrees with the merged light beyond the spread
+// its level shows elsewhere is left out, and so are levels too few places
+// show (a moving object's own); the factors run smoothly from level to
+// level, and a bracket read with its own curve keeps factors of about 1. 1.0 is the white of the reference
 // exposure: light brighter than that stays above 1.0.
 
 #define MP_RADIANCE_MAX_IMAGES 19

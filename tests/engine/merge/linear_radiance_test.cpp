@@ -356,10 +356,10 @@ TEST_F(LinearRadiance, AMovingObjectInOneFrameMovesNothingElse) {
     bool contrast;
     Mover mover;
   } cases[] = {
-      {"dark on bright", false, {1, 253, 20, 10, 0.012}},
-      {"bright on dark", false, {3, 93, 20, 10, 0.9}},
-      {"dark on bright, contrast curve", true, {1, 253, 20, 10, 0.012}},
-      {"bright on dark, contrast curve", true, {3, 93, 20, 10, 0.9}},
+      {"dark on bright", false, {1, 250, 20, 24, 0.012}},
+      {"bright on dark", false, {3, 90, 20, 24, 0.9}},
+      {"dark on bright, contrast curve", true, {1, 250, 20, 24, 0.012}},
+      {"bright on dark, contrast curve", true, {3, 90, 20, 24, 0.9}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
