@@ -434,7 +434,12 @@ void measureAgreement(RadianceJob &c) {
     counts.reset(new unsigned[size * kSpreadBins]());
   }
   std::vector<float> low(size), high(size);
-  AgreementJob job{&c, step, gridRows, kAgreementParts, size};
+  AgreementJob job{};
+  job.job = &c;
+  job.step = step;
+  job.gridRows = gridRows;
+  job.partCount = kAgreementParts;
+  job.size = size;
   for (int i = 0; i < in.count; ++i)
     for (int b = 1; b < kAgreementBins; ++b) job.edges[i][b - 1] = c.linear[b << kAgreementShift] / in.factors[i];
   job.counts = counts.get();
@@ -504,13 +509,28 @@ double MP_RadianceDecode(double v, int encoding, float gamma) {
 }
 
 float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b, int width, int height, float gamma,
-                               int step, int encoding, const float *greenA, const float *greenB) {
+                               int step, int encoding, const float *greenA, const float *greenB,
+                               bool leaveOutMovers) {
   const float la = greenA != nullptr ? greenA[0] : 0.0f, ha = greenA != nullptr ? greenA[1] : 0.0f;
   const float lb = greenB != nullptr ? greenB[0] : 0.0f, hb = greenB != nullptr ? greenB[1] : 0.0f;
   if (a == nullptr || b == nullptr || width < 1 || height < 1 || step < 1 || !(gamma > 0.0f)) return 0.0f;
   if (encoding != MP_RADIANCE_GAMMA && encoding != MP_RADIANCE_SRGB) return 0.0f;
   constexpr unsigned short kLow = static_cast<unsigned short>(0.1 * 65535);
   constexpr unsigned short kHigh = static_cast<unsigned short>(0.9 * 65535);
+  if (!leaveOutMovers) {
+    double sumA = 0.0, sumB = 0.0;
+    long samples = 0;
+    for (int y = 0; y < height; y += step)
+      for (int x = 0; x < width; x += step) {
+        const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
+        if (a[at] < kLow || a[at] > kHigh || b[at] < kLow || b[at] > kHigh) continue;
+        sumA += MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma);
+        sumB += MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma);
+        ++samples;
+      }
+    if (samples < 64 || sumA <= 0.0) return 0.0f;
+    return static_cast<float>(sumB / sumA);
+  }
   std::vector<float> linearA, linearB;
   for (int y = 0; y < height; y += step)
     for (int x = 0; x < width; x += step) {

@@ -322,10 +322,12 @@ class AgreementBracket {
     in.factors[kReference] = 1.0f;
     for (int i = kReference + 1; i < kCount; ++i)
       in.factors[i] = in.factors[i - 1] * MP_RadianceExposureRatio(frames[i - 1].data(), frames[i].data(), kWidth,
-                                                                   kHeight, kGamma, 1, MP_RADIANCE_SRGB);
+                                                                   kHeight, kGamma, 1, MP_RADIANCE_SRGB, nullptr,
+                                                                   nullptr, true);
     for (int i = kReference - 1; i >= 0; --i)
       in.factors[i] = in.factors[i + 1] / MP_RadianceExposureRatio(frames[i].data(), frames[i + 1].data(), kWidth,
-                                                                   kHeight, kGamma, 1, MP_RADIANCE_SRGB);
+                                                                   kHeight, kGamma, 1, MP_RADIANCE_SRGB, nullptr,
+                                                                   nullptr, true);
     std::vector<float> out(static_cast<size_t>(kWidth) * kHeight * 3, -1.0f);
     EXPECT_TRUE(MP_MergeLinearRadiance(&in, out.data(), kWidth * 3));
     return out;
@@ -409,9 +411,9 @@ TEST_F(LinearRadiance, AnExactBracketIsLeftAsItIs) {
   EXPECT_LT(worstStep, 0.002);
 }
 
-// The ratio of two exposures a moving object crosses: the object's pixels
-// (a tenth of the picture, dark in one frame where the other sees a bright
-// field) do not count.
+// The ratio of two exposures a moving object crosses, as the 32-bit merge
+// measures it: the object's pixels (an eighth of the picture, dark in one
+// frame where the other sees a bright field) do not count.
 TEST_F(LinearRadiance, TheRatioOfTwoExposuresLeavesAMovingObjectOut) {
   const int w = 64, h = 64;
   std::vector<unsigned short> dark(w * h * 3), bright(w * h * 3);
@@ -423,6 +425,12 @@ TEST_F(LinearRadiance, TheRatioOfTwoExposuresLeavesAMovingObjectOut) {
       bright[i * 3 + k] = Encoded(object ? 0.12 : light * 4.0);
     }
   }
-  EXPECT_NEAR(MP_RadianceExposureRatio(dark.data(), bright.data(), w, h, kGamma, 1), 4.0f, 0.01f);
-  EXPECT_NEAR(MP_RadianceExposureRatio(bright.data(), dark.data(), w, h, kGamma, 1), 0.25f, 0.0025f);
+  EXPECT_NEAR(MP_RadianceExposureRatio(dark.data(), bright.data(), w, h, kGamma, 1, MP_RADIANCE_GAMMA, nullptr,
+                                       nullptr, true),
+              4.0f, 0.01f);
+  EXPECT_NEAR(MP_RadianceExposureRatio(bright.data(), dark.data(), w, h, kGamma, 1, MP_RADIANCE_GAMMA, nullptr,
+                                       nullptr, true),
+              0.25f, 0.0025f);
+  // Without leaving movers out, the sums of every well-exposed pixel.
+  EXPECT_GT(std::fabs(MP_RadianceExposureRatio(dark.data(), bright.data(), w, h, kGamma, 1) - 4.0f), 0.1f);
 }

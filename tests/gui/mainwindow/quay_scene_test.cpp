@@ -445,7 +445,9 @@ TEST_F(QuayScene, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) {
                 truth.height, r.name.c_str(), still / r.light / proportion, 100.0 * (moved / still - 1.0));
     SCOPED_TRACE(r.name);
     EXPECT_NEAR(moved / still, 1.0, 0.005);
-    if (r.name != "gap") EXPECT_NEAR(still / r.light / proportion, 1.0, r.name == "door" ? 0.03 : 0.01);
+    if (r.name != "gap") {
+      EXPECT_NEAR(still / r.light / proportion, 1.0, r.name == "door" ? 0.03 : 0.01);
+    }
   }
 }
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalkerInThePreviewMode) { Check(true); }
