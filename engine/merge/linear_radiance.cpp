@@ -358,11 +358,11 @@ void spreadBounds(const AgreementJob &a, int tasks, float *low, float *high) {
 // a level only such an object shows in one exposure (the dark skier on the
 // snow) holds its own disagreement and no still place's.
 constexpr double kBinWeight = 100.0 * 0.25;
-constexpr double kBinShare = 0.01;
+constexpr double kBinShare = 0.005;
 // How firmly neighbouring bins are held together, as a share of the
 // exposure's channel's weight: a bin with far more weight keeps what it
 // measured, one with less leans on its neighbours.
-constexpr double kBinStiffness = 0.005;
+constexpr double kBinStiffness = 0.02;
 
 // The agreement of one exposure's channel, from the measured ln(merged /
 // own) of each bin and its weight: the curve g nearest the measurement
