@@ -214,6 +214,7 @@ constexpr int kSpreadStride = 2;
 // in any order); the second sums the samples that lie within their bin's
 // spread.
 constexpr int kAgreementParts = 64;
+constexpr int kBinCells = 4096;
 struct AgreementJob {
   const RadianceJob *job;
   int step;
@@ -228,9 +229,12 @@ struct AgreementJob {
   double *parts = nullptr;
   const float *low = nullptr;
   const float *high = nullptr;
-  // Per exposure, the merged light at which each bin but the first starts:
-  // the light of the bin's first recorded level, brought to the reference.
-  float edges[MP_RADIANCE_MAX_IMAGES][kAgreementBins - 1];
+  // The light at which each bin starts (its first recorded level's), and
+  // after the last bin's a light no sample reaches.
+  float edges[kAgreementBins + 1];
+  // The bin of the light (t / kBinCells)^2, t = 0 .. kBinCells: where a
+  // look-up of the light's square root starts.
+  unsigned char cellBins[kBinCells + 1];
 };
 
 // The bin a sample counts in: that of the level at which exposure i records
@@ -240,8 +244,24 @@ struct AgreementJob {
 // agrees with the others (a factor off by a few per cent on a clean
 // bracket). The merged light has far less grain.
 inline int agreementBin(const AgreementJob &a, int i, float merged) {
-  const float *edges = a.edges[i];
-  return static_cast<int>(std::upper_bound(edges, edges + kAgreementBins - 1, merged) - edges);
+  const float light = merged * a.job->input->factors[i];
+  const float cell = std::sqrt(std::max(light, 0.0f)) * static_cast<float>(kBinCells);
+  int bin = a.cellBins[static_cast<int>(std::min(cell, static_cast<float>(kBinCells)))];
+  while (light >= a.edges[bin + 1]) ++bin;
+  return bin;
+}
+
+// The bins' starts and the cells' bins of an AgreementJob.
+void binLookup(const float *linear, float edges[kAgreementBins + 1], unsigned char cellBins[kBinCells + 1]) {
+  edges[0] = -1.0f;
+  for (int b = 1; b < kAgreementBins; ++b) edges[b] = linear[b << kAgreementShift];
+  edges[kAgreementBins] = 1e30f;
+  int bin = 0;
+  for (int t = 0; t <= kBinCells; ++t) {
+    const float cell = static_cast<float>(t) / kBinCells;
+    while (cell * cell >= edges[bin + 1]) ++bin;
+    cellBins[t] = static_cast<unsigned char>(bin);
+  }
 }
 
 template <bool kCount>
@@ -329,27 +349,36 @@ constexpr float kSpreadFloor = 0.015f;
 // lie 0.67 of one off). A moving object's samples, seen differently by the
 // exposures, lie far outside and do not vote; nor do those of the other
 // exposures at the same place, whose merged light the object moved.
-void spreadBounds(const AgreementJob &a, int tasks, float *low, float *high) {
-  std::vector<unsigned> bin(kSpreadBins);
-  for (size_t j = 0; j < a.size; ++j) {
+struct SpreadJob {
+  const AgreementJob *agreement;
+  int tasks;
+  float *low;
+  float *high;
+};
+
+void spreadBounds(TaskFuncParams tp) {
+  const SpreadJob &job = *static_cast<const SpreadJob *>(tp.context);
+  const AgreementJob &a = *job.agreement;
+  unsigned bin[kSpreadBins];
+  for (size_t j = static_cast<size_t>(tp.firstRow); j < static_cast<size_t>(tp.endRow); ++j) {
     double total = 0.0;
-    for (int b = 0; b < kSpreadBins; ++b) {
-      unsigned sum = 0;
-      for (int t = 0; t < tasks; ++t) sum += a.counts[(static_cast<size_t>(t) * a.size + j) * kSpreadBins + b];
-      bin[b] = sum;
-      total += sum;
+    for (int b = 0; b < kSpreadBins; ++b) bin[b] = 0;
+    for (int t = 0; t < job.tasks; ++t) {
+      const unsigned *counts = a.counts + (static_cast<size_t>(t) * a.size + j) * kSpreadBins;
+      for (int b = 0; b < kSpreadBins; ++b) bin[b] += counts[b];
     }
+    for (int b = 0; b < kSpreadBins; ++b) total += bin[b];
     if (total < kSpreadSamples) {
-      low[j] = kSpreadLow;
-      high[j] = kSpreadLow + kSpreadBins * kSpreadStep;
+      job.low[j] = kSpreadLow;
+      job.high[j] = kSpreadLow + kSpreadBins * kSpreadStep;
       continue;
     }
-    const float q1 = spreadQuantile(bin.data(), total, 0.25);
-    const float median = spreadQuantile(bin.data(), total, 0.5);
-    const float q3 = spreadQuantile(bin.data(), total, 0.75);
+    const float q1 = spreadQuantile(bin, total, 0.25);
+    const float median = spreadQuantile(bin, total, 0.5);
+    const float q3 = spreadQuantile(bin, total, 0.75);
     const float reach = std::max(kSpreadFloor * median, 3.0f * (q3 - q1) / 1.349f);
-    low[j] = median - reach;
-    high[j] = median + reach;
+    job.low[j] = median - reach;
+    job.high[j] = median + reach;
   }
 }
 
@@ -424,9 +453,9 @@ void measureAgreement(RadianceJob &c) {
   const int threads = 4 * std::max(1, MP_UI_GetThreadCount());
   TaskFuncParams tp{};
   // The counts: a table per task (their sum is the same for any number), as
-  // many as 16 MB hold, at most one per thread; without the memory one.
+  // many as 8 MB hold, at most one per thread; without the memory one.
   const size_t tableBytes = size * kSpreadBins * sizeof(unsigned);
-  int countTasks = static_cast<int>(std::clamp<size_t>((16u << 20) / tableBytes, 1,
+  int countTasks = static_cast<int>(std::clamp<size_t>((8u << 20) / tableBytes, 1,
                                                        static_cast<size_t>(std::max(1, MP_UI_GetThreadCount()))));
   std::unique_ptr<unsigned[]> counts(new (std::nothrow) unsigned[countTasks * size * kSpreadBins]());
   if (!counts) {
@@ -440,12 +469,14 @@ void measureAgreement(RadianceJob &c) {
   job.gridRows = gridRows;
   job.partCount = kAgreementParts;
   job.size = size;
-  for (int i = 0; i < in.count; ++i)
-    for (int b = 1; b < kAgreementBins; ++b) job.edges[i][b - 1] = c.linear[b << kAgreementShift] / in.factors[i];
+  binLookup(c.linear, job.edges, job.cellBins);
   job.counts = counts.get();
   tp.context = &job;
   MP_RunBandsAlways(agreementWalk<true>, tp, kAgreementParts, countTasks);
-  spreadBounds(job, countTasks, low.data(), high.data());
+  SpreadJob spread{&job, countTasks, low.data(), high.data()};
+  TaskFuncParams spreadTasks{};
+  spreadTasks.context = &spread;
+  MP_RunBandsAlways(spreadBounds, spreadTasks, static_cast<int>(size), std::min(static_cast<int>(size), threads));
   counts.reset();
   job.low = low.data();
   job.high = high.data();
