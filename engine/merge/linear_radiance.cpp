@@ -391,7 +391,7 @@ constexpr double kBinShare = 0.005;
 // How firmly neighbouring bins are held together, as a share of the
 // exposure's channel's weight: a bin with far more weight keeps what it
 // measured, one with less leans on its neighbours.
-constexpr double kBinStiffness = 0.02;
+constexpr double kBinStiffness = 0.06;
 
 // The agreement of one exposure's channel, from the measured ln(merged /
 // own) of each bin and its weight: the curve g nearest the measurement
