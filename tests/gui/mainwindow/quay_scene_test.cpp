@@ -7,7 +7,8 @@
 // TIFF and Portable Floatmap, then tone-mapped as 16-bit TIFF and JPEG.
 // Every 32-bit file holds the master's walker whole against their true light
 // and no copy, and the tone-mapped saves hold no copy against the same saves
-// of the walker-free bracket.
+// of the walker-free bracket. Without Deghosting the walker moves no still
+// region of the 32-bit file.
 //
 // The still bracket (the walker-free frames as the series) gives the same
 // tone-mapped picture with Deghosting on and off, and after "Optimise
@@ -84,6 +85,13 @@ struct QuayTruth {
     double light, background;
   };
   std::vector<Mover> movers;
+  // The still regions: name, true light and box.
+  struct Region {
+    std::string name;
+    double light;
+    int box[4];
+  };
+  std::vector<Region> regions;
 
   bool read(const QString &path) {
     QFile file(path);
@@ -92,6 +100,13 @@ struct QuayTruth {
     width = o[QStringLiteral("size")].toArray()[0].toInt();
     height = o[QStringLiteral("size")].toArray()[1].toInt();
     deck = o[QStringLiteral("regions")].toObject()[QStringLiteral("deck")].toDouble();
+    const QJsonObject boxes = o[QStringLiteral("boxes")].toObject();
+    for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+      Region region{it.key().toStdString(), o[QStringLiteral("regions")].toObject()[it.key()].toDouble(), {}};
+      const QJsonArray box = it.value().toArray();
+      for (int k = 0; k < 4; ++k) region.box[k] = box[k].toInt();
+      regions.push_back(region);
+    }
     for (const QJsonValue &v : o[QStringLiteral("movers")].toArray()) {
       const QJsonObject m = v.toObject();
       Mover mover{};
@@ -417,6 +432,45 @@ class QuayScene : public MainWindowTest::DeghostRoad {
 };
 
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
+
+// Without Deghosting the walker stays in the 32-bit file where each frame
+// saw it, and nothing else moves: every still region of the walker
+// bracket's OpenEXR save lies within 0.5 % of the walker-free bracket's, and
+// the walker-free save holds each region's true light in one proportion,
+// within 1 % from the water to the sun's glow and 3 % in the door (the
+// JPEG frames' eight bits hold a shadow's light only so closely; the gap
+// under the pier, a few levels in the longest frame, is only printed).
+TEST_F(QuayScene, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) {
+  options()->previewMode = false;
+  QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
+  const bool keptNoQuestion = noQuestion->isChecked();
+  noQuestion->setChecked(true);
+  Open(QStringLiteral("QFREE"));
+  Deghosting(false);
+  const QString free = Save(QStringLiteral("still_free.exr"));
+  Open(QStringLiteral("QUAY"));
+  Deghosting(false);
+  const QString walker = Save(QStringLiteral("still_walker.exr"));
+  noQuestion->setChecked(keptNoQuestion);
+  const std::unique_ptr<SavedPicture> freeSaved = Saved(free, truth), walkerSaved = Saved(walker, truth);
+  ASSERT_TRUE(NearlyTheSceneSize(*freeSaved, truth) && NearlyTheSceneSize(*walkerSaved, truth));
+  const int scale = truth.scale();
+  ASSERT_FALSE(truth.regions.empty());
+  double proportion = 0.0;
+  for (const QuayTruth::Region &r : truth.regions)
+    if (r.name == "deck") proportion = BoxLight(*freeSaved, r.box, scale) / r.light;
+  ASSERT_GT(proportion, 0.0);
+  for (const QuayTruth::Region &r : truth.regions) {
+    const double still = BoxLight(*freeSaved, r.box, scale), moved = BoxLight(*walkerSaved, r.box, scale);
+    std::printf("quay %d x %d, %s: %.4f of its true light (deck 1), the walker bracket %+.2f %%\n", truth.width,
+                truth.height, r.name.c_str(), still / r.light / proportion, 100.0 * (moved / still - 1.0));
+    SCOPED_TRACE(r.name);
+    EXPECT_NEAR(moved / still, 1.0, 0.005);
+    if (r.name != "gap") {
+      EXPECT_NEAR(still / r.light / proportion, 1.0, r.name == "door" ? 0.03 : 0.01);
+    }
+  }
+}
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalkerInThePreviewMode) { Check(true); }
 
 // The same from frames written through a camera's contrast curve, which the
