@@ -123,6 +123,10 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
       {"note.tif", TestSupport::MakerNoteTiff(4000, 256 << 10),
        QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4012 Einträge belegen zusammen 1000 MB, die Datei "
                       "ist nur 303 KB groß: ")},
+      // exiv2 reads a maker note of up to 256 entries: 250 of 4 MiB took it 2.1 GB.
+      {"note4m.tif", TestSupport::MakerNoteTiff(250, 4 << 20),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 262 Einträge belegen zusammen 1004 MB, die Datei "
+                      "ist nur 4099 KB groß: ")},
       // The same as a camera's raw file, which is read by its content.
       {"note.nef", TestSupport::MakerNoteTiff(4000, 256 << 10),
        QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4012 Einträge belegen zusammen 1000 MB, die Datei "
@@ -146,6 +150,22 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
     exposure.LoadExif();
     EXPECT_TRUE(exposure.MetadataTables.isEmpty());
   }
+  EXPECT_LT(peakResidentKb() - before, 100 * 1024);
+}
+
+// A raw file of the TIFF-like forms some cameras write ("IIRO"), which
+// FreeImage hands to its raw reader but exiv2 reads as a TIFF structure, is
+// weighed with its maker note before exiv2 sees it.
+TEST_F(SharedTags, ARawFilesMakerNoteIsWeighedBeforeExiv2ReadsIt) {
+  QByteArray raw = TestSupport::MakerNoteTiff(250, 4 << 20);
+  raw[2] = 'R';
+  raw[3] = 'O';
+  const QString path = write(QStringLiteral("note.orf"), raw);
+  const long before = peakResidentKb();
+  EXPECT_EQ(TiffFileTagVolumeDamage(path),
+            QStringLiteral("die Werte seiner 262 Einträge belegen zusammen 1004 MB, die Datei ist nur 4099 KB groß: ") +
+                kShared);
+  EXPECT_TRUE(ReadExifWithExiv2(path).isEmpty());
   EXPECT_LT(peakResidentKb() - before, 100 * 1024);
 }
 

@@ -313,6 +313,8 @@ TEST_F(OpenImagesTest, PicturesWhoseTagsShareTheirBytesAreRefusedWithWhatTheyCla
       // In a camera's maker note, as a TIFF and as a raw file of that form.
       {"note.tif", TestSupport::MakerNoteTiff(4000, 256 << 10),
        tiff + QStringLiteral("4012 Einträge belegen zusammen 1000 MB, die Datei ist nur 303 KB groß") + shared},
+      {"note4m.tif", TestSupport::MakerNoteTiff(250, 4 << 20),
+       tiff + QStringLiteral("262 Einträge belegen zusammen 1004 MB, die Datei ist nur 4099 KB groß") + shared},
       {"note.nef", TestSupport::MakerNoteTiff(4000, 256 << 10),
        tiff + QStringLiteral("4012 Einträge belegen zusammen 1000 MB, die Datei ist nur 303 KB groß") + shared},
       {"p256.psd", TestSupport::SharedTagPsd(4000, 256 << 10),
