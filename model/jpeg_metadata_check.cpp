@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/maker_note_layout.h"
 #include "model/text_utils.h"
 
 namespace {
@@ -39,6 +40,7 @@ class Block {
     return m_little ? a | (b << 16) : (a << 16) | b;
   }
   const unsigned char *data() const { return m_data; }
+  bool little() const { return m_little; }
 
  private:
   const unsigned char *m_data;
@@ -64,9 +66,6 @@ constexpr unsigned kMakerNoteTag = 0x927C;
 constexpr unsigned kMakeTag = 0x010F;
 constexpr unsigned kThumbnailOffsetTag = 0x0201;
 constexpr unsigned kThumbnailLengthTag = 0x0202;
-// FreeImage compares up to this many bytes of a maker note with the
-// signatures it knows, whatever the note's length.
-constexpr std::uint64_t kNoteSignatureBytes = 22;
 
 // What FreeImage makes of the entries of an IFD.
 enum class IfdKind {
@@ -106,10 +105,6 @@ struct Walk {
   bool fail(const QString &why) {
     if (damage.isEmpty()) damage = why;
     return false;
-  }
-  bool makeIs(const char *name) const {
-    return make.size() >= static_cast<qsizetype>(std::strlen(name)) &&
-           qstrnicmp(make.constData(), name, static_cast<qsizetype>(std::strlen(name))) == 0;
   }
 
   bool ifd(std::uint64_t at, IfdKind kind) {
@@ -169,46 +164,11 @@ struct Walk {
   // The maker note's IFD where FreeImage finds it: by the note's signature
   // or the camera make, at an offset from the note's start.
   bool makerNote(std::uint64_t at) {
-    if (!tiff.has(at, kNoteSignatureBytes))
+    if (!tiff.has(at, kMakerNoteSignatureBytes))
       return fail(checkText("die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks"));
-    const unsigned char *note = tiff.data() + at;
-    const auto starts = [&](const char *signature, std::size_t length) {
-      return std::memcmp(note, signature, length) == 0;
-    };
-    std::int64_t offset = -1;  // -1: a layout FreeImage does not read
-    IfdKind kind = IfdKind::Sub;
-    if (starts("OLYMP\0\x01", 7) || starts("OLYMP\0\x02", 7) || starts("EPSON", 5) || starts("AGFA", 4)) {
-      offset = 8;
-    } else if (starts("OLYMPUS\0II\x03\0", 12)) {
-      offset = -1;
-    } else if (starts("Nikon", 5)) {
-      offset = note[6] == 1 ? 8 : note[6] == 2 ? 18 : -1;
-    } else if (makeIs("NIKON")) {
-      offset = 0;
-    } else if (makeIs("Canon")) {
-      offset = 0;
-      kind = IfdKind::Canon;
-    } else if (makeIs("Casio")) {
-      offset = starts("QVC\0\0\0", 6) ? 6 : 0;
-    } else if (starts("FUJIFILM", 8) || makeIs("Fujifilm")) {
-      offset = tiff.u32(at + 8);
-    } else if (starts("KYOCERA" "            " "\0\0\0", 22)) {  // twelve spaces
-      offset = 22;
-    } else if (makeIs("Minolta")) {
-      offset = 0;
-    } else if (starts("Panasonic\0\0\0", 12)) {
-      offset = 12;
-    } else if (makeIs("LEICA")) {
-      offset = -1;
-    } else if (makeIs("Pentax") || makeIs("Asahi")) {
-      offset = starts("AOC\0", 4) ? 6 : 0;
-    } else if (starts("SONY CAM \0\0\0", 12) || starts("SONY DSC \0\0\0", 12)) {
-      offset = 12;
-    } else if (starts("SIGMA\0\0\0", 8) || starts("FOVEON\0\0", 8)) {
-      offset = 10;
-    }
-    if (offset < 0) return true;
-    return ifd(at + std::uint64_t(offset), kind);
+    const SMakerNoteLayout layout = MakerNoteLayout(tiff.data() + at, make, tiff.little());
+    if (layout.ifdOffset < 0) return true;
+    return ifd(at + std::uint64_t(layout.ifdOffset), layout.canon ? IfdKind::Canon : IfdKind::Sub);
   }
 };
 

@@ -119,6 +119,18 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
       {"exif.tif", TestSupport::SharedTagTiff(4000, 256 << 10, 50000, true),
        QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4010 Einträge belegen zusammen 1000 MB, die Datei "
                       "ist nur 303 KB groß: ")},
+      // In a camera's maker note, which exiv2 reads as a directory.
+      {"note.tif", TestSupport::MakerNoteTiff(4000, 256 << 10),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4012 Einträge belegen zusammen 1000 MB, die Datei "
+                      "ist nur 303 KB groß: ")},
+      // exiv2 reads a maker note of up to 256 entries: 250 of 4 MiB took it 2.1 GB.
+      {"note4m.tif", TestSupport::MakerNoteTiff(250, 4 << 20),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 262 Einträge belegen zusammen 1004 MB, die Datei "
+                      "ist nur 4099 KB groß: ")},
+      // The same as a camera's raw file, which is read by its content.
+      {"note.nef", TestSupport::MakerNoteTiff(4000, 256 << 10),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4012 Einträge belegen zusammen 1000 MB, die Datei "
+                      "ist nur 303 KB groß: ")},
       {"p256.psd", TestSupport::SharedTagPsd(4000, 256 << 10),
        QStringLiteral(": Photoshop-Dateikopf ist beschädigt (die EXIF-Daten der Bildressource 1058 sind beschädigt: die "
                       "Werte der 4009 Einträge des EXIF-Blocks belegen zusammen 1000 MB, der Block ist nur 303 KB groß: ")},
@@ -138,6 +150,22 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
     exposure.LoadExif();
     EXPECT_TRUE(exposure.MetadataTables.isEmpty());
   }
+  EXPECT_LT(peakResidentKb() - before, 100 * 1024);
+}
+
+// A raw file of the TIFF-like forms some cameras write ("IIRO"), which
+// FreeImage hands to its raw reader but exiv2 reads as a TIFF structure, is
+// weighed with its maker note before exiv2 sees it.
+TEST_F(SharedTags, ARawFilesMakerNoteIsWeighedBeforeExiv2ReadsIt) {
+  QByteArray raw = TestSupport::MakerNoteTiff(250, 4 << 20);
+  raw[2] = 'R';
+  raw[3] = 'O';
+  const QString path = write(QStringLiteral("note.orf"), raw);
+  const long before = peakResidentKb();
+  EXPECT_EQ(TiffFileTagVolumeDamage(path),
+            QStringLiteral("die Werte seiner 262 Einträge belegen zusammen 1004 MB, die Datei ist nur 4099 KB groß: ") +
+                kShared);
+  EXPECT_TRUE(ReadExifWithExiv2(path).isEmpty());
   EXPECT_LT(peakResidentKb() - before, 100 * 1024);
 }
 
@@ -185,6 +213,23 @@ TEST_F(SharedTags, SoundFilesWithManyOrLargeTagsLoad) {
   EXPECT_EQ(refusal(many, 0), QString());
   const QString large = write(QStringLiteral("large.tif"), TestSupport::SharedTagTiff(1, 8 << 20));
   EXPECT_EQ(refusal(large, 0), QString());
+
+  // A camera's TIFF with a maker note of 200 tags of their own 256 bytes:
+  // its note is counted once as the EXIF value and once through its
+  // entries; exiv2 reads the file and the EXIF view shows it whole.
+  const QString noted = write(QStringLiteral("noted.tif"), TestSupport::MakerNoteTiff(200, 256, false));
+  EXPECT_EQ(TiffFileTagVolumeDamage(noted), QString());
+  EXPECT_EQ(refusal(noted, 0), QString());
+  bool make = false;
+  for (const SExifEntry &entry : ReadExifWithExiv2(noted)) make |= entry.value == QStringLiteral("Canon");
+  EXPECT_TRUE(make);
+  CExposure notedShown;
+  notedShown.FilePath = noted;
+  notedShown.LoadExif();
+  ASSERT_TRUE(notedShown.MetadataTables.contains(FIMD_EXIF_MAIN));
+  EXPECT_TRUE(notedShown.MetadataTables.value(FIMD_EXIF_MAIN).contains(QStringLiteral("Canon")));
+  for (const QString &table : notedShown.MetadataTables)
+    EXPECT_FALSE(table.contains(QStringLiteral("nicht angezeigt")));
 
   const QString camera = QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/exif_makernote.jpg");
   EXPECT_EQ(JpegFileMetadataDamage(camera), QString());
