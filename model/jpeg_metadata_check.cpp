@@ -5,6 +5,7 @@
 #include <QtCore/QSet>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -261,7 +262,12 @@ QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth) {
   if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return QString();
   std::uint64_t at = 2;
   while (at + 4 <= size) {
-    if (b[at] != 0xFF) return QString();  // not a marker: left to the decoder
+    // libjpeg passes over anything before a marker (with a warning) and
+    // reads the segments behind it: so does the walk.
+    if (b[at] != 0xFF) {
+      ++at;
+      continue;
+    }
     const unsigned marker = b[at + 1];
     if (marker == 0xFF) {  // fill byte
       ++at;
@@ -309,7 +315,24 @@ QString JpegFileMetadataDamage(const QString &path) {
   while (head.size() >= 2 && head.size() < kMaxHeadBytes) {
     const QByteArray marker = file.read(2);
     head += marker;
-    if (marker.size() < 2 || static_cast<unsigned char>(marker[0]) != 0xFF) break;
+    if (marker.size() < 2) break;
+    if (static_cast<unsigned char>(marker[0]) != 0xFF) {
+      // Bytes before a marker, which libjpeg passes over: the walk goes on
+      // at the next 0xFF, read a block at a time.
+      head.chop(2);
+      qint64 from = file.pos() - 2;
+      bool found = false;
+      while (!found && head.size() < kMaxHeadBytes && file.seek(from)) {
+        const QByteArray block = file.read(std::min<qint64>(qint64(64) << 10, kMaxHeadBytes - head.size()));
+        if (block.isEmpty()) break;
+        const qsizetype ff = block.indexOf('\xFF');
+        found = ff >= 0;
+        head += found ? block.left(ff) : block;
+        from += found ? ff : block.size();
+      }
+      if (!found || !file.seek(from)) break;
+      continue;
+    }
     const unsigned code = static_cast<unsigned char>(marker[1]);
     if (code == 0xFF) {  // a fill byte: the marker follows
       head.chop(1);
@@ -328,6 +351,72 @@ QString JpegFileMetadataDamage(const QString &path) {
     if (segment.size() < bytes) break;
   }
   return JpegMetadataDamage(head);
+}
+
+namespace {
+
+// Every APP1 EXIF and APP13 Photoshop segment of `size` bytes at `data`
+// whose marker starts at an offset below `before`, wherever it stands: the
+// segments of any JPEG embedded there. Empty when all are sound.
+QString embeddedSegmentsDamage(const unsigned char *data, std::uint64_t size, std::uint64_t before) {
+  static const struct {
+    const char *signature;
+    std::uint64_t length;
+    unsigned char marker;
+  } kinds[] = {{"Exif\0\0", 6, 0xE1}, {"Photoshop 3.0\0", 14, 0xED}};
+  for (const auto &kind : kinds) {
+    // The signature follows the marker and the segment's length.
+    std::uint64_t from = 4;
+    while (from + kind.length <= size) {
+      const void *hit = memmem(data + from, size - from, kind.signature, kind.length);
+      if (hit == nullptr) break;
+      const std::uint64_t at = static_cast<std::uint64_t>(static_cast<const unsigned char *>(hit) - data);
+      if (at - 4 >= before) break;
+      from = at + 1;
+      if (data[at - 4] != 0xFF || data[at - 3] != kind.marker) continue;
+      const std::uint64_t length = (std::uint64_t(data[at - 2]) << 8) | data[at - 1];
+      if (length < 2 + kind.length) continue;
+      const std::uint64_t bytes = length - 2;
+      if (bytes > size - at) continue;  // cut short: the decoder says so
+      const QString damage = kind.marker == 0xE1 ? exifDamage(data + at + 6, bytes - 6, 0)
+                                                 : photoshopDamage(data + at + 14, bytes - 14);
+      if (!damage.isEmpty()) return damage;
+    }
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString EmbeddedJpegMetadataDamage(const QByteArray &file) {
+  const QString damage = embeddedSegmentsDamage(reinterpret_cast<const unsigned char *>(file.constData()),
+                                                static_cast<std::uint64_t>(file.size()),
+                                                static_cast<std::uint64_t>(file.size()));
+  return damage.isEmpty() ? damage : checkText("das Vorschaubild: %1").arg(damage);
+}
+
+QString EmbeddedJpegFileMetadataDamage(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  // Read in blocks that overlap by more than a segment's largest size: a
+  // segment whose marker lies in the first part of a block lies wholly in it.
+  constexpr qint64 kBlock = qint64(8) << 20;
+  constexpr qint64 kOverlap = qint64(72) << 10;
+  const qint64 size = file.size();
+  QByteArray block;
+  for (qint64 start = 0; start < size; start += kBlock - kOverlap) {
+    if (!file.seek(start)) break;
+    block.resize(static_cast<qsizetype>(std::min(kBlock, size - start)));
+    const qint64 read = file.read(block.data(), block.size());
+    if (read <= 0) break;
+    const bool last = start + read >= size;
+    const std::uint64_t before = last ? std::uint64_t(read) : std::uint64_t(kBlock - kOverlap);
+    const QString damage =
+        embeddedSegmentsDamage(reinterpret_cast<const unsigned char *>(block.constData()), std::uint64_t(read), before);
+    if (!damage.isEmpty()) return checkText("das Vorschaubild: %1").arg(damage);
+    if (last) break;
+  }
+  return QString();
 }
 
 QString WebpFileExifDamage(const QString &path) {
