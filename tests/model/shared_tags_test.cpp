@@ -13,8 +13,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "model/exposure.h"
 #include "model/image_io.h"
@@ -257,6 +260,35 @@ TEST_F(SharedTags, ARawFilesPreviewJpegIsWeighedWhereverItStands) {
   EXPECT_TRUE(shown.MetadataTables.value(FIMD_EXIF_MAIN).contains(QStringLiteral("Canon")));
   EXPECT_TRUE(shown.MetadataTables.contains(FIMD_EXIF_MAKERNOTE));
   for (const QString &table : shown.MetadataTables) EXPECT_FALSE(table.contains(QStringLiteral("nicht angezeigt")));
+}
+
+// A raw file found sound is not read again for the next load (its preview,
+// its picture, its EXIF), but the same file changed is, even when its size
+// and its modification time are set back to what they were.
+TEST_F(SharedTags, ARawFileChangedAfterItWasFoundSoundIsWeighedAgain) {
+  const QByteArray jpeg = readAll(QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/rgb8.jpg"));
+  const QByteArray hostile = TestSupport::RawWithPreview(TestSupport::SharedTagJpeg(jpeg, 2700, 32000));
+  // The sound file of the same size: its preview without the tags, zeros after it.
+  QByteArray sound = TestSupport::RawWithPreview(jpeg);
+  sound.append(QByteArray(hostile.size() - sound.size(), '\0'));
+  const QString path = write(QStringLiteral("changed.nef"), sound);
+  struct stat before {};
+  ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+  // Found sound once it has settled (two seconds after its last change).
+  QThread::sleep(3);
+  EXPECT_EQ(EmbeddedJpegFileMetadataDamage(path), QString());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_EQ(file.write(hostile), hostile.size());
+  file.close();
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+  struct stat after {};
+  ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
+  EXPECT_EQ(after.st_size, before.st_size);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_TRUE(EmbeddedJpegFileMetadataDamage(path).startsWith(QStringLiteral("das Vorschaubild: die Werte der 2700")));
+  EXPECT_TRUE(refusal(path, RAW_PREVIEW).contains(QStringLiteral("das Vorschaubild")));
 }
 
 // A WebP file's EXIF chunk, which FreeImage's WebP reader hands to its EXIF
