@@ -283,6 +283,10 @@ QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth) {
       ++at;
       continue;
     }
+    if (marker == 0x00) {  // no marker: libjpeg passes over the two bytes
+      at += 2;
+      continue;
+    }
     if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
       at += 2;
       continue;
@@ -349,7 +353,9 @@ QString JpegFileMetadataDamage(const QString &path) {
       file.seek(file.pos() - 1);
       continue;
     }
-    if (code == 0xD8 || code == 0x01 || (code >= 0xD0 && code <= 0xD7)) continue;
+    // A start marker, one without a segment, or no marker (0xFF 0x00, which
+    // libjpeg passes over).
+    if (code == 0xD8 || code == 0x01 || code == 0x00 || (code >= 0xD0 && code <= 0xD7)) continue;
     if (code == 0xDA || code == 0xD9) break;  // the scan: no metadata after it is read
     const QByteArray length = file.read(2);
     head += length;

@@ -143,8 +143,12 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
       {"shared.jpg", TestSupport::SharedTagJpeg(jpeg, 2700, 32000),
        QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
                       "zusammen 82 MB, der Block ist nur 62 KB groß: ")},
-      // A byte before the EXIF segment, which libjpeg passes over.
+      // A byte before the EXIF segment, or a 0xFF 0x00 (no marker), which
+      // libjpeg passes over.
       {"junk.jpg", junkAfterStart(TestSupport::SharedTagJpeg(jpeg, 2700, 32000)),
+       QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
+                      "zusammen 82 MB, der Block ist nur 62 KB groß: ")},
+      {"stuffed.jpg", junkAfterStart(TestSupport::SharedTagJpeg(jpeg, 2700, 32000)).replace(2, 1, QByteArray("\xFF\0", 2)),
        QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
                       "zusammen 82 MB, der Block ist nur 62 KB groß: ")},
   };
