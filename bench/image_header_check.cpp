@@ -215,7 +215,14 @@ void BM_CheckedLoad(benchmark::State &state) {
       benchmark::Counter(static_cast<double>(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["peak_MiB"] = BenchSupport::PeakMemoryMiB();
 }
-BENCHMARK(BM_CheckedLoad)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"file"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CheckedLoad)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgNames({"file"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // The raw file's embedded preview, as the preview luminance and the EXIF
 // view load it, once the file has settled (as a camera's files on disk): the

@@ -148,7 +148,8 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
       {"junk.jpg", junkAfterStart(TestSupport::SharedTagJpeg(jpeg, 2700, 32000)),
        QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
                       "zusammen 82 MB, der Block ist nur 62 KB groß: ")},
-      {"stuffed.jpg", junkAfterStart(TestSupport::SharedTagJpeg(jpeg, 2700, 32000)).replace(2, 1, QByteArray("\xFF\0", 2)),
+      {"stuffed.jpg",
+       junkAfterStart(TestSupport::SharedTagJpeg(jpeg, 2700, 32000)).replace(2, 1, QByteArray("\xFF\0", 2)),
        QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
                       "zusammen 82 MB, der Block ist nur 62 KB groß: ")},
   };
