@@ -7,12 +7,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <mutex>
-
-#include <cstdint>
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)

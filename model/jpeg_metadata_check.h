@@ -46,7 +46,10 @@ QString JpegFileMetadataDamage(const QString &path);
 QString WebpFileExifDamage(const QString &path);
 
 // The segments of the JPEGs embedded anywhere in a file (a camera's raw
-// file), read from the whole file in blocks: empty when they may be handed
-// to FreeImage; otherwise "the thumbnail: " and what does not fit.
+// file), in one pass over the whole file: empty when they may be handed to
+// FreeImage; otherwise "the thumbnail: " and what does not fit. A file on
+// disk found sound is not read again while it stays unchanged (its size,
+// modification and change times), so that the loads of its preview, its
+// picture and its EXIF cost one pass.
 QString EmbeddedJpegMetadataDamage(const QByteArray &file);
 QString EmbeddedJpegFileMetadataDamage(const QString &path);

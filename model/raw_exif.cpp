@@ -93,8 +93,8 @@ QString metadataDamage(const QString &path) {
   if (head.startsWith("\xFF\xD8")) return JpegFileMetadataDamage(path);
   if (head.startsWith("8BPS")) return WalkPsdFileHeader(path).damage;
   if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return WebpFileExifDamage(path);
-  // Other raw files (Fujifilm's, Canon's oldest) keep their EXIF in an
-  // embedded JPEG, which exiv2 reads.
+  // Other raw files (Fujifilm's) keep their EXIF in an embedded JPEG, which
+  // exiv2 reads.
   return EmbeddedJpegFileMetadataDamage(path);
 }
 
