@@ -325,6 +325,17 @@ TEST_F(OpenImagesTest, PicturesWhoseTagsShareTheirBytesAreRefusedWithWhatTheyCla
        QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
                       "zusammen 82 MB, der Block ist nur 62 KB groß") +
            shared},
+      // With a byte before its EXIF segment, which libjpeg passes over, and
+      // as the preview of a camera's raw file, which its decoder hands to
+      // FreeImage's JPEG reader with every load.
+      {"junk.jpg", jpeg.left(2) + QByteArray(1, '\0') + jpeg.mid(2),
+       QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
+                      "zusammen 82 MB, der Block ist nur 62 KB groß") +
+           shared},
+      {"preview.nef", TestSupport::RawWithPreview(jpeg),
+       QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (das Vorschaubild: die Werte der 2700 Einträge des "
+                      "EXIF-Blocks belegen zusammen 82 MB, der Block ist nur 62 KB groß") +
+           shared},
   };
   const QStringList good = pictures(2, QStringLiteral("ok"));
   const long before = peakResidentKb();
