@@ -305,7 +305,8 @@ QString tooLargeForMemory(const QString &name, const QString &size, double needM
              .arg(atHandMB, 0, 'f', 0);
 }
 
-// Why FreeImage may not see the file at all: a JPEG or WebP file whose
+// Why FreeImage may not see the file at all: a JPEG or WebP file, or a JPEG
+// embedded in a camera's raw file, whose
 // metadata blocks do not fit their segments or whose EXIF entries name the
 // same bytes over and over (FreeImage's readers follow their offsets
 // unchecked and copy every value), a Photoshop file whose sections or resources claim more bytes
@@ -321,6 +322,12 @@ QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path, SExrHeaderW
   QString damage, what;
   if (fif == FIF_JPEG || fif == FIF_WEBP) {
     damage = fif == FIF_JPEG ? JpegFileMetadataDamage(path) : WebpFileExifDamage(path);
+    what = guardText("EXIF- oder IPTC-Daten sind beschädigt");
+  } else if (fif == FIF_RAW) {
+    // The raw decoder hands a preview JPEG of the file to FreeImage's JPEG
+    // reader (for its pixels or, with any other load, for the file's
+    // metadata); which one depends on the camera, so every one is weighed.
+    damage = EmbeddedJpegFileMetadataDamage(path);
     what = guardText("EXIF- oder IPTC-Daten sind beschädigt");
   } else if (fif == FIF_EXR) {
     const SExrHeaderWalk walk = WalkExrFileHeader(path);

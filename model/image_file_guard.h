@@ -4,7 +4,10 @@
 // - before FreeImage reads anything of a JPEG, a Photoshop, a TIFF or an
 //   OpenEXR file, its structure is walked (model/jpeg_metadata_check.h,
 //   model/psd_header_check.h, model/tiff_header_check.h,
-//   model/exr_header_check.h); a damaged one is refused with the cause;
+//   model/exr_header_check.h), and so are the metadata segments of every
+//   JPEG embedded in a camera's raw file (its previews, one of which the raw
+//   decoder hands to FreeImage's JPEG reader with any load); a damaged one
+//   is refused with the cause;
 // - before any pixel is decoded, the size the header claims (read by
 //   FreeImage without pixels where the format's plug-in can, from the
 //   format's own header otherwise) must stay within the engine's picture

@@ -2,12 +2,23 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
+#include <mutex>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "model/maker_note_layout.h"
 #include "model/text_utils.h"
 
 namespace {
@@ -39,6 +50,7 @@ class Block {
     return m_little ? a | (b << 16) : (a << 16) | b;
   }
   const unsigned char *data() const { return m_data; }
+  bool little() const { return m_little; }
 
  private:
   const unsigned char *m_data;
@@ -64,9 +76,6 @@ constexpr unsigned kMakerNoteTag = 0x927C;
 constexpr unsigned kMakeTag = 0x010F;
 constexpr unsigned kThumbnailOffsetTag = 0x0201;
 constexpr unsigned kThumbnailLengthTag = 0x0202;
-// FreeImage compares up to this many bytes of a maker note with the
-// signatures it knows, whatever the note's length.
-constexpr std::uint64_t kNoteSignatureBytes = 22;
 
 // What FreeImage makes of the entries of an IFD.
 enum class IfdKind {
@@ -106,10 +115,6 @@ struct Walk {
   bool fail(const QString &why) {
     if (damage.isEmpty()) damage = why;
     return false;
-  }
-  bool makeIs(const char *name) const {
-    return make.size() >= static_cast<qsizetype>(std::strlen(name)) &&
-           qstrnicmp(make.constData(), name, static_cast<qsizetype>(std::strlen(name))) == 0;
   }
 
   bool ifd(std::uint64_t at, IfdKind kind) {
@@ -169,46 +174,11 @@ struct Walk {
   // The maker note's IFD where FreeImage finds it: by the note's signature
   // or the camera make, at an offset from the note's start.
   bool makerNote(std::uint64_t at) {
-    if (!tiff.has(at, kNoteSignatureBytes))
+    if (!tiff.has(at, kMakerNoteSignatureBytes))
       return fail(checkText("die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks"));
-    const unsigned char *note = tiff.data() + at;
-    const auto starts = [&](const char *signature, std::size_t length) {
-      return std::memcmp(note, signature, length) == 0;
-    };
-    std::int64_t offset = -1;  // -1: a layout FreeImage does not read
-    IfdKind kind = IfdKind::Sub;
-    if (starts("OLYMP\0\x01", 7) || starts("OLYMP\0\x02", 7) || starts("EPSON", 5) || starts("AGFA", 4)) {
-      offset = 8;
-    } else if (starts("OLYMPUS\0II\x03\0", 12)) {
-      offset = -1;
-    } else if (starts("Nikon", 5)) {
-      offset = note[6] == 1 ? 8 : note[6] == 2 ? 18 : -1;
-    } else if (makeIs("NIKON")) {
-      offset = 0;
-    } else if (makeIs("Canon")) {
-      offset = 0;
-      kind = IfdKind::Canon;
-    } else if (makeIs("Casio")) {
-      offset = starts("QVC\0\0\0", 6) ? 6 : 0;
-    } else if (starts("FUJIFILM", 8) || makeIs("Fujifilm")) {
-      offset = tiff.u32(at + 8);
-    } else if (starts("KYOCERA" "            " "\0\0\0", 22)) {  // twelve spaces
-      offset = 22;
-    } else if (makeIs("Minolta")) {
-      offset = 0;
-    } else if (starts("Panasonic\0\0\0", 12)) {
-      offset = 12;
-    } else if (makeIs("LEICA")) {
-      offset = -1;
-    } else if (makeIs("Pentax") || makeIs("Asahi")) {
-      offset = starts("AOC\0", 4) ? 6 : 0;
-    } else if (starts("SONY CAM \0\0\0", 12) || starts("SONY DSC \0\0\0", 12)) {
-      offset = 12;
-    } else if (starts("SIGMA\0\0\0", 8) || starts("FOVEON\0\0", 8)) {
-      offset = 10;
-    }
-    if (offset < 0) return true;
-    return ifd(at + std::uint64_t(offset), kind);
+    const SMakerNoteLayout layout = MakerNoteLayout(tiff.data() + at, make, tiff.little());
+    if (layout.ifdOffset < 0) return true;
+    return ifd(at + std::uint64_t(layout.ifdOffset), layout.canon ? IfdKind::Canon : IfdKind::Sub);
   }
 };
 
@@ -301,10 +271,19 @@ QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth) {
   if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return QString();
   std::uint64_t at = 2;
   while (at + 4 <= size) {
-    if (b[at] != 0xFF) return QString();  // not a marker: left to the decoder
+    // libjpeg passes over anything before a marker (with a warning) and
+    // reads the segments behind it: so does the walk.
+    if (b[at] != 0xFF) {
+      ++at;
+      continue;
+    }
     const unsigned marker = b[at + 1];
     if (marker == 0xFF) {  // fill byte
       ++at;
+      continue;
+    }
+    if (marker == 0x00) {  // no marker: libjpeg passes over the two bytes
+      at += 2;
       continue;
     }
     if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
@@ -349,14 +328,33 @@ QString JpegFileMetadataDamage(const QString &path) {
   while (head.size() >= 2 && head.size() < kMaxHeadBytes) {
     const QByteArray marker = file.read(2);
     head += marker;
-    if (marker.size() < 2 || static_cast<unsigned char>(marker[0]) != 0xFF) break;
+    if (marker.size() < 2) break;
+    if (static_cast<unsigned char>(marker[0]) != 0xFF) {
+      // Bytes before a marker, which libjpeg passes over: the walk goes on
+      // at the next 0xFF, read a block at a time.
+      head.chop(2);
+      qint64 from = file.pos() - 2;
+      bool found = false;
+      while (!found && head.size() < kMaxHeadBytes && file.seek(from)) {
+        const QByteArray block = file.read(std::min<qint64>(qint64(64) << 10, kMaxHeadBytes - head.size()));
+        if (block.isEmpty()) break;
+        const qsizetype ff = block.indexOf('\xFF');
+        found = ff >= 0;
+        head += found ? block.left(ff) : block;
+        from += found ? ff : block.size();
+      }
+      if (!found || !file.seek(from)) break;
+      continue;
+    }
     const unsigned code = static_cast<unsigned char>(marker[1]);
     if (code == 0xFF) {  // a fill byte: the marker follows
       head.chop(1);
       file.seek(file.pos() - 1);
       continue;
     }
-    if (code == 0xD8 || code == 0x01 || (code >= 0xD0 && code <= 0xD7)) continue;
+    // A start marker, one without a segment, or no marker (0xFF 0x00, which
+    // libjpeg passes over).
+    if (code == 0xD8 || code == 0x01 || code == 0x00 || (code >= 0xD0 && code <= 0xD7)) continue;
     if (code == 0xDA || code == 0xD9) break;  // the scan: no metadata after it is read
     const QByteArray length = file.read(2);
     head += length;
@@ -368,6 +366,159 @@ QString JpegFileMetadataDamage(const QString &path) {
     if (segment.size() < bytes) break;
   }
   return JpegMetadataDamage(head);
+}
+
+namespace {
+
+// The damage of the APP1 EXIF or APP13 Photoshop segment whose signature
+// starts at `at` of the `size` bytes at `data`; empty when there is no such
+// segment there or it is sound.
+QString segmentAtDamage(const unsigned char *data, std::uint64_t size, std::uint64_t at) {
+  static const char kExif[] = "Exif\0\0";
+  static const char kPhotoshop[] = "Photoshop 3.0\0";
+  unsigned char marker = 0;
+  std::uint64_t signature = 0;
+  if (size - at >= 6 && std::memcmp(data + at, kExif, 6) == 0) {
+    marker = 0xE1;
+    signature = 6;
+  } else if (size - at >= 14 && std::memcmp(data + at, kPhotoshop, 14) == 0) {
+    marker = 0xED;
+    signature = 14;
+  } else {
+    return QString();
+  }
+  // The marker and the segment's length stand before the signature.
+  if (data[at - 4] != 0xFF || data[at - 3] != marker) return QString();
+  const std::uint64_t length = (std::uint64_t(data[at - 2]) << 8) | data[at - 1];
+  if (length < 2 + signature) return QString();
+  const std::uint64_t bytes = length - 2;
+  if (bytes > size - at) return QString();  // cut short: the decoder says so
+  return marker == 0xE1 ? exifDamage(data + at + 6, bytes - 6, 0) : photoshopDamage(data + at + 14, bytes - 14);
+}
+
+// Every APP1 EXIF and APP13 Photoshop segment of `size` bytes at `data`
+// whose marker starts at an offset below `before`, wherever it stands: the
+// segments of any JPEG embedded there. Empty when all are sound. One pass
+// over the bytes looks for the signatures' first two letters ("Ex", "Ph"),
+// sixteen places at a time where the processor can.
+QString embeddedSegmentsDamage(const unsigned char *data, std::uint64_t size, std::uint64_t before) {
+  const std::uint64_t end = std::min(size, before + 4);
+  std::uint64_t i = 4;
+#if defined(__SSE2__)
+  const __m128i e = _mm_set1_epi8('E'), x = _mm_set1_epi8('x'), p = _mm_set1_epi8('P'), h = _mm_set1_epi8('h');
+  for (; i + 17 <= end; i += 16) {
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 1));
+    const __m128i hits = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(first, e), _mm_cmpeq_epi8(second, x)),
+                                      _mm_and_si128(_mm_cmpeq_epi8(first, p), _mm_cmpeq_epi8(second, h)));
+    for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
+      const QString damage = segmentAtDamage(data, size, i + static_cast<unsigned>(__builtin_ctz(mask)));
+      if (!damage.isEmpty()) return damage;
+    }
+  }
+#endif
+  for (; i + 1 < end; ++i) {
+    if (!((data[i] == 'E' && data[i + 1] == 'x') || (data[i] == 'P' && data[i + 1] == 'h'))) continue;
+    const QString damage = segmentAtDamage(data, size, i);
+    if (!damage.isEmpty()) return damage;
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString EmbeddedJpegMetadataDamage(const QByteArray &file) {
+  const QString damage = embeddedSegmentsDamage(reinterpret_cast<const unsigned char *>(file.constData()),
+                                                static_cast<std::uint64_t>(file.size()),
+                                                static_cast<std::uint64_t>(file.size()));
+  return damage.isEmpty() ? damage : checkText("das Vorschaubild: %1").arg(damage);
+}
+
+namespace {
+
+// The damage of the metadata segments anywhere in the open `file` of `size`
+// bytes; empty when there is none.
+QString fileSegmentsDamage(QFile &file, qint64 size) {
+  // Read in blocks that overlap by more than a segment's largest size: a
+  // segment whose marker lies in the first part of a block lies wholly in
+  // it. (Not mapped: a file cut short by another program while mapped would
+  // end the program.)
+  constexpr qint64 kBlock = qint64(1) << 20;
+  constexpr qint64 kOverlap = qint64(72) << 10;
+  QByteArray block;
+  for (qint64 start = 0; start < size; start += kBlock - kOverlap) {
+    if (!file.seek(start)) break;
+    block.resize(static_cast<qsizetype>(std::min(kBlock, size - start)));
+    const qint64 read = file.read(block.data(), block.size());
+    if (read <= 0) break;
+    const bool last = start + read >= size;
+    const std::uint64_t before = last ? std::uint64_t(read) : std::uint64_t(kBlock - kOverlap);
+    const QString damage =
+        embeddedSegmentsDamage(reinterpret_cast<const unsigned char *>(block.constData()), std::uint64_t(read), before);
+    if (!damage.isEmpty()) return damage;
+    if (last) break;
+  }
+  return QString();
+}
+
+// A file as the system knows it: a change of its bytes changes its change
+// time, which no one can set back.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+  bool operator==(const FileIdentity &o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+// The raw files found sound, so that the preview, the picture and the EXIF
+// of one file (three loads) cost one pass over its bytes. Only a file last
+// changed two seconds or more before its pass is kept: the system's clock
+// for file times may step in milliseconds, and a file rewritten within one
+// step (as a fuzzing harness does) would keep its times.
+class SoundFiles {
+ public:
+  bool contains(const QString &path, const FileIdentity &identity) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_files.constFind(path);
+    return it != m_files.constEnd() && *it == identity;
+  }
+  void insert(const QString &path, const FileIdentity &identity, const timespec &before) {
+    if (before.tv_sec - identity.changed.tv_sec < 2) return;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_files.size() >= 256) m_files.clear();
+    m_files.insert(path, identity);
+  }
+
+ private:
+  std::mutex m_mutex;
+  QHash<QString, FileIdentity> m_files;
+};
+
+SoundFiles &soundFiles() {
+  static SoundFiles files;
+  return files;
+}
+
+}  // namespace
+
+QString EmbeddedJpegFileMetadataDamage(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  struct stat status {};
+  if (fstat(file.handle(), &status) != 0 || status.st_size <= 0) return QString();
+  const FileIdentity identity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+  if (soundFiles().contains(path, identity)) return QString();
+  timespec before{};
+  clock_gettime(CLOCK_REALTIME, &before);
+  const QString damage = fileSegmentsDamage(file, status.st_size);
+  if (damage.isEmpty()) soundFiles().insert(path, identity, before);
+  return damage.isEmpty() ? damage : checkText("das Vorschaubild: %1").arg(damage);
 }
 
 QString WebpFileExifDamage(const QString &path) {

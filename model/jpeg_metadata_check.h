@@ -18,7 +18,13 @@
 // - the APP13 Photoshop block: every image resource and, in the IPTC
 //   resource, every IIM dataset inside the segment.
 // Segments that merely end early are left to the decoder, which reports
-// them itself.
+// them itself. Bytes between segments are passed over, as libjpeg does.
+//
+// A camera's raw file holds its previews as JPEGs of their own, which the
+// raw decoder hands to FreeImage's JPEG reader with whatever the camera (or
+// anyone) put into them; which one depends on the camera. Every APP1 EXIF
+// and APP13 Photoshop segment of such a file, wherever it stands, gets the
+// walks above.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -38,3 +44,12 @@ QString JpegFileMetadataDamage(const QString &path);
 // The same for the EXIF chunk of a WebP file on disk, which FreeImage's WebP
 // reader hands to the same EXIF reader (and exiv2 reads too).
 QString WebpFileExifDamage(const QString &path);
+
+// The segments of the JPEGs embedded anywhere in a file (a camera's raw
+// file), in one pass over the whole file: empty when they may be handed to
+// FreeImage; otherwise "the thumbnail: " and what does not fit. A file on
+// disk found sound is not read again while it stays unchanged (its size,
+// modification and change times), so that the loads of its preview, its
+// picture and its EXIF cost one pass.
+QString EmbeddedJpegMetadataDamage(const QByteArray &file);
+QString EmbeddedJpegFileMetadataDamage(const QString &path);

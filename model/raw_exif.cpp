@@ -81,7 +81,8 @@ QString valueText(const char *key, const Exiv2::Exifdatum &datum) {
 // Why exiv2 may not read the file: exiv2 keeps a copy of every value it
 // reads, so a TIFF structure (a TIFF, most cameras' raw files), a JPEG's
 // EXIF block or a Photoshop file whose entries name the same bytes
-// thousands of times would cost gigabytes (a WebP file's EXIF chunk too).
+// thousands of times would cost gigabytes (a WebP file's EXIF chunk too, and
+// the EXIF block of a JPEG embedded in another raw file).
 // Empty when it may.
 QString metadataDamage(const QString &path) {
   QFile file(path);
@@ -92,7 +93,9 @@ QString metadataDamage(const QString &path) {
   if (head.startsWith("\xFF\xD8")) return JpegFileMetadataDamage(path);
   if (head.startsWith("8BPS")) return WalkPsdFileHeader(path).damage;
   if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return WebpFileExifDamage(path);
-  return QString();
+  // Other raw files (Fujifilm's) keep their EXIF in an embedded JPEG, which
+  // exiv2 reads.
+  return EmbeddedJpegFileMetadataDamage(path);
 }
 
 }  // namespace

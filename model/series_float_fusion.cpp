@@ -101,14 +101,16 @@ int exposureEncoding(const SRadianceInput &input) {
                                                                                 : MP_RADIANCE_SRGB;
 }
 
-float neighbourRatio(const SRadianceInput &input, int ia, int ib, const CExposure &a, const CExposure &b) {
+float neighbourRatio(const SRadianceInput &input, int ia, int ib, const CExposure &a, const CExposure &b,
+                     bool leaveOutMovers) {
   float levelsA[2], levelsB[2];
   greenLevels(input, ia, levelsA);
   greenLevels(input, ib, levelsB);
   const int width = input.width, height = input.height;
   const float gamma = input.gamma;
   const float measured = MP_RadianceExposureRatio(input.images[ia], input.images[ib], width, height, gamma,
-                                                  sampleStep(width, height), input.encoding, levelsA, levelsB);
+                                                  sampleStep(width, height), input.encoding, levelsA, levelsB,
+                                                  leaveOutMovers);
   if (measured > 0.0f) return measured;
   if (a.ExposureSeconds > 0.0f && b.ExposureSeconds > 0.0f) return b.ExposureSeconds / a.ExposureSeconds;
   if (a.AvgLuminance > 0.0f && b.AvgLuminance > 0.0f) return std::pow(b.AvgLuminance / a.AvgLuminance, gamma);
@@ -116,16 +118,21 @@ float neighbourRatio(const SRadianceInput &input, int ia, int ib, const CExposur
 }
 
 // The curve and the brightness factors of the exposures in `input` (their
-// pictures and recorded levels filled in), against `reference`.
-void MeasureFactors(SRadianceInput &input, const QList<CExposure *> &exposures, int reference) {
+// pictures and recorded levels filled in), against `reference`; with
+// `leaveOutMovers` (the 32-bit merge) a moving object's pixels do not
+// count in the factors.
+void MeasureFactors(SRadianceInput &input, const QList<CExposure *> &exposures, int reference,
+                    bool leaveOutMovers = false) {
   // Read with the wrong curve, the shadows lose their level: sRGB taken for
   // the display gamma holds a dark door at a third of its light.
   input.encoding = exposureEncoding(input);
   input.factors[reference] = 1.0f;
   for (int i = reference + 1; i < input.count; ++i)
-    input.factors[i] = input.factors[i - 1] * neighbourRatio(input, i - 1, i, *exposures[i - 1], *exposures[i]);
+    input.factors[i] =
+        input.factors[i - 1] * neighbourRatio(input, i - 1, i, *exposures[i - 1], *exposures[i], leaveOutMovers);
   for (int i = reference - 1; i >= 0; --i)
-    input.factors[i] = input.factors[i + 1] / neighbourRatio(input, i, i + 1, *exposures[i], *exposures[i + 1]);
+    input.factors[i] =
+        input.factors[i + 1] / neighbourRatio(input, i, i + 1, *exposures[i], *exposures[i + 1], leaveOutMovers);
 }
 
 // The pictures and recorded levels of the exposures, at preview or full size.
@@ -199,7 +206,7 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
     if (!merged)
       for (int i = 0; i < input.count; ++i) input.weights[i] = nullptr;
   }
-  MeasureFactors(input, active, FloatFusionReference(active));
+  MeasureFactors(input, active, FloatFusionReference(active), true);
   // FreeImage keeps the rows bottom up: image row 0 is the last scan line.
   auto *firstRow = reinterpret_cast<float *>(FreeImage_GetScanLine(bitmap, height - 1));
   const long long stride = -static_cast<long long>(FreeImage_GetPitch(bitmap) / sizeof(float));

@@ -17,6 +17,7 @@
 
 #include "model/decoder_messages.h"
 #include "model/exr_header_check.h"
+#include "model/maker_note_layout.h"
 #include "model/text_utils.h"
 
 namespace {
@@ -86,6 +87,8 @@ unsigned typeWidth(unsigned type) {
 // Tags whose value names further directories that libtiff, FreeImage or
 // exiv2 read: the sub-pictures, the EXIF, GPS and interoperability ones.
 bool namesDirectories(unsigned tag) { return tag == 330 || tag == 34665 || tag == 34853 || tag == 40965; }
+constexpr unsigned kMakeTag = 0x010F;
+constexpr unsigned kMakerNoteTag = 0x927C;
 
 // Directories and entries read at most: far more than a sound file has.
 constexpr int kMaxDirectories = 256;
@@ -111,6 +114,20 @@ struct TagVolume {
   QList<std::uint64_t> seen{};
   // Past this sum the walk ends: the file is refused whatever follows.
   std::uint64_t bound = 0;
+
+  // The Make tag of the first directory as far as read: a maker note's
+  // layout may depend on it.
+  QByteArray make{};
+
+  // A text value of `claimed` bytes, in the entry's field or at `valueAt`.
+  QByteArray text(const unsigned char *field, int fieldWidth, std::uint64_t claimed, std::uint64_t valueAt) const {
+    const qint64 length = static_cast<qint64>(std::min<std::uint64_t>(claimed, 64));
+    if (claimed <= static_cast<std::uint64_t>(fieldWidth))
+      return QByteArray(reinterpret_cast<const char *>(field), length);
+    QByteArray value(length, Qt::Uninitialized);
+    if (!at(valueAt, length, reinterpret_cast<unsigned char *>(value.data()))) return QByteArray();
+    return value;
+  }
 
   std::uint64_t number(const unsigned char *p, int width) const {
     std::uint64_t v = 0;
@@ -154,6 +171,17 @@ struct TagVolume {
           const std::uint64_t inside =
               valueAt < static_cast<std::uint64_t>(size) ? static_cast<std::uint64_t>(size) - valueAt : 0;
           bytes += std::min(claimed, inside);
+        }
+        if (tag == kMakeTag && type == 2 && directories == 1) make = text(field, fieldWidth, claimed, valueAt);
+        if (tag == kMakerNoteTag) {
+          // Its directory, where the readers find it: its entries' values
+          // are copied like any other's.
+          unsigned char note[kMakerNoteSignatureBytes];
+          if (claimed > static_cast<std::uint64_t>(fieldWidth) && at(valueAt, sizeof note, note)) {
+            const SMakerNoteLayout layout = MakerNoteLayout(note, make, little);
+            if (layout.ifdOffset >= 0) below << valueAt + static_cast<std::uint64_t>(layout.ifdOffset);
+          }
+          continue;
         }
         if (!namesDirectories(tag) || (width != 4 && width != 8)) continue;
         // The offsets of the directories it names, in the field itself or

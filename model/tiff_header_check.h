@@ -15,8 +15,10 @@
 // left to the reader.
 //
 // Before libtiff reads it, the file's directories (the chain from the first,
-// the sub-pictures, the EXIF, GPS and interoperability directories) are
-// walked for what their entries' values name together: libtiff, FreeImage's
+// the sub-pictures, the EXIF, GPS and interoperability directories, a
+// camera's maker note where its signature or the camera make shows its
+// directory, as the EXIF readers find it) are walked for what their
+// entries' values name together: libtiff, FreeImage's
 // metadata and exiv2 each keep a copy of every value, so thousands of
 // entries naming the same megabytes would cost gigabytes while each value
 // on its own is sound. A file whose values name more than twice its own

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <vector>
@@ -16,6 +17,10 @@ constexpr float kClipped = 0.97f;
 // Below this the brightest channel is near black: such a sample counts only
 // where no exposure has a better one.
 constexpr float kNearBlack = 0.03f;
+// The least half-width of the pixels' brightness ratios that count for two
+// exposures' ratio, a share of their median: a clean picture's grain stays
+// far inside it.
+constexpr float kRatioFloor = 0.015f;
 
 // Levels per bin of the exposures' agreement (64 bins over 0..65535).
 constexpr int kAgreementShift = 10;
@@ -85,7 +90,6 @@ struct Contribution {
   int exposure;
   float weight;
   float light[3];
-  float recorded[3];
 };
 
 // The radiance of one pixel into o; with kRecord each well-exposed
@@ -123,7 +127,7 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
     }
     if constexpr (kRecord) {
       Contribution &e = contributions[n];
-      for (int k = 0; k < 3; ++k) e.light[k] = light[k], e.recorded[k] = recorded[k];
+      for (int k = 0; k < 3; ++k) e.light[k] = light[k];
       e.exposure = i;
       e.weight = w;
       if (!dark) ++n;
@@ -191,45 +195,243 @@ struct AgreementSums {
 
 AgreementSums agreementSums(double *storage, size_t size) { return {storage, storage + size, storage + 2 * size}; }
 
+// A sample's disagreement, merged / own, is counted in one of kSpreadBins
+// steps over 0.5 .. 2, the factor's range: one beyond it (a dark object in
+// one frame where the others see a bright field) is no exposure's curve,
+// and its pixel takes no part.
+constexpr int kSpreadBins = 256;
+constexpr float kSpreadLow = 0.5f;
+constexpr float kSpreadStep = 1.5f / kSpreadBins;
+// The first walk reads every kSpreadStride-th sample of the grid's rows and
+// columns: the middle of a bin's spread needs far fewer samples than its
+// mean.
+constexpr int kSpreadStride = 2;
+
 // The measurement's grid rows in a fixed number of parts, each summed on its
 // own and the parts added in order: the same sums on any number of threads.
+// The first walk counts the samples' disagreement per exposure, channel and
+// bin on a coarser grid (whole numbers: the counts of the tasks add up alike
+// in any order); the second sums the samples that lie within their bin's
+// spread.
 constexpr int kAgreementParts = 64;
+constexpr int kBinCells = 4096;
 struct AgreementJob {
   const RadianceJob *job;
   int step;
   int gridRows;
   int partCount;
-  double *parts;  // partCount sums of `size` each, one after the other
   size_t size;
+  // The first walk: one count table of size * kSpreadBins per task.
+  unsigned *counts = nullptr;
+  // The second walk: partCount sums of `size` each, one after the other,
+  // of the samples whose disagreement lies within low .. high of their bin
+  // (merged >= low * own and merged <= high * own).
+  double *parts = nullptr;
+  const float *low = nullptr;
+  const float *high = nullptr;
+  // The light at which each bin starts (its first recorded level's), and
+  // after the last bin's a light no sample reaches.
+  float edges[kAgreementBins + 1];
+  // The bin of the light (t / kBinCells)^2, t = 0 .. kBinCells: where a
+  // look-up of the light's square root starts.
+  unsigned char cellBins[kBinCells + 1];
 };
 
-void agreementParts(TaskFuncParams tp) {
+// The bin a sample counts in: that of the level at which exposure i records
+// the merged light. Binned by its own level, a sample would be sorted by its
+// own grain: in a bin at the bright end of a shadow's spread the exposure's
+// light is high by its grain, and the bin's factor low, though the exposure
+// agrees with the others (a factor off by a few per cent on a clean
+// bracket). The merged light has far less grain.
+inline int agreementBin(const AgreementJob &a, int i, float merged) {
+  const float light = merged * a.job->input->factors[i];
+  const float cell = std::sqrt(std::max(light, 0.0f)) * static_cast<float>(kBinCells);
+  int bin = a.cellBins[static_cast<int>(std::min(cell, static_cast<float>(kBinCells)))];
+  while (light >= a.edges[bin + 1]) ++bin;
+  return bin;
+}
+
+// The bins' starts and the cells' bins of an AgreementJob.
+void binLookup(const float *linear, float edges[kAgreementBins + 1], unsigned char cellBins[kBinCells + 1]) {
+  edges[0] = -1.0f;
+  for (int b = 1; b < kAgreementBins; ++b) edges[b] = linear[b << kAgreementShift];
+  edges[kAgreementBins] = 1e30f;
+  int bin = 0;
+  for (int t = 0; t <= kBinCells; ++t) {
+    const float cell = static_cast<float>(t) / kBinCells;
+    while (cell * cell >= edges[bin + 1]) ++bin;
+    cellBins[t] = static_cast<unsigned char>(bin);
+  }
+}
+
+template <bool kCount>
+void agreementWalk(TaskFuncParams tp) {
   const AgreementJob &a = *static_cast<const AgreementJob *>(tp.context);
   const RadianceJob &c = *a.job;
   const SRadianceInput &in = *c.input;
   Contribution contributions[MP_RADIANCE_MAX_IMAGES];
+  unsigned *counts = kCount ? a.counts + static_cast<size_t>(tp.jobIndex) * a.size * kSpreadBins : nullptr;
   for (int part = tp.firstRow; part < tp.endRow; ++part) {
-    const AgreementSums sums = agreementSums(a.parts + static_cast<size_t>(part) * 3 * a.size, a.size);
+    AgreementSums sums{};
+    if constexpr (!kCount) sums = agreementSums(a.parts + static_cast<size_t>(part) * 3 * a.size, a.size);
     const int first = static_cast<int>(static_cast<long long>(a.gridRows) * part / a.partCount);
     const int end = static_cast<int>(static_cast<long long>(a.gridRows) * (part + 1) / a.partCount);
+    const int stride = kCount ? kSpreadStride : 1;
     for (int row = first; row < end; ++row) {
+      if (row % stride != 0) continue;
       const int y = row * a.step;
-      for (int x = 0; x < in.width; x += a.step) {
+      for (int x = 0; x < in.width; x += a.step * stride) {
         float o[3];
         const int n = mergePixel<true>(c, static_cast<size_t>(y) * in.width + x, o, contributions);
         if (n < 2) continue;
+        // A pixel one of whose samples disagrees beyond what still places
+        // show is a moving place: none of its samples vote, for the
+        // object also moved the merged light the other exposures are
+        // matched with there.
+        size_t bins[MP_RADIANCE_MAX_IMAGES][3];
+        bool still = true;
+        for (int e = 0; e < n && still; ++e) {
+          const Contribution &q = contributions[e];
+          for (int k = 0; k < 3 && still; ++k) {
+            const size_t j = agreementIndex(q.exposure, k, agreementBin(a, q.exposure, o[k]));
+            bins[e][k] = j;
+            if constexpr (kCount)
+              still = o[k] >= kSpreadLow * q.light[k] && o[k] < (kSpreadLow + kSpreadBins * kSpreadStep) * q.light[k];
+            else
+              still = o[k] >= a.low[j] * q.light[k] && o[k] <= a.high[j] * q.light[k];
+          }
+        }
+        if (!still) continue;
         for (int e = 0; e < n; ++e) {
           const Contribution &q = contributions[e];
           for (int k = 0; k < 3; ++k) {
-            const size_t j = agreementIndex(q.exposure, k, static_cast<int>(q.recorded[k] + 0.5f) >> kAgreementShift);
-            sums.merged[j] += q.weight * o[k];
-            sums.own[j] += q.weight * q.light[k];
-            sums.weight[j] += q.weight;
+            const size_t j = bins[e][k];
+            if constexpr (kCount) {
+              const float d = (o[k] / q.light[k] - kSpreadLow) * (1.0f / kSpreadStep);
+              ++counts[j * kSpreadBins + std::clamp(static_cast<int>(d), 0, kSpreadBins - 1)];
+            } else {
+              sums.merged[j] += q.weight * o[k];
+              sums.own[j] += q.weight * q.light[k];
+              sums.weight[j] += q.weight;
+            }
           }
         }
       }
     }
   }
+}
+
+// The disagreement below which a share `q` of a bin's counted samples lie,
+// between the steps' edges.
+float spreadQuantile(const unsigned *counts, double total, double q) {
+  const double wanted = q * total;
+  double below = 0.0;
+  for (int b = 0; b < kSpreadBins; ++b) {
+    if (counts[b] > 0 && below + counts[b] >= wanted) {
+      const double t = (wanted - below) / counts[b];
+      return kSpreadLow + (static_cast<float>(b) + static_cast<float>(t)) * kSpreadStep;
+    }
+    below += counts[b];
+  }
+  return kSpreadLow + kSpreadBins * kSpreadStep;
+}
+
+// With fewer counted samples a bin's spread is not judged: every sample
+// within the factor's range takes part.
+constexpr double kSpreadSamples = 64.0;
+// The least half-width of a bin's accepted disagreement, a share of its
+// median: the grain of a clean 16-bit picture stays far inside it.
+constexpr float kSpreadFloor = 0.015f;
+
+// Per exposure, channel and bin, the disagreement a still place shows: the
+// median of the samples' merged / own, and round it three standard
+// deviations of the middle half's spread (of a normal spread, the quartiles
+// lie 0.67 of one off). A moving object's samples, seen differently by the
+// exposures, lie far outside and do not vote; nor do those of the other
+// exposures at the same place, whose merged light the object moved.
+struct SpreadJob {
+  const AgreementJob *agreement;
+  int tasks;
+  float *low;
+  float *high;
+};
+
+void spreadBounds(TaskFuncParams tp) {
+  const SpreadJob &job = *static_cast<const SpreadJob *>(tp.context);
+  const AgreementJob &a = *job.agreement;
+  unsigned bin[kSpreadBins];
+  for (size_t j = static_cast<size_t>(tp.firstRow); j < static_cast<size_t>(tp.endRow); ++j) {
+    double total = 0.0;
+    for (int b = 0; b < kSpreadBins; ++b) bin[b] = 0;
+    for (int t = 0; t < job.tasks; ++t) {
+      const unsigned *counts = a.counts + (static_cast<size_t>(t) * a.size + j) * kSpreadBins;
+      for (int b = 0; b < kSpreadBins; ++b) bin[b] += counts[b];
+    }
+    for (int b = 0; b < kSpreadBins; ++b) total += bin[b];
+    if (total < kSpreadSamples) {
+      job.low[j] = kSpreadLow;
+      job.high[j] = kSpreadLow + kSpreadBins * kSpreadStep;
+      continue;
+    }
+    const float q1 = spreadQuantile(bin, total, 0.25);
+    const float median = spreadQuantile(bin, total, 0.5);
+    const float q3 = spreadQuantile(bin, total, 0.75);
+    const float reach = std::max(kSpreadFloor * median, 3.0f * (q3 - q1) / 1.349f);
+    job.low[j] = median - reach;
+    job.high[j] = median + reach;
+  }
+}
+
+// A bin is measured with the weight of a few hundred well-exposed samples,
+// and with a share of the exposure's channel that no moving object covers:
+// a level only such an object shows in one exposure (the dark skier on the
+// snow) holds its own disagreement and no still place's.
+constexpr double kBinWeight = 100.0 * 0.25;
+constexpr double kBinShare = 0.005;
+// How firmly neighbouring bins are held together, as a share of the
+// exposure's channel's weight: a bin with far more weight keeps what it
+// measured, one with less leans on its neighbours.
+constexpr double kBinStiffness = 0.06;
+
+// The agreement of one exposure's channel, from the measured ln(merged /
+// own) of each bin and its weight: the curve g nearest the measurement
+// where it is measured and smooth between, the least of
+// sum W_b (g_b - m_b)^2 + s sum (g_{b+1} - g_b)^2, the bins with too little
+// weight left out (W_b = 0). Between the measured bins the curve runs
+// straight, beyond them it stays level; without any it is 0 (factor 1).
+// A measurement shows no step where one bin's estimate meets the next.
+void smoothAgreement(const double measured[kAgreementBins], const double weights[kAgreementBins],
+                     float factor[kAgreementBins]) {
+  double total = 0.0;
+  for (int b = 0; b < kAgreementBins; ++b) total += weights[b];
+  const double least = std::max(kBinWeight, kBinShare * total);
+  double w[kAgreementBins];
+  bool any = false;
+  for (int b = 0; b < kAgreementBins; ++b) {
+    w[b] = weights[b] >= least ? weights[b] : 0.0;
+    any = any || w[b] > 0.0;
+  }
+  if (!any) {
+    std::fill(factor, factor + kAgreementBins, 1.0f);
+    return;
+  }
+  // The tridiagonal system (W + s L) g = W m, solved by elimination.
+  const double stiffness = kBinStiffness * total;
+  double upper[kAgreementBins], right[kAgreementBins], g[kAgreementBins];
+  double previousUpper = 0.0, previousRight = 0.0;
+  for (int b = 0; b < kAgreementBins; ++b) {
+    const double lower = b > 0 ? -stiffness : 0.0;
+    const double up = b + 1 < kAgreementBins ? -stiffness : 0.0;
+    const double diagonal = w[b] - lower - up;
+    const double pivot = diagonal - lower * previousUpper;
+    upper[b] = up / pivot;
+    right[b] = (w[b] * measured[b] - lower * previousRight) / pivot;
+    previousUpper = upper[b];
+    previousRight = right[b];
+  }
+  for (int b = kAgreementBins - 1; b >= 0; --b)
+    g[b] = right[b] - (b + 1 < kAgreementBins ? upper[b] * g[b + 1] : 0.0);
+  for (int b = 0; b < kAgreementBins; ++b) factor[b] = static_cast<float>(std::exp(std::clamp(g[b], -0.6931, 0.6931)));
 }
 
 // How the exposures agree at each level: a curve they were not written
@@ -238,14 +440,46 @@ void agreementParts(TaskFuncParams tp) {
 // from fewer exposures (a moving object's, pushed out of the others by the
 // ghost weights) came out brighter or darker than its surroundings. On a
 // grid of about 250,000 pixels, each exposure's light against the merged
-// light where it takes part, by the recorded level of each channel, weighed
-// as the merge weighs it; a bin with too little weight keeps its nearest
-// neighbour's factor (1 without any).
+// light where it takes part, by the level at which the exposure records
+// the merged light (agreementBin), per channel, weighed as the merge weighs
+// it, on the pixels whose every sample agrees as its bin's still places
+// agree; the factors a smooth curve through the bins with enough weight
+// (smoothAgreement).
 void measureAgreement(RadianceJob &c) {
   const SRadianceInput &in = *c.input;
   const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / 250000.0)));
   const int gridRows = (in.height + step - 1) / step;
   const size_t size = static_cast<size_t>(in.count) * 3 * kAgreementBins;
+  const int threads = 4 * std::max(1, MP_UI_GetThreadCount());
+  TaskFuncParams tp{};
+  // The counts: a table per task (their sum is the same for any number), as
+  // many as 8 MB hold, at most one per thread; without the memory one.
+  const size_t tableBytes = size * kSpreadBins * sizeof(unsigned);
+  int countTasks = static_cast<int>(std::clamp<size_t>((8u << 20) / tableBytes, 1,
+                                                       static_cast<size_t>(std::max(1, MP_UI_GetThreadCount()))));
+  std::unique_ptr<unsigned[]> counts(new (std::nothrow) unsigned[countTasks * size * kSpreadBins]());
+  if (!counts) {
+    countTasks = 1;
+    counts.reset(new unsigned[size * kSpreadBins]());
+  }
+  std::vector<float> low(size), high(size);
+  AgreementJob job{};
+  job.job = &c;
+  job.step = step;
+  job.gridRows = gridRows;
+  job.partCount = kAgreementParts;
+  job.size = size;
+  binLookup(c.linear, job.edges, job.cellBins);
+  job.counts = counts.get();
+  tp.context = &job;
+  MP_RunBandsAlways(agreementWalk<true>, tp, kAgreementParts, countTasks);
+  SpreadJob spread{&job, countTasks, low.data(), high.data()};
+  TaskFuncParams spreadTasks{};
+  spreadTasks.context = &spread;
+  MP_RunBandsAlways(spreadBounds, spreadTasks, static_cast<int>(size), std::min(static_cast<int>(size), threads));
+  counts.reset();
+  job.low = low.data();
+  job.high = high.data();
   // The parts and their total after them. Without the memory for the parts
   // the grid is summed as one part.
   std::unique_ptr<double[]> storage(new (std::nothrow) double[(kAgreementParts + 1) * 3 * size]());
@@ -254,13 +488,12 @@ void measureAgreement(RadianceJob &c) {
     storage.reset(new double[3 * size]());
     partCount = 1;
   }
-  AgreementJob job{&c, step, gridRows, partCount, storage.get(), size};
-  TaskFuncParams tp{};
-  tp.context = &job;
+  job.partCount = partCount;
+  job.parts = storage.get();
   const size_t totalAt = static_cast<size_t>(partCount == 1 ? 0 : partCount) * 3 * size;
   const AgreementSums total = agreementSums(storage.get() + totalAt, size);
   if (partCount > 1) {
-    MP_RunBandsAlways(agreementParts, tp, partCount, std::min(partCount, 4 * std::max(1, MP_UI_GetThreadCount())));
+    MP_RunBandsAlways(agreementWalk<false>, tp, partCount, std::min(partCount, threads));
     for (int part = 0; part < partCount; ++part) {
       const AgreementSums sums = agreementSums(storage.get() + static_cast<size_t>(part) * 3 * size, size);
       for (size_t j = 0; j < size; ++j) {
@@ -272,25 +505,20 @@ void measureAgreement(RadianceJob &c) {
   } else {
     tp.firstRow = 0;
     tp.endRow = 1;
-    agreementParts(tp);
+    agreementWalk<false>(tp);
   }
   const double *merged = total.merged, *own = total.own, *weight = total.weight;
   const auto at = agreementIndex;
-  // A bin is measured with the weight of a few hundred well-exposed samples.
-  const double enough = 100.0 * 0.25;
   for (int i = 0; i < in.count; ++i)
     for (int k = 0; k < 3; ++k) {
-      float *factor = c.agreement[i][k];
-      int last = -1;
+      double measured[kAgreementBins], weights[kAgreementBins];
       for (int b = 0; b < kAgreementBins; ++b) {
         const size_t j = at(i, k, b);
-        if (weight[j] >= enough && own[j] > 0.0 && merged[j] > 0.0) {
-          factor[b] = static_cast<float>(std::clamp(merged[j] / own[j], 0.5, 2.0));
-          for (int g = last + 1; g < b; ++g) factor[g] = last >= 0 ? factor[last] : factor[b];
-          last = b;
-        }
+        const bool light = own[j] > 0.0 && merged[j] > 0.0;
+        measured[b] = light ? std::log(std::clamp(merged[j] / own[j], 0.5, 2.0)) : 0.0;
+        weights[b] = light ? weight[j] : 0.0;
       }
-      for (int g = last + 1; g < kAgreementBins; ++g) factor[g] = last >= 0 ? factor[last] : 1.0f;
+      smoothAgreement(measured, weights, c.agreement[i][k]);
     }
 }
 
@@ -312,24 +540,61 @@ double MP_RadianceDecode(double v, int encoding, float gamma) {
 }
 
 float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b, int width, int height, float gamma,
-                               int step, int encoding, const float *greenA, const float *greenB) {
+                               int step, int encoding, const float *greenA, const float *greenB,
+                               bool leaveOutMovers) {
   const float la = greenA != nullptr ? greenA[0] : 0.0f, ha = greenA != nullptr ? greenA[1] : 0.0f;
   const float lb = greenB != nullptr ? greenB[0] : 0.0f, hb = greenB != nullptr ? greenB[1] : 0.0f;
   if (a == nullptr || b == nullptr || width < 1 || height < 1 || step < 1 || !(gamma > 0.0f)) return 0.0f;
   if (encoding != MP_RADIANCE_GAMMA && encoding != MP_RADIANCE_SRGB) return 0.0f;
   constexpr unsigned short kLow = static_cast<unsigned short>(0.1 * 65535);
   constexpr unsigned short kHigh = static_cast<unsigned short>(0.9 * 65535);
-  double sumA = 0.0, sumB = 0.0;
-  long samples = 0;
+  if (!leaveOutMovers) {
+    double sumA = 0.0, sumB = 0.0;
+    long samples = 0;
+    for (int y = 0; y < height; y += step)
+      for (int x = 0; x < width; x += step) {
+        const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
+        if (a[at] < kLow || a[at] > kHigh || b[at] < kLow || b[at] > kHigh) continue;
+        sumA += MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma);
+        sumB += MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma);
+        ++samples;
+      }
+    if (samples < 64 || sumA <= 0.0) return 0.0f;
+    return static_cast<float>(sumB / sumA);
+  }
+  std::vector<float> linearA, linearB;
   for (int y = 0; y < height; y += step)
     for (int x = 0; x < width; x += step) {
       const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
       if (a[at] < kLow || a[at] > kHigh || b[at] < kLow || b[at] > kHigh) continue;
-      sumA += MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma);
-      sumB += MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma);
-      ++samples;
+      linearA.push_back(static_cast<float>(MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma)));
+      linearB.push_back(static_cast<float>(MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma)));
     }
-  if (samples < 64 || sumA <= 0.0) return 0.0f;
+  const size_t samples = linearA.size();
+  if (samples < 64) return 0.0f;
+  // The pixels that keep the ratio the still picture keeps: a moving object
+  // (the dark skier on the snow in one frame, the snow in the other) lies
+  // far outside the middle half's spread of the pixels' ratios and does not
+  // count.
+  std::vector<float> ratios(samples);
+  for (size_t s = 0; s < samples; ++s) ratios[s] = linearB[s] / linearA[s];
+  const auto quantile = [&](double q) {
+    auto at = ratios.begin() + static_cast<std::ptrdiff_t>(q * static_cast<double>(samples - 1));
+    std::nth_element(ratios.begin(), at, ratios.end());
+    return *at;
+  };
+  const float median = quantile(0.5), q1 = quantile(0.25), q3 = quantile(0.75);
+  const float reach = std::max(kRatioFloor * median, 3.0f * (q3 - q1) / 1.349f);
+  double sumA = 0.0, sumB = 0.0;
+  size_t kept = 0;
+  for (size_t s = 0; s < samples; ++s) {
+    const float r = linearB[s] / linearA[s];
+    if (r < median - reach || r > median + reach) continue;
+    sumA += linearA[s];
+    sumB += linearB[s];
+    ++kept;
+  }
+  if (kept < 64 || sumA <= 0.0) return 0.0f;
   return static_cast<float>(sumB / sumA);
 }
 

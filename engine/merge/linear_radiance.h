@@ -23,7 +23,11 @@
 // picture against the merged light, each exposure's light is brought to
 // that by level and channel before the merge, so that a place taken from
 // fewer exposures (a moving object's, pushed out by the ghost weights) keeps
-// the brightness of its surroundings. 1.0 is the white of the reference
+// the brightness of its surroundings. Only the still places vote: a pixel
+// one of whose exposures disagrees with the merged light beyond the spread
+// its level shows elsewhere is left out, and so are levels too few places
+// show (a moving object's own); the factors run smoothly from level to
+// level, and a bracket read with its own curve keeps factors of about 1. 1.0 is the white of the reference
 // exposure: light brighter than that stays above 1.0.
 
 #define MP_RADIANCE_MAX_IMAGES 19
@@ -65,12 +69,16 @@ inline double MP_RadianceRecorded(unsigned short v, float low, float high) {
 // width x height, top row first), measured on the green channel of every
 // `step`-th pixel of every `step`-th row that is well exposed (0.1 .. 0.9
 // before linearising) in both: the sum of b's linear values over the sum of
-// a's, decoded with `encoding`. 0 when fewer than 64 pixels qualify or an
-// argument is unusable. `greenA` and `greenB`, where given, are the green
-// channel's recorded levels {low, high} of a and b (SRadianceInput).
+// a's, decoded with `encoding`; with `leaveOutMovers` only of the pixels
+// whose own ratio lies within three standard deviations (of the middle
+// half's spread) of the median, so that a moving object's pixels do not
+// count (for the 32-bit merge: a camera's curve that bends the ratio from
+// level to level widens the spread). 0 when fewer than 64 pixels qualify
+// or an argument is unusable. `greenA` and `greenB`, where given, are the
+// green channel's recorded levels {low, high} of a and b (SRadianceInput).
 float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b, int width, int height, float gamma,
                                int step, int encoding = MP_RADIANCE_GAMMA, const float *greenA = nullptr,
-                               const float *greenB = nullptr);
+                               const float *greenB = nullptr, bool leaveOutMovers = false);
 
 // How far the light of two exposures (RGB48 of width x height, top row
 // first) is from one constant ratio when their samples are read with

@@ -13,8 +13,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "model/exposure.h"
 #include "model/image_io.h"
@@ -66,6 +69,9 @@ QByteArray sharedBigTiff(int tags, int sharedBytes) {
   b.append(QByteArray(sharedBytes, '\0'));
   return b;
 }
+
+// A JPEG with a byte between its start marker and its first segment.
+QByteArray junkAfterStart(const QByteArray &jpeg) { return jpeg.left(2) + QByteArray(1, '\0') + jpeg.mid(2); }
 
 class SharedTags : public ::testing::Test {
  protected:
@@ -119,10 +125,31 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
       {"exif.tif", TestSupport::SharedTagTiff(4000, 256 << 10, 50000, true),
        QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4010 Einträge belegen zusammen 1000 MB, die Datei "
                       "ist nur 303 KB groß: ")},
+      // In a camera's maker note, which exiv2 reads as a directory.
+      {"note.tif", TestSupport::MakerNoteTiff(4000, 256 << 10),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4012 Einträge belegen zusammen 1000 MB, die Datei "
+                      "ist nur 303 KB groß: ")},
+      // exiv2 reads a maker note of up to 256 entries: 250 of 4 MiB took it 2.1 GB.
+      {"note4m.tif", TestSupport::MakerNoteTiff(250, 4 << 20),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 262 Einträge belegen zusammen 1004 MB, die Datei "
+                      "ist nur 4099 KB groß: ")},
+      // The same as a camera's raw file, which is read by its content.
+      {"note.nef", TestSupport::MakerNoteTiff(4000, 256 << 10),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4012 Einträge belegen zusammen 1000 MB, die Datei "
+                      "ist nur 303 KB groß: ")},
       {"p256.psd", TestSupport::SharedTagPsd(4000, 256 << 10),
        QStringLiteral(": Photoshop-Dateikopf ist beschädigt (die EXIF-Daten der Bildressource 1058 sind beschädigt: die "
                       "Werte der 4009 Einträge des EXIF-Blocks belegen zusammen 1000 MB, der Block ist nur 303 KB groß: ")},
       {"shared.jpg", TestSupport::SharedTagJpeg(jpeg, 2700, 32000),
+       QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
+                      "zusammen 82 MB, der Block ist nur 62 KB groß: ")},
+      // A byte before the EXIF segment, or a 0xFF 0x00 (no marker), which
+      // libjpeg passes over.
+      {"junk.jpg", junkAfterStart(TestSupport::SharedTagJpeg(jpeg, 2700, 32000)),
+       QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
+                      "zusammen 82 MB, der Block ist nur 62 KB groß: ")},
+      {"stuffed.jpg",
+       junkAfterStart(TestSupport::SharedTagJpeg(jpeg, 2700, 32000)).replace(2, 1, QByteArray("\xFF\0", 2)),
        QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
                       "zusammen 82 MB, der Block ist nur 62 KB groß: ")},
   };
@@ -139,6 +166,134 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
     EXPECT_TRUE(exposure.MetadataTables.isEmpty());
   }
   EXPECT_LT(peakResidentKb() - before, 100 * 1024);
+}
+
+// A raw file of the TIFF-like forms some cameras write ("IIRO"), which
+// FreeImage hands to its raw reader but exiv2 reads as a TIFF structure, is
+// weighed with its maker note before exiv2 sees it.
+TEST_F(SharedTags, ARawFilesMakerNoteIsWeighedBeforeExiv2ReadsIt) {
+  QByteArray raw = TestSupport::MakerNoteTiff(250, 4 << 20);
+  raw[2] = 'R';
+  raw[3] = 'O';
+  const QString path = write(QStringLiteral("note.orf"), raw);
+  const long before = peakResidentKb();
+  EXPECT_EQ(TiffFileTagVolumeDamage(path),
+            QStringLiteral("die Werte seiner 262 Einträge belegen zusammen 1004 MB, die Datei ist nur 4099 KB groß: ") +
+                kShared);
+  EXPECT_TRUE(ReadExifWithExiv2(path).isEmpty());
+  EXPECT_LT(peakResidentKb() - before, 100 * 1024);
+}
+
+// A camera raw file's preview JPEG is weighed wherever it stands in the
+// file (which preview the raw decoder takes depends on the camera), also
+// where the file is read in more than one block, with bytes before its EXIF
+// segment and after anything that merely looks like one; a sound raw file
+// with a camera's preview and its maker note loads and shows its EXIF.
+TEST_F(SharedTags, ARawFilesPreviewJpegIsWeighedWhereverItStands) {
+  const QByteArray jpeg = readAll(QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/rgb8.jpg"));
+  const QByteArray shared = TestSupport::SharedTagJpeg(jpeg, 2700, 32000);
+  const QString says = QStringLiteral("das Vorschaubild: die Werte der 2700 Einträge des EXIF-Blocks belegen zusammen "
+                                      "82 MB, der Block ist nur 62 KB groß: ") + kShared;
+  // Blocks of 8 MiB read 72 KiB before the last one's end.
+  constexpr int kNext = (8 << 20) - (72 << 10);
+  const auto at = [&shared](int offset) {
+    QByteArray b(offset, '\0');
+    // Something that looks like a preview before it: a start marker, a
+    // segment, the signature without its marker.
+    b.replace(0, 12, QByteArray("\xFF\xD8\xFF\xE1\x00\x04Exif\0\0\xFF\xE0", 12));
+    return b + shared + QByteArray(64 << 10, '\x11');
+  };
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"first.nef", TestSupport::RawWithPreview(shared)},
+      {"behind.nef", TestSupport::RawWithPreview(shared, 3 << 20)},
+      {"junk.nef", TestSupport::RawWithPreview(junkAfterStart(shared))},
+      {"first-block", at(kNext - 40)},
+      {"second-block", at(kNext + 40)},
+      {"across-blocks", at((8 << 20) - 100)},
+      {"last-block", at((16 << 20) - (144 << 10) + 8)},
+  };
+  const long before = peakResidentKb();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = write(QString::fromLatin1(c.name), c.bytes);
+    EXPECT_EQ(EmbeddedJpegFileMetadataDamage(path), says);
+    EXPECT_EQ(EmbeddedJpegMetadataDamage(c.bytes), says);
+    if (!QString::fromLatin1(c.name).endsWith(QLatin1String(".nef"))) continue;
+    ASSERT_EQ(freeImageGetFileType(path, 0), FIF_RAW);
+    for (const int flags : {FIF_LOAD_NOPIXELS, RAW_PREVIEW, RAW_DEFAULT})
+      EXPECT_EQ(refusal(path, flags),
+                QString::fromLatin1(c.name) + QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (") + says +
+                    QStringLiteral(")"));
+    // The raw file's own directory (its camera make), which exiv2 reads,
+    // still shows; none of the preview's tags does.
+    CExposure exposure;
+    exposure.FilePath = path;
+    exposure.LoadExif();
+    EXPECT_TRUE(exposure.MetadataTables.value(FIMD_EXIF_MAIN).contains(QStringLiteral("Lumivane")));
+    qsizetype shown = 0;
+    for (const QString &table : exposure.MetadataTables) shown += table.size();
+    EXPECT_LT(shown, 4096);
+  }
+  // The three loads of the first file took 180, 95 and 180 MB before.
+  EXPECT_LT(peakResidentKb() - before, 60 * 1024);
+
+  // Bytes that merely hold the markers (pseudo-random, with start markers
+  // and EXIF signatures strewn in) and a sound raw file are no preview
+  // damage; the camera's preview shows whole, its maker note too.
+  QByteArray noise(4 << 20, Qt::Uninitialized);
+  quint32 state = 12345;
+  for (char &c : noise) {
+    state = state * 1664525u + 1013904223u;
+    c = static_cast<char>(state >> 24);
+  }
+  for (int i = 0; i + 64 < noise.size(); i += 100003) {
+    noise.replace(i, 6, QByteArray("\xFF\xD8\xFF\xE1\x00\x10", 6));
+    noise.replace(i + 40, 16, QByteArray("\0\0\0\0Exif\0\0II*\0\x08\0", 16));
+  }
+  EXPECT_EQ(EmbeddedJpegFileMetadataDamage(write(QStringLiteral("noise"), noise)), QString());
+  const QByteArray camera = readAll(QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/exif_makernote.jpg"));
+  const QString sound = write(QStringLiteral("camera.nef"), TestSupport::RawWithPreview(camera));
+  EXPECT_EQ(EmbeddedJpegFileMetadataDamage(sound), QString());
+  for (const int flags : {FIF_LOAD_NOPIXELS, RAW_PREVIEW, RAW_DEFAULT}) EXPECT_EQ(refusal(sound, flags), QString());
+  CExposure shown;
+  shown.FilePath = sound;
+  shown.LoadExif();
+  ASSERT_TRUE(shown.MetadataTables.contains(FIMD_EXIF_MAIN));
+  EXPECT_TRUE(shown.MetadataTables.value(FIMD_EXIF_MAIN).contains(QStringLiteral("Canon")));
+  EXPECT_TRUE(shown.MetadataTables.contains(FIMD_EXIF_MAKERNOTE));
+  for (const QString &table : shown.MetadataTables) EXPECT_FALSE(table.contains(QStringLiteral("nicht angezeigt")));
+}
+
+// A raw file found sound is not read again for the next load (its preview,
+// its picture, its EXIF), but the same file changed is, even when its size
+// and its modification time are set back to what they were.
+TEST_F(SharedTags, ARawFileChangedAfterItWasFoundSoundIsWeighedAgain) {
+  const QByteArray jpeg = readAll(QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/rgb8.jpg"));
+  const QByteArray hostile = TestSupport::RawWithPreview(TestSupport::SharedTagJpeg(jpeg, 2700, 32000));
+  // The sound file of the same size: its preview without the tags, zeros after it.
+  QByteArray sound = TestSupport::RawWithPreview(jpeg);
+  sound.append(QByteArray(hostile.size() - sound.size(), '\0'));
+  const QString path = write(QStringLiteral("changed.nef"), sound);
+  struct stat before {};
+  ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+  // Found sound once it has settled (two seconds after its last change).
+  QThread::sleep(3);
+  EXPECT_EQ(EmbeddedJpegFileMetadataDamage(path), QString());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_EQ(file.write(hostile), hostile.size());
+  file.close();
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+  struct stat after {};
+  ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
+  EXPECT_EQ(after.st_size, before.st_size);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_TRUE(EmbeddedJpegFileMetadataDamage(path).startsWith(QStringLiteral("das Vorschaubild: die Werte der 2700")));
+  EXPECT_TRUE(refusal(path, RAW_PREVIEW).contains(QStringLiteral("das Vorschaubild")));
 }
 
 // A WebP file's EXIF chunk, which FreeImage's WebP reader hands to its EXIF
@@ -185,6 +340,23 @@ TEST_F(SharedTags, SoundFilesWithManyOrLargeTagsLoad) {
   EXPECT_EQ(refusal(many, 0), QString());
   const QString large = write(QStringLiteral("large.tif"), TestSupport::SharedTagTiff(1, 8 << 20));
   EXPECT_EQ(refusal(large, 0), QString());
+
+  // A camera's TIFF with a maker note of 200 tags of their own 256 bytes:
+  // its note is counted once as the EXIF value and once through its
+  // entries; exiv2 reads the file and the EXIF view shows it whole.
+  const QString noted = write(QStringLiteral("noted.tif"), TestSupport::MakerNoteTiff(200, 256, false));
+  EXPECT_EQ(TiffFileTagVolumeDamage(noted), QString());
+  EXPECT_EQ(refusal(noted, 0), QString());
+  bool make = false;
+  for (const SExifEntry &entry : ReadExifWithExiv2(noted)) make |= entry.value == QStringLiteral("Canon");
+  EXPECT_TRUE(make);
+  CExposure notedShown;
+  notedShown.FilePath = noted;
+  notedShown.LoadExif();
+  ASSERT_TRUE(notedShown.MetadataTables.contains(FIMD_EXIF_MAIN));
+  EXPECT_TRUE(notedShown.MetadataTables.value(FIMD_EXIF_MAIN).contains(QStringLiteral("Canon")));
+  for (const QString &table : notedShown.MetadataTables)
+    EXPECT_FALSE(table.contains(QStringLiteral("nicht angezeigt")));
 
   const QString camera = QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/exif_makernote.jpg");
   EXPECT_EQ(JpegFileMetadataDamage(camera), QString());

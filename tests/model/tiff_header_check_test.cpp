@@ -240,7 +240,8 @@ TEST(TiffHeaderCheck, TheTileBoundOfAnySideIsFound) {
 // whole, without the memory their tiles claim: BigTIFF sides beyond 2^62
 // (the bound looped for ever; libtiff refuses them as ImageWidth and
 // ImageLength are 32-bit), tile sides of SSHORT, SLONG or LONG8 type or
-// given twice (1.0 to 8.2 GB), thousands of entries naming the same bytes.
+// given twice (1.0 to 8.2 GB), thousands of entries naming the same bytes
+// (in the first directory or in a camera's maker note).
 TEST(TiffHeaderCheck, TheFuzzFindingsAreRefusedWithTheirCause) {
   const QString tiles = QStringLiteral("die Kacheln (32768 x 32768 Pixel) sind größer als das Bild (16 x 12 Pixel)");
   const struct {
@@ -261,6 +262,9 @@ TEST(TiffHeaderCheck, TheFuzzFindingsAreRefusedWithTheirCause) {
       {"tiff_shared_tags_4000_x_64KiB_113KB",
        QStringLiteral("die Werte seiner 4009 Einträge belegen zusammen 250 MB, die Datei ist nur 111 KB groß: die Einträge "
                       "verweisen vielfach auf dieselben Bytes")},
+      {"tiff_maker_note_shared_tags_4000_x_256KiB_303KB",
+       QStringLiteral("die Werte seiner 4012 Einträge belegen zusammen 1000 MB, die Datei ist nur 303 KB groß: die "
+                      "Einträge verweisen vielfach auf dieselben Bytes")},
   };
   const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));
   EXPECT_EQ(findings.entryList({QStringLiteral("*tiff_*")}, QDir::Files).size(), std::size(cases) + 1)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -255,3 +256,181 @@ TEST_F(LinearRadiance, UnusableInputWritesNothing) {
 }
 
 }  // namespace
+
+// A bracket of five exposures a stop apart of a still light field that runs
+// from deep shadow to the sun's glow across the picture, with a coloured
+// cast by row, written through the sRGB curve (and, where asked, a
+// camera's contrast curve after it) with a mild deterministic grain.
+class AgreementBracket {
+ public:
+  static constexpr int kWidth = 320, kHeight = 320, kCount = 5, kReference = 2;
+  // A square of `moverLight` in the frame `moverFrame` (-1: none).
+  struct Mover {
+    int frame = -1;
+    int x = 0, y = 0, size = 0;
+    double light = 0.0;
+  };
+
+  AgreementBracket(bool contrastCurve, const Mover &mover) {
+    unsigned seed = 12345u;
+    for (int i = 0; i < kCount; ++i) {
+      frames[i].resize(static_cast<size_t>(kWidth) * kHeight * 3);
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+          for (int k = 0; k < 3; ++k) {
+            double light = Light(x, y, k);
+            if (i == mover.frame && x >= mover.x && x < mover.x + mover.size && y >= mover.y &&
+                y < mover.y + mover.size)
+              light = mover.light;
+            double v = Srgb(std::min(1.0, light * Factor(i)));
+            if (contrastCurve) v = v + 0.35 * (3 * v * v - 2 * v * v * v - v);
+            seed = seed * 1664525u + 1013904223u;
+            const double grain = ((seed >> 8) / 16777216.0 - 0.5) * 2.0 * 40.0;  // +-40 of 65535
+            frames[i][(static_cast<size_t>(y) * kWidth + x) * 3 + k] =
+                static_cast<unsigned short>(std::clamp(std::lround(v * 65535.0 + grain), 0L, 65535L));
+          }
+    }
+  }
+
+  // The light of the reference exposure (1.0 its white). The upper quarter:
+  // eight flat fields of 40 columns, each four times the one left of it
+  // from 0.0008 (as a photo's walls, water and sky are, few levels each);
+  // below: a ramp from 0.0005 at the left edge to 6 at the right.
+  // A cast of up to 4 % by channel and row.
+  static double Light(int x, int y, int k) {
+    const double base = y < kFlatRows ? 0.0008 * std::pow(3.0, x / 40)
+                                      : 0.0005 * std::pow(12000.0, static_cast<double>(x) / (kWidth - 1));
+    const double cast = 1.0 + (k - 1) * 0.08 * (static_cast<double>(y) / (kHeight - 1) - 0.5);
+    return base * cast;
+  }
+  static constexpr int kFlatRows = kHeight / 4;
+  static double Factor(int i) { return std::ldexp(1.0, i - kReference); }
+  static double Srgb(double linear) {
+    return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+  }
+
+  // The merge with the measured encoding and factors, as the series takes
+  // them.
+  std::vector<float> Merge() const {
+    SRadianceInput in{};
+    in.width = kWidth;
+    in.height = kHeight;
+    in.count = kCount;
+    in.gamma = kGamma;
+    in.encoding = MP_RADIANCE_SRGB;
+    for (int i = 0; i < kCount; ++i) in.images[i] = frames[i].data();
+    in.factors[kReference] = 1.0f;
+    for (int i = kReference + 1; i < kCount; ++i)
+      in.factors[i] = in.factors[i - 1] * MP_RadianceExposureRatio(frames[i - 1].data(), frames[i].data(), kWidth,
+                                                                   kHeight, kGamma, 1, MP_RADIANCE_SRGB, nullptr,
+                                                                   nullptr, true);
+    for (int i = kReference - 1; i >= 0; --i)
+      in.factors[i] = in.factors[i + 1] / MP_RadianceExposureRatio(frames[i].data(), frames[i + 1].data(), kWidth,
+                                                                   kHeight, kGamma, 1, MP_RADIANCE_SRGB, nullptr,
+                                                                   nullptr, true);
+    std::vector<float> out(static_cast<size_t>(kWidth) * kHeight * 3, -1.0f);
+    EXPECT_TRUE(MP_MergeLinearRadiance(&in, out.data(), kWidth * 3));
+    return out;
+  }
+
+  std::vector<unsigned short> frames[kCount];
+};
+
+// The mean of a channel over an 8 x 8 block of a merge.
+double BlockMean(const std::vector<float> &merged, int bx, int by, int k) {
+  double sum = 0.0;
+  for (int y = by * 8; y < by * 8 + 8; ++y)
+    for (int x = bx * 8; x < bx * 8 + 8; ++x)
+      sum += merged[(static_cast<size_t>(y) * AgreementBracket::kWidth + x) * 3 + k];
+  return sum / 64.0;
+}
+
+// A moving object in one frame, dark on bright or bright on dark, with or
+// without a camera's contrast curve: the merge without ghost weights keeps
+// the object where it is, and every still place lies within 0.5 % of its
+// light in the merge of the object-free bracket (the object's levels, which
+// only the object shows in its frame, and its samples, which disagree with
+// every other exposure, do not move how the exposures are matched).
+TEST_F(LinearRadiance, AMovingObjectInOneFrameMovesNothingElse) {
+  using Mover = AgreementBracket::Mover;
+  const struct {
+    const char *name;
+    bool contrast;
+    Mover mover;
+  } cases[] = {
+      {"dark on bright", false, {1, 250, 20, 24, 0.012}},
+      {"bright on dark", false, {3, 90, 20, 24, 0.9}},
+      {"dark on bright, contrast curve", true, {1, 250, 20, 24, 0.012}},
+      {"bright on dark, contrast curve", true, {3, 90, 20, 24, 0.9}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<float> free = AgreementBracket(c.contrast, Mover{}).Merge();
+    const std::vector<float> moved = AgreementBracket(c.contrast, c.mover).Merge();
+    double worst = 0.0;
+    for (int by = 0; by < AgreementBracket::kHeight / 8; ++by)
+      for (int bx = 0; bx < AgreementBracket::kWidth / 8; ++bx) {
+        // The blocks the object touches, and one round them.
+        const int x0 = c.mover.x / 8 - 1, x1 = (c.mover.x + c.mover.size) / 8 + 1;
+        const int y0 = c.mover.y / 8 - 1, y1 = (c.mover.y + c.mover.size) / 8 + 1;
+        if (bx >= x0 && bx <= x1 && by >= y0 && by <= y1) continue;
+        for (int k = 0; k < 3; ++k)
+          worst = std::max(worst, std::fabs(BlockMean(moved, bx, by, k) / BlockMean(free, bx, by, k) - 1.0));
+      }
+    EXPECT_LT(worst, 0.005);
+  }
+}
+
+// A clean bracket written through the sRGB curve it is read with leaves the
+// exposures as they are: every block of the merge within 0.3 % of its true
+// light from the deep shadow to the glow, and along the ramp no step from
+// one block to the next (no level at which the exposures' matching
+// switches).
+TEST_F(LinearRadiance, AnExactBracketIsLeftAsItIs) {
+  const std::vector<float> merged = AgreementBracket(false, {}).Merge();
+  double worst = 0.0, worstStep = 0.0;
+  for (int by = 0; by < AgreementBracket::kHeight / 8; ++by)
+    for (int k = 0; k < 3; ++k) {
+      double previous = 0.0;
+      for (int bx = 0; bx < AgreementBracket::kWidth / 8; ++bx) {
+        double truth = 0.0;
+        for (int y = by * 8; y < by * 8 + 8; ++y)
+          for (int x = bx * 8; x < bx * 8 + 8; ++x) truth += AgreementBracket::Light(x, y, k) / 64.0;
+        const double share = BlockMean(merged, bx, by, k) / truth;
+        // The sun's glow beyond the shortest exposure's white is clipped.
+        if (truth * AgreementBracket::Factor(0) > 0.9) break;
+        // The deep shadow below a few levels of the longest exposure is grain.
+        if (truth * AgreementBracket::Factor(AgreementBracket::kCount - 1) < 0.01) continue;
+        worst = std::max(worst, std::fabs(share - 1.0));
+        if (previous > 0.0 && by * 8 >= AgreementBracket::kFlatRows)
+          worstStep = std::max(worstStep, std::fabs(share - previous));
+        previous = share;
+      }
+    }
+  EXPECT_LT(worst, 0.003);
+  EXPECT_LT(worstStep, 0.002);
+}
+
+// The ratio of two exposures a moving object crosses, as the 32-bit merge
+// measures it: the object's pixels (an eighth of the picture, dark in one
+// frame where the other sees a bright field) do not count.
+TEST_F(LinearRadiance, TheRatioOfTwoExposuresLeavesAMovingObjectOut) {
+  const int w = 64, h = 64;
+  std::vector<unsigned short> dark(w * h * 3), bright(w * h * 3);
+  for (int i = 0; i < w * h; ++i) {
+    const double light = 0.02 + 0.2 * i / (w * h);
+    const bool object = i % w < 8;
+    for (int k = 0; k < 3; ++k) {
+      dark[i * 3 + k] = Encoded(light);
+      bright[i * 3 + k] = Encoded(object ? 0.12 : light * 4.0);
+    }
+  }
+  EXPECT_NEAR(MP_RadianceExposureRatio(dark.data(), bright.data(), w, h, kGamma, 1, MP_RADIANCE_GAMMA, nullptr,
+                                       nullptr, true),
+              4.0f, 0.01f);
+  EXPECT_NEAR(MP_RadianceExposureRatio(bright.data(), dark.data(), w, h, kGamma, 1, MP_RADIANCE_GAMMA, nullptr,
+                                       nullptr, true),
+              0.25f, 0.0025f);
+  // Without leaving movers out, the sums of every well-exposed pixel.
+  EXPECT_GT(std::fabs(MP_RadianceExposureRatio(dark.data(), bright.data(), w, h, kGamma, 1) - 4.0f), 0.1f);
+}

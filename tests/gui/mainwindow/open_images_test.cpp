@@ -310,6 +310,13 @@ TEST_F(OpenImagesTest, PicturesWhoseTagsShareTheirBytesAreRefusedWithWhatTheyCla
        tiff + QStringLiteral("4009 Einträge belegen zusammen 16000 MB, die Datei ist nur 4143 KB groß") + shared},
       {"t16m.tif", TestSupport::SharedTagTiff(100, 16 << 20),
        tiff + QStringLiteral("109 Einträge belegen zusammen 1600 MB, die Datei ist nur 16 MB groß") + shared},
+      // In a camera's maker note, as a TIFF and as a raw file of that form.
+      {"note.tif", TestSupport::MakerNoteTiff(4000, 256 << 10),
+       tiff + QStringLiteral("4012 Einträge belegen zusammen 1000 MB, die Datei ist nur 303 KB groß") + shared},
+      {"note4m.tif", TestSupport::MakerNoteTiff(250, 4 << 20),
+       tiff + QStringLiteral("262 Einträge belegen zusammen 1004 MB, die Datei ist nur 4099 KB groß") + shared},
+      {"note.nef", TestSupport::MakerNoteTiff(4000, 256 << 10),
+       tiff + QStringLiteral("4012 Einträge belegen zusammen 1000 MB, die Datei ist nur 303 KB groß") + shared},
       {"p256.psd", TestSupport::SharedTagPsd(4000, 256 << 10),
        QStringLiteral(": Photoshop-Dateikopf ist beschädigt (die EXIF-Daten der Bildressource 1058 sind beschädigt: die "
                       "Werte der 4009 Einträge des EXIF-Blocks belegen zusammen 1000 MB, der Block ist nur 303 KB groß") +
@@ -317,6 +324,17 @@ TEST_F(OpenImagesTest, PicturesWhoseTagsShareTheirBytesAreRefusedWithWhatTheyCla
       {"shared.jpg", jpeg,
        QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
                       "zusammen 82 MB, der Block ist nur 62 KB groß") +
+           shared},
+      // With a byte before its EXIF segment, which libjpeg passes over, and
+      // as the preview of a camera's raw file, which its decoder hands to
+      // FreeImage's JPEG reader with every load.
+      {"junk.jpg", jpeg.left(2) + QByteArray(1, '\0') + jpeg.mid(2),
+       QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
+                      "zusammen 82 MB, der Block ist nur 62 KB groß") +
+           shared},
+      {"preview.nef", TestSupport::RawWithPreview(jpeg),
+       QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (das Vorschaubild: die Werte der 2700 Einträge des "
+                      "EXIF-Blocks belegen zusammen 82 MB, der Block ist nur 62 KB groß") +
            shared},
   };
   const QStringList good = pictures(2, QStringLiteral("ok"));

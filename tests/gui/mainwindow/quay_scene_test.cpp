@@ -7,7 +7,8 @@
 // TIFF and Portable Floatmap, then tone-mapped as 16-bit TIFF and JPEG.
 // Every 32-bit file holds the master's walker whole against their true light
 // and no copy, and the tone-mapped saves hold no copy against the same saves
-// of the walker-free bracket.
+// of the walker-free bracket. Without Deghosting the walker moves no still
+// region of the 32-bit file.
 //
 // The still bracket (the walker-free frames as the series) gives the same
 // tone-mapped picture with Deghosting on and off, and after "Optimise
@@ -84,6 +85,13 @@ struct QuayTruth {
     double light, background;
   };
   std::vector<Mover> movers;
+  // The still regions: name, true light and box.
+  struct Region {
+    std::string name;
+    double light;
+    int box[4];
+  };
+  std::vector<Region> regions;
 
   bool read(const QString &path) {
     QFile file(path);
@@ -92,6 +100,13 @@ struct QuayTruth {
     width = o[QStringLiteral("size")].toArray()[0].toInt();
     height = o[QStringLiteral("size")].toArray()[1].toInt();
     deck = o[QStringLiteral("regions")].toObject()[QStringLiteral("deck")].toDouble();
+    const QJsonObject boxes = o[QStringLiteral("boxes")].toObject();
+    for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+      Region region{it.key().toStdString(), o[QStringLiteral("regions")].toObject()[it.key()].toDouble(), {}};
+      const QJsonArray box = it.value().toArray();
+      for (int k = 0; k < 4; ++k) region.box[k] = box[k].toInt();
+      regions.push_back(region);
+    }
     for (const QJsonValue &v : o[QStringLiteral("movers")].toArray()) {
       const QJsonObject m = v.toObject();
       Mover mover{};
@@ -263,6 +278,91 @@ QString RenderedScene(const QString &scene, const QString &size, const QString &
   return folder;
 }
 
+// A tone-mapped save as the luma of its encoded values (0.2126, 0.7152,
+// 0.0722) in levels of 255, rows top first.
+struct Luma {
+  int width = 0, height = 0;
+  std::vector<double> values;
+  explicit Luma(const SavedPicture &p) : width(p.width), height(p.height) {
+    FIBITMAP *b = p.bitmap;
+    const bool wide = FreeImage_GetImageType(b) == FIT_RGB16;
+    const unsigned bytes = FreeImage_GetBPP(b) / 8;
+    values.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      const BYTE *line = FreeImage_GetScanLine(b, height - 1 - y);
+      for (int x = 0; x < width; ++x) {
+        double rgb[3];
+        if (wide) {
+          const auto *q = reinterpret_cast<const FIRGB16 *>(line) + x;
+          rgb[0] = q->red / 257.0, rgb[1] = q->green / 257.0, rgb[2] = q->blue / 257.0;
+        } else {
+          const BYTE *q = line + x * bytes;
+          rgb[0] = q[FI_RGBA_RED], rgb[1] = q[FI_RGBA_GREEN], rgb[2] = q[FI_RGBA_BLUE];
+        }
+        values[static_cast<size_t>(y) * width + x] = rgb[0] * kLuma[0] + rgb[1] * kLuma[1] + rgb[2] * kLuma[2];
+      }
+    }
+  }
+  double at(int x, int y) const { return values[static_cast<size_t>(y) * width + x]; }
+};
+
+// What lies round a removed mover against the same save of the mover-free
+// bracket, as outside.py compares them: the luma in 16 x 16 cells (a cell
+// counts when four fifths of it lie more than `margin` pixels at 6000 x 4000
+// from every box of the mover), the mean over those pixels, the share of
+// the cells more than a level off and the worst cell.
+struct Outside {
+  double mean = 0.0, beyond = 0.0, worst = 0.0;
+  int cells = 0;
+  bool passes() const { return std::fabs(mean) <= 1.0 && beyond <= 0.2 && std::fabs(worst) <= 3.0; }
+  std::string describe() const {
+    char text[160];
+    std::snprintf(text, sizeof text, "mean %+.2f levels; %d cells: %.0f %% beyond 1 level, worst %+.2f", mean, cells,
+                  100.0 * beyond, worst);
+    return text;
+  }
+};
+
+Outside CompareOutside(const SavedPicture &onPicture, const SavedPicture &freePicture, const QuayTruth &truth,
+                       double margin = 500.0) {
+  const Luma on(onPicture), free(freePicture);
+  const int w = std::min(on.width, free.width), h = std::min(on.height, free.height);
+  const double s = static_cast<double>(truth.width) / kFullWidth;
+  std::vector<char> keep(static_cast<size_t>(w) * h, 1);
+  for (const QuayTruth::Mover &m : truth.movers) {
+    const int x0 = std::max(0, static_cast<int>((m.box[0] - margin) * s)),
+              x1 = std::min(w, std::max(0, static_cast<int>((m.box[2] + margin) * s) + 1));
+    const int y0 = std::max(0, static_cast<int>((m.box[1] - margin) * s)),
+              y1 = std::min(h, std::max(0, static_cast<int>((m.box[3] + margin) * s) + 1));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) keep[static_cast<size_t>(y) * w + x] = 0;
+  }
+  Outside o;
+  double sum = 0.0;
+  long n = 0, beyond = 0;
+  constexpr int kCells = 16;
+  for (int j = 0; j < kCells; ++j)
+    for (int i = 0; i < kCells; ++i) {
+      double cellSum = 0.0;
+      long kept = 0, all = 0;
+      for (int y = j * h / kCells; y < (j + 1) * h / kCells; ++y)
+        for (int x = i * w / kCells; x < (i + 1) * w / kCells; ++x, ++all)
+          if (keep[static_cast<size_t>(y) * w + x]) {
+            const double d = on.at(x, y) - free.at(x, y);
+            cellSum += d, ++kept;
+            sum += d, ++n;
+          }
+      if (all == 0 || kept < 0.8 * static_cast<double>(all)) continue;
+      const double mean = cellSum / static_cast<double>(kept);
+      ++o.cells;
+      beyond += std::fabs(mean) > 1.0;
+      if (std::fabs(mean) > std::fabs(o.worst)) o.worst = mean;
+    }
+  o.mean = n > 0 ? sum / static_cast<double>(n) : 0.0;
+  o.beyond = o.cells > 0 ? static_cast<double>(beyond) / o.cells : 0.0;
+  return o;
+}
+
 class QuayScene : public MainWindowTest::DeghostRoad {
  protected:
   void SetUp() override {
@@ -397,6 +497,13 @@ class QuayScene : public MainWindowTest::DeghostRoad {
                   w, h, name.c_str(), Figures(copies, truth).c_str(), deck);
       SCOPED_TRACE(name);
       EXPECT_LE(std::fabs(deck), 2.0);
+      // Removing the walker leaves the rest of the tone-mapped TIFF as the
+      // walker-free bracket's.
+      if (pair.saved == toneMapped) {
+        const Outside outside = CompareOutside(p, free, truth);
+        std::printf("quay %d x %d, %s: outside the walker %s\n", w, h, name.c_str(), outside.describe().c_str());
+        EXPECT_TRUE(outside.passes()) << outside.describe();
+      }
       for (size_t k = 0; k < copies.size(); ++k)
         if (k != kMaster) {
           EXPECT_LE(std::fabs(copies[k]), 0.05) << "x " << truth.movers[k].cx;
@@ -417,6 +524,45 @@ class QuayScene : public MainWindowTest::DeghostRoad {
 };
 
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
+
+// Without Deghosting the walker stays in the 32-bit file where each frame
+// saw it, and nothing else moves: every still region of the walker
+// bracket's OpenEXR save lies within 0.5 % of the walker-free bracket's, and
+// the walker-free save holds each region's true light in one proportion,
+// within 1 % from the water to the sun's glow and 3 % in the door (the
+// JPEG frames' eight bits hold a shadow's light only so closely; the gap
+// under the pier, a few levels in the longest frame, is only printed).
+TEST_F(QuayScene, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) {
+  options()->previewMode = false;
+  QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
+  const bool keptNoQuestion = noQuestion->isChecked();
+  noQuestion->setChecked(true);
+  Open(QStringLiteral("QFREE"));
+  Deghosting(false);
+  const QString free = Save(QStringLiteral("still_free.exr"));
+  Open(QStringLiteral("QUAY"));
+  Deghosting(false);
+  const QString walker = Save(QStringLiteral("still_walker.exr"));
+  noQuestion->setChecked(keptNoQuestion);
+  const std::unique_ptr<SavedPicture> freeSaved = Saved(free, truth), walkerSaved = Saved(walker, truth);
+  ASSERT_TRUE(NearlyTheSceneSize(*freeSaved, truth) && NearlyTheSceneSize(*walkerSaved, truth));
+  const int scale = truth.scale();
+  ASSERT_FALSE(truth.regions.empty());
+  double proportion = 0.0;
+  for (const QuayTruth::Region &r : truth.regions)
+    if (r.name == "deck") proportion = BoxLight(*freeSaved, r.box, scale) / r.light;
+  ASSERT_GT(proportion, 0.0);
+  for (const QuayTruth::Region &r : truth.regions) {
+    const double still = BoxLight(*freeSaved, r.box, scale), moved = BoxLight(*walkerSaved, r.box, scale);
+    std::printf("quay %d x %d, %s: %.4f of its true light (deck 1), the walker bracket %+.2f %%\n", truth.width,
+                truth.height, r.name.c_str(), still / r.light / proportion, 100.0 * (moved / still - 1.0));
+    SCOPED_TRACE(r.name);
+    EXPECT_NEAR(moved / still, 1.0, 0.005);
+    if (r.name != "gap") {
+      EXPECT_NEAR(still / r.light / proportion, 1.0, r.name == "door" ? 0.03 : 0.01);
+    }
+  }
+}
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalkerInThePreviewMode) { Check(true); }
 
 // The same from frames written through a camera's contrast curve, which the
@@ -459,34 +605,6 @@ INSTANTIATE_TEST_SUITE_P(Quay, QuayPictureStyle,
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });
-
-// A tone-mapped save as the luma of its encoded values (0.2126, 0.7152,
-// 0.0722) in levels of 255, rows top first.
-struct Luma {
-  int width = 0, height = 0;
-  std::vector<double> values;
-  explicit Luma(const SavedPicture &p) : width(p.width), height(p.height) {
-    FIBITMAP *b = p.bitmap;
-    const bool wide = FreeImage_GetImageType(b) == FIT_RGB16;
-    const unsigned bytes = FreeImage_GetBPP(b) / 8;
-    values.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-      const BYTE *line = FreeImage_GetScanLine(b, height - 1 - y);
-      for (int x = 0; x < width; ++x) {
-        double rgb[3];
-        if (wide) {
-          const auto *q = reinterpret_cast<const FIRGB16 *>(line) + x;
-          rgb[0] = q->red / 257.0, rgb[1] = q->green / 257.0, rgb[2] = q->blue / 257.0;
-        } else {
-          const BYTE *q = line + x * bytes;
-          rgb[0] = q[FI_RGBA_RED], rgb[1] = q[FI_RGBA_GREEN], rgb[2] = q[FI_RGBA_BLUE];
-        }
-        values[static_cast<size_t>(y) * width + x] = rgb[0] * kLuma[0] + rgb[1] * kLuma[1] + rgb[2] * kLuma[2];
-      }
-    }
-  }
-  double at(int x, int y) const { return values[static_cast<size_t>(y) * width + x]; }
-};
 
 // The sun of the scene at 6000 x 4000: its centre, how far its glow is
 // followed and where the sky ends.
@@ -657,63 +775,6 @@ INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            return name;
                          });
-
-// What lies round a removed mover against the same save of the mover-free
-// bracket, as outside.py compares them: the luma in 16 x 16 cells (a cell
-// counts when four fifths of it lie more than `margin` pixels at 6000 x 4000
-// from every box of the mover), the mean over those pixels, the share of
-// the cells more than a level off and the worst cell.
-struct Outside {
-  double mean = 0.0, beyond = 0.0, worst = 0.0;
-  int cells = 0;
-  bool passes() const { return std::fabs(mean) <= 1.0 && beyond <= 0.2 && std::fabs(worst) <= 3.0; }
-  std::string describe() const {
-    char text[160];
-    std::snprintf(text, sizeof text, "mean %+.2f levels; %d cells: %.0f %% beyond 1 level, worst %+.2f", mean, cells,
-                  100.0 * beyond, worst);
-    return text;
-  }
-};
-
-Outside CompareOutside(const SavedPicture &onPicture, const SavedPicture &freePicture, const QuayTruth &truth,
-                       double margin = 500.0) {
-  const Luma on(onPicture), free(freePicture);
-  const int w = std::min(on.width, free.width), h = std::min(on.height, free.height);
-  const double s = static_cast<double>(truth.width) / kFullWidth;
-  std::vector<char> keep(static_cast<size_t>(w) * h, 1);
-  for (const QuayTruth::Mover &m : truth.movers) {
-    const int x0 = std::max(0, static_cast<int>((m.box[0] - margin) * s)),
-              x1 = std::min(w, std::max(0, static_cast<int>((m.box[2] + margin) * s) + 1));
-    const int y0 = std::max(0, static_cast<int>((m.box[1] - margin) * s)),
-              y1 = std::min(h, std::max(0, static_cast<int>((m.box[3] + margin) * s) + 1));
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) keep[static_cast<size_t>(y) * w + x] = 0;
-  }
-  Outside o;
-  double sum = 0.0;
-  long n = 0, beyond = 0;
-  constexpr int kCells = 16;
-  for (int j = 0; j < kCells; ++j)
-    for (int i = 0; i < kCells; ++i) {
-      double cellSum = 0.0;
-      long kept = 0, all = 0;
-      for (int y = j * h / kCells; y < (j + 1) * h / kCells; ++y)
-        for (int x = i * w / kCells; x < (i + 1) * w / kCells; ++x, ++all)
-          if (keep[static_cast<size_t>(y) * w + x]) {
-            const double d = on.at(x, y) - free.at(x, y);
-            cellSum += d, ++kept;
-            sum += d, ++n;
-          }
-      if (all == 0 || kept < 0.8 * static_cast<double>(all)) continue;
-      const double mean = cellSum / static_cast<double>(kept);
-      ++o.cells;
-      beyond += std::fabs(mean) > 1.0;
-      if (std::fabs(mean) > std::fabs(o.worst)) o.worst = mean;
-    }
-  o.mean = n > 0 ? sum / static_cast<double>(n) : 0.0;
-  o.beyond = o.cells > 0 ? static_cast<double>(beyond) / o.cells : 0.0;
-  return o;
-}
 
 // A dark skier crossing bright, partly clipped snow (tools/scenes/snow.py,
 // SNOW_1 .. 5 and the skier-free SFREE_1 .. 5): the deghosted bracket's

@@ -129,37 +129,41 @@ TEST_F(ExifDock, TheTablesLoadNothing) {
 // A camera's photo with its maker note (the corpus JPEG of the image-file
 // harness) shows every tag FreeImage reads of it, section by section, each
 // value whole: the bound on what a file's tags claim together and on the
-// tables' size lies far above it.
+// tables' size lies far above it. So does a camera's raw file whose preview
+// is that photo (the corpus raw file), whose EXIF comes from the preview.
 TEST_F(ExifDock, ACameraPhotoShowsEveryTagOfItsMakerNoteWhole) {
   const QString camera = QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/exif_makernote.jpg");
   FIBITMAP *header = FreeImage_Load(FIF_JPEG, QFile::encodeName(camera).constData(), FIF_LOAD_NOPIXELS);
   ASSERT_NE(header, nullptr);
-  CExposure exposure;
-  exposure.FileName = QStringLiteral("IMG_0001.jpg");
-  exposure.FilePath = camera;
-  dock->showImageInfo(&exposure);
-  const struct {
-    FREE_IMAGE_MDMODEL model;
-    int section;  // of the dock
-  } sections[] = {{FIMD_EXIF_MAIN, 0}, {FIMD_EXIF_EXIF, 1}, {FIMD_EXIF_MAKERNOTE, 3}};
-  for (const auto &s : sections) {
-    SCOPED_TRACE(s.section);
-    const unsigned tags = FreeImage_GetMetadataCount(s.model, header);
-    EXPECT_GT(tags, 0u);
-    EXPECT_FALSE(dock->Section(s.section)->isHidden());
-    const QString table = exposure.MetadataTables.value(s.model);
-    EXPECT_EQ(table.count(QStringLiteral("<TR>")), static_cast<qsizetype>(tags));
-    EXPECT_FALSE(table.contains(QStringLiteral("nicht angezeigt")));
-    // Every value FreeImage writes out stands in the table as it is.
-    FITAG *tag = nullptr;
-    FIMETADATA *each = FreeImage_FindFirstMetadata(s.model, header, &tag);
-    ASSERT_NE(each, nullptr);
-    do {
-      const QString value = QString::fromLocal8Bit(FreeImage_TagToString(s.model, tag, nullptr));
-      if (FreeImage_GetTagID(tag) != 0x829A)  // the exposure time is shown as a shutter speed
-        EXPECT_TRUE(table.contains(value.toHtmlEscaped())) << FreeImage_GetTagKey(tag);
-    } while (FreeImage_FindNextMetadata(each, &tag));
-    FreeImage_FindCloseMetadata(each);
+  for (const char *file : {"exif_makernote.jpg", "raw_preview_makernote.raw"}) {
+    SCOPED_TRACE(file);
+    CExposure exposure;
+    exposure.FileName = QString::fromLatin1(file);
+    exposure.FilePath = QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/") + QLatin1String(file);
+    dock->showImageInfo(&exposure);
+    const struct {
+      FREE_IMAGE_MDMODEL model;
+      int section;  // of the dock
+    } sections[] = {{FIMD_EXIF_MAIN, 0}, {FIMD_EXIF_EXIF, 1}, {FIMD_EXIF_MAKERNOTE, 3}};
+    for (const auto &s : sections) {
+      SCOPED_TRACE(s.section);
+      const unsigned tags = FreeImage_GetMetadataCount(s.model, header);
+      EXPECT_GT(tags, 0u);
+      EXPECT_FALSE(dock->Section(s.section)->isHidden());
+      const QString table = exposure.MetadataTables.value(s.model);
+      EXPECT_EQ(table.count(QStringLiteral("<TR>")), static_cast<qsizetype>(tags));
+      EXPECT_FALSE(table.contains(QStringLiteral("nicht angezeigt")));
+      // Every value FreeImage writes out stands in the table as it is.
+      FITAG *tag = nullptr;
+      FIMETADATA *each = FreeImage_FindFirstMetadata(s.model, header, &tag);
+      ASSERT_NE(each, nullptr);
+      do {
+        const QString value = QString::fromLocal8Bit(FreeImage_TagToString(s.model, tag, nullptr));
+        if (FreeImage_GetTagID(tag) != 0x829A)  // the exposure time is shown as a shutter speed
+          EXPECT_TRUE(table.contains(value.toHtmlEscaped())) << FreeImage_GetTagKey(tag);
+      } while (FreeImage_FindNextMetadata(each, &tag));
+      FreeImage_FindCloseMetadata(each);
+    }
   }
   FreeImage_Unload(header);
 }
