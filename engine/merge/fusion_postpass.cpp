@@ -4,10 +4,13 @@
 #include "engine/merge/fusion_postpass.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "engine/core/alloc.h"
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
@@ -71,13 +74,25 @@ void SumRows(TaskFuncParams p) {
 // far from it and drops out; the first tolerance is wide, as ghosts around
 // a mover may have drawn the first gain away).
 //
-// Per round the gain is measured on a coarse grid of cells and in
-// brightness bands of the reference (half a stop each): per cell and band
-// the channel sums of the fusion and of the reference over the weighted
-// samples, spread over the reach of the mask's blur; where that finds too
-// little, over four times the reach, then over the whole picture. A pixel
-// reads the quotient between the cell centres and between the two bands
-// nearest to its reference brightness.
+// Per round the gain is measured on a coarse grid of cells and in bands of
+// the reference (half a stop each): per cell and band the sums of the
+// fusion and of the reference over the weighted samples, spread over the
+// reach of the mask's blur; where that finds too little, over four times
+// the reach, then over the whole picture. A pixel reads the quotients
+// between the cell centres and between the two bands nearest to its
+// reference. Seven such parts are measured: the light (the channel sum in
+// bands of the reference's brightness), which the pull gives the pixel, and
+// each channel twice, in bands of the reference's brightness and in bands
+// of the reference's level of that channel.
+//
+// The channels tell the colour: the fusion mixes the colours of every
+// exposure, and where a camera's picture style bends each channel its own
+// way the exposures' colours differ, so the fusion's colour is not the
+// reference's, and a pushed-out area that kept the reference's colour at
+// the fusion's light would stand out (a red deck on a walker's path). Its
+// channels take the shares the fusion gives them round it. The fusion's
+// weights depend on the whole colour of a pixel, so neither reading holds
+// everywhere; where the two disagree, the pixel keeps its own colour.
 class LocalGain {
  public:
   ~LocalGain() { HeapFree(m_gain); }
@@ -90,81 +105,221 @@ class LocalGain {
     m_cell = std::max(1, (std::max(width, height) + kCells - 1) / kCells);
     m_cols = (width + m_cell - 1) / m_cell;
     m_rows = (height + m_cell - 1) / m_cell;
-    const size_t planes = static_cast<size_t>(m_cols) * m_rows * kPlanes;
-    // Per band the sums of the fusion and of the reference, two spread
-    // copies of each and a scratch plane.
-    m_sums = static_cast<double *>(HeapAlloc((planes * 6 + static_cast<size_t>(m_cols) * m_rows) * sizeof(double)));
+    const size_t planes = static_cast<size_t>(m_cols) * m_rows * kPlanes * kParts;
+    // Per part and band the sums of the fusion and of the reference.
+    m_sums = static_cast<double *>(HeapAlloc(planes * 2 * sizeof(double)));
     m_gain = static_cast<float *>(HeapAlloc(planes * sizeof(float)));
     if (!m_sums || !m_gain) {
       HeapFree(m_sums);
       m_sums = nullptr;
       return false;
     }
+    // The last round clears the sums whole, and every band's gains are
+    // written.
+    MP_AdviseWholeWrite(m_sums, planes * 2 * sizeof(double));
+    MP_AdviseWholeWrite(m_gain, planes * sizeof(float));
     // The first round: untouched samples fully, the others a little.
     const auto share = [](float untouched) { return kPushedShare + (1.0f - kPushedShare) * untouched; };
-    round(fused, step, cols, rows, reference, mask, width, reach,
-          [&](const unsigned short *, const unsigned short *, int, int, float untouched) { return share(untouched); });
+    // The samples are weighed by the light alone; the colour is measured in
+    // the last round, with the weights that round gives.
+    int round = 0;
+    const int rounds = 1 + static_cast<int>(std::size(kAgreement));
+    bool measured =
+        measureRound(fused, step, cols, rows, reference, mask, width, reach, ++round == rounds ? kParts : 1,
+                     [&](const unsigned short *, const unsigned short *, int, int, float untouched) { return share(untouched); });
     // Then as much again by how closely a sample follows the last round's
-    // gain, more strictly each time.
+    // gain of the light, more strictly each time.
     for (const float tolerance : kAgreement)
-      round(fused, step, cols, rows, reference, mask, width, reach,
-            [&](const unsigned short *u, const unsigned short *q, int x, int y, float untouched) {
-              const float expected = static_cast<float>(q[0] + q[1] + q[2]) * at(x, y, q);
-              const float own = static_cast<float>(u[0] + u[1] + u[2]);
-              const float off = expected > 0.0f ? (own - expected) / expected : (own > 0.0f ? 1.0f : 0.0f);
-              return share(untouched) * std::max(0.0f, 1.0f - (off * off) / (tolerance * tolerance));
-            });
+      measured = measured &&
+                 measureRound(fused, step, cols, rows, reference, mask, width, reach, ++round == rounds ? kParts : 1,
+                              [&](const unsigned short *u, const unsigned short *q, int x, int y, float untouched) {
+                                const float expected = static_cast<float>(q[0] + q[1] + q[2]) * lightAt(x, y, q);
+                                const float own = static_cast<float>(u[0] + u[1] + u[2]);
+                                const float off =
+                                    expected > 0.0f ? (own - expected) / expected : (own > 0.0f ? 1.0f : 0.0f);
+                                return share(untouched) * std::max(0.0f, 1.0f - (off * off) / (tolerance * tolerance));
+                              });
     HeapFree(m_sums);
     m_sums = nullptr;
-    return true;
+    return measured;
   }
 
-  // The gain at a pixel whose reference pixel is `q`.
-  float at(int x, int y, const unsigned short *q) const {
-    const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
+  // The parts measured: the three channels each in bands of its own level,
+  // the three channels in bands of the pixel's light, and the light (their
+  // sum).
+  static constexpr int kLight = 0, kByLevel = 1, kByLight = 4, kParts = 7;
+
+  // The gains at a pixel whose reference pixel is `q`, one per part: of
+  // each channel at the reference's level of that channel, of each channel
+  // at the reference's light, and of the light.
+  void at(int x, int y, const unsigned short *q, float gain[kParts]) const {
+    const Spot spot = spotOf(x, y);
+    // The light and the channels by the light share their bands.
+    const Bands light = bandsOf(q, kLight);
+    float byLight[4];
+    readLightGroup(spot, light, byLight);
+    gain[kLight] = byLight[0];
+    for (int c = 0; c < 3; ++c) gain[kByLight + c] = byLight[1 + c];
+    for (int c = 0; c < 3; ++c) gain[kByLevel + c] = read(spot, bandsOf(q, kByLevel + c), kByLevel + c);
+  }
+  // The gain of the light alone.
+  float lightAt(int x, int y, const unsigned short *q) const { return read(spotOf(x, y), bandsOf(q, kLight), kLight); }
+
+  // The same along a row of pixels: `row` (rowSize() floats) takes the
+  // gains of every cell column at the row's height, and a pixel reads them
+  // between its two nearest columns (`columns`, one per pixel of the row,
+  // from columnsOf).
+  struct Column {
+    int x0, x1;
+    float tx;
+  };
+  size_t rowSize() const { return static_cast<size_t>(m_cols) * kPlanes * kParts; }
+  void columnsOf(int width, Column *columns) const {
+    for (int x = 0; x < width; ++x) {
+      const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
+      const int x0 = static_cast<int>(fx);
+      columns[x] = {x0, std::min(x0 + 1, m_cols - 1), fx - x0};
+    }
+  }
+  void rowOf(int y, float *row) const {
     const float fy = std::clamp((static_cast<float>(y) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_rows - 1));
-    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-    const int x1 = std::min(x0 + 1, m_cols - 1), y1 = std::min(y0 + 1, m_rows - 1);
-    const float tx = fx - x0, ty = fy - y0;
-    // Between the centres of the two nearest bands.
-    const bool clipped = planeOf(q) == kClipped;
-    const float position =
-        clipped ? 0.0f : std::clamp(bandPosition(q[0] + q[1] + q[2]) - 0.5f, 0.0f, static_cast<float>(kBands - 1));
-    const int b0 = clipped ? kClipped : static_cast<int>(position), b1 = clipped ? b0 : std::min(b0 + 1, kBands - 1);
-    const float tb = position - static_cast<float>(static_cast<int>(position));
-    const size_t cells = static_cast<size_t>(m_cols) * m_rows;
-    auto spatial = [&](int b) {
-      const float *g = m_gain + b * cells;
-      const float top = g[y0 * m_cols + x0] * (1 - tx) + g[y0 * m_cols + x1] * tx;
-      const float bottom = g[y1 * m_cols + x0] * (1 - tx) + g[y1 * m_cols + x1] * tx;
-      return top * (1 - ty) + bottom * ty;
+    const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, m_rows - 1);
+    const float ty = fy - y0;
+    const size_t n = rowSize();
+    const float *upper = m_gain + static_cast<size_t>(y0) * n, *lower = m_gain + static_cast<size_t>(y1) * n;
+    for (size_t k = 0; k < n; ++k) row[k] = upper[k] * (1 - ty) + lower[k] * ty;
+  }
+  void atRow(const float *row, const Column &column, const unsigned short *q, float gain[kParts]) const {
+    const float *left = row + static_cast<size_t>(column.x0) * kPlanes * kParts;
+    const float *right = row + static_cast<size_t>(column.x1) * kPlanes * kParts;
+    const float tx = column.tx;
+    const Bands light = bandsOf(q, kLight);
+    // The light and the channels by the light, side by side.
+    float byLight[4];
+    const auto group = [&](int b, float *to) {
+      const int o = b * kParts;
+      for (int k = 0; k < 4; ++k) to[k] = left[o + k] * (1 - tx) + right[o + k] * tx;
     };
-    return b0 == b1 ? spatial(b0) : spatial(b0) * (1 - tb) + spatial(b1) * tb;
+    group(light.b0, byLight);
+    if (light.b1 != light.b0) {
+      float upper[4];
+      group(light.b1, upper);
+      for (int k = 0; k < 4; ++k) byLight[k] = byLight[k] * (1 - light.tb) + upper[k] * light.tb;
+    }
+    gain[kLight] = byLight[0];
+    for (int c = 0; c < 3; ++c) gain[kByLight + c] = byLight[1 + c];
+    for (int c = 0; c < 3; ++c) {
+      const Bands bands = bandsOf(q, kByLevel + c);
+      const int slot = slotOf(kByLevel + c);
+      const auto one = [&](int b) { return left[b * kParts + slot] * (1 - tx) + right[b * kParts + slot] * tx; };
+      gain[kByLevel + c] = bands.b0 == bands.b1 ? one(bands.b0) : one(bands.b0) * (1 - bands.tb) + one(bands.b1) * bands.tb;
+    }
   }
 
  private:
   static constexpr int kCells = 192;            // cells along the longer side at most
   static constexpr int kBands = 20;             // half stops below the reference's white
-  // A reference pixel with a clipped channel tells nothing of its light: its
-  // own plane, beside the bands.
+  // A reference pixel with a clipped channel tells nothing of its light, a
+  // clipped channel nothing of that channel: their own plane, beside the
+  // bands.
   static constexpr int kClipped = kBands, kPlanes = kBands + 1;
   static constexpr float kUntouched = 256.0f;  // a mask from here up counts as pushed out
   static constexpr float kPushedShare = 0.05f;  // what a pushed-out sample counts in the first round
   // A sample this far from the last round's gain no longer counts, round by round.
   static constexpr float kAgreement[] = {0.5f, 0.2f};
 
+  // Where a pixel lies between the centres of the four nearest cells, and
+  // between the centres of the two nearest bands of a part.
+  struct Spot {
+    const float *g00, *g01, *g10, *g11;  // the gains of the four cells
+    float tx, ty;
+  };
+  struct Bands {
+    int b0, b1;
+    float tb;
+  };
+  Spot spotOf(int x, int y) const {
+    const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
+    const float fy = std::clamp((static_cast<float>(y) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_rows - 1));
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const int x1 = std::min(x0 + 1, m_cols - 1), y1 = std::min(y0 + 1, m_rows - 1);
+    const auto cell = [&](int cx, int cy) {
+      return m_gain + gainIndex(static_cast<size_t>(cy) * m_cols + static_cast<size_t>(cx), 0, 0);
+    };
+    return {cell(x0, y0), cell(x1, y0), cell(x0, y1), cell(x1, y1), fx - x0, fy - y0};
+  }
+  static Bands bandsOf(const unsigned short *q, int part) {
+    const bool clipped = clippedPart(q, part);
+    const float position =
+        clipped ? 0.0f : std::clamp(bandPosition(levelOf(q, part)) - 0.5f, 0.0f, static_cast<float>(kBands - 1));
+    const int b0 = clipped ? kClipped : static_cast<int>(position), b1 = clipped ? b0 : std::min(b0 + 1, kBands - 1);
+    return {b0, b1, position - static_cast<float>(static_cast<int>(position))};
+  }
+  // The gains are kept cell by cell, band by band, part by part (in the
+  // order of a band's sums: the light and the channels by the light first):
+  // a pixel reads all it needs from a few neighbouring places, the four
+  // parts read at the light's bands side by side.
+  static size_t gainIndex(size_t cell, int band, int part) {
+    return (cell * kPlanes + static_cast<size_t>(band)) * kParts + static_cast<size_t>(slotOf(part));
+  }
+  // The light and the channels by the light, in the order of their slots.
+  static void readLightGroup(const Spot &s, const Bands &bands, float out[4]) {
+    const auto spatial = [&](int b, float *to) {
+      const int o = b * kParts;
+      for (int k = 0; k < 4; ++k) {
+        const float top = s.g00[o + k] * (1 - s.tx) + s.g01[o + k] * s.tx;
+        const float bottom = s.g10[o + k] * (1 - s.tx) + s.g11[o + k] * s.tx;
+        to[k] = top * (1 - s.ty) + bottom * s.ty;
+      }
+    };
+    spatial(bands.b0, out);
+    if (bands.b0 == bands.b1) return;
+    float upper[4];
+    spatial(bands.b1, upper);
+    for (int k = 0; k < 4; ++k) out[k] = out[k] * (1 - bands.tb) + upper[k] * bands.tb;
+  }
+  static float read(const Spot &s, const Bands &bands, int part) {
+    auto spatial = [&](int b) {
+      const int k = b * kParts + slotOf(part);
+      const float top = s.g00[k] * (1 - s.tx) + s.g01[k] * s.tx;
+      const float bottom = s.g10[k] * (1 - s.tx) + s.g11[k] * s.tx;
+      return top * (1 - s.ty) + bottom * s.ty;
+    };
+    return bands.b0 == bands.b1 ? spatial(bands.b0) : spatial(bands.b0) * (1 - bands.tb) + spatial(bands.b1) * bands.tb;
+  }
+
+  // A part's level of a pixel on the scale of a channel sum: the sum, or a
+  // channel three times.
+  static bool byLevel(int part) { return part >= kByLevel && part < kByLight; }
+  static int levelOf(const unsigned short *q, int part) {
+    return byLevel(part) ? 3 * q[part - kByLevel] : q[0] + q[1] + q[2];
+  }
+  static double partOf(const unsigned short *q, int part) {
+    if (part == kLight) return static_cast<double>(q[0] + q[1] + q[2]);
+    return static_cast<double>(q[part - (byLevel(part) ? kByLevel : kByLight)]);
+  }
+  // Where a part's sums lie in a band's record: the light, the channels by
+  // the light (which share its band), the channels by their levels.
+  static int slotOf(int part) { return part == kLight ? 0 : (byLevel(part) ? 4 + part - kByLevel : 1 + part - kByLight); }
+  static int partOfSlot(int slot) { return slot == 0 ? kLight : (slot < 4 ? kByLight + slot - 1 : kByLevel + slot - 4); }
+
   // One round of the measure: the samples weighted by `weigh`(fusion sample,
-  // reference pixel, x, y, how untouched the pixel is 0..1) into the gain.
+  // reference pixel, x, y, how untouched the pixel is 0..1) into the gain of
+  // the first `parts` parts (one or all). False without memory.
+  //
+  // The sums are kept band by band and cell by cell, the parts of a cell
+  // side by side (the light, the channels by the light, the channels by
+  // their levels; the fusion's and the reference's sum of each): a sample
+  // adds to a few places, and a band's sums lie together.
   template <class Weigh>
-  void round(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
-             const short *mask, int width, float reach, const Weigh &weigh) {
+  bool measureRound(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
+                    const short *mask, int width, float reach, int parts, const Weigh &weigh) {
     const size_t cells = static_cast<size_t>(m_cols) * m_rows;
-    const size_t planes = cells * kPlanes;
-    double *own = m_sums, *ref = m_sums + planes;
-    double *ownNear = m_sums + 2 * planes, *refNear = m_sums + 3 * planes;
-    double *ownFar = m_sums + 4 * planes, *refFar = m_sums + 5 * planes;
-    double *scratch = m_sums + 6 * planes;
-    std::fill(own, own + 2 * planes, 0.0);
+    const size_t stride = 2 * static_cast<size_t>(parts);
+    const auto record = [&](size_t cell, size_t band) { return m_sums + (band * cells + cell) * stride; };
+    RunThreadPass(kPlanes, [&](int first, int end) {
+      std::fill(record(0, static_cast<size_t>(first)), record(0, static_cast<size_t>(end)), 0.0);
+    });
     // Every band of cell rows adds up the sample rows that fall into it.
     RunThreadPass(m_rows, [&](int first, int end) {
       for (int sy = (first * m_cell + step - 1) / step; sy < rows && sy * step < end * m_cell; ++sy) {
@@ -177,47 +332,101 @@ class LocalGain {
           const unsigned short *u = fused + 3 * (static_cast<size_t>(sy) * cols + sx), *q = reference + 3 * i;
           const float w = weigh(u, q, x, y, untouched);
           if (w <= 0.0f) continue;
-          const size_t c = planeOf(q) * cells + cellRow + x / m_cell;
-          own[c] += w * (u[0] + u[1] + u[2]);
-          ref[c] += w * (q[0] + q[1] + q[2]);
+          const size_t cell = cellRow + x / m_cell;
+          double *light = record(cell, planeOf(q, kLight));
+          light[0] += w * partOf(u, kLight);
+          light[1] += w * partOf(q, kLight);
+          if (parts == 1) continue;
+          for (int c = 0; c < 3; ++c) {
+            double *byLight = light + 2 * slotOf(kByLight + c);
+            byLight[0] += w * partOf(u, kByLight + c);
+            byLight[1] += w * partOf(q, kByLight + c);
+            double *byLevel = record(cell, planeOf(q, kByLevel + c)) + 2 * slotOf(kByLevel + c);
+            byLevel[0] += w * partOf(u, kByLevel + c);
+            byLevel[1] += w * partOf(q, kByLevel + c);
+          }
         }
       }
     });
-    double allOwn[kPlanes] = {}, allRef[kPlanes] = {}, everyOwn = 0, everyRef = 0;
-    for (int b = 0; b < kPlanes; ++b)
-      for (size_t c = 0; c < cells; ++c) {
-        allOwn[b] += own[b * cells + c], allRef[b] += ref[b * cells + c];
-        everyOwn += own[b * cells + c], everyRef += ref[b * cells + c];
+    // The sums over the whole picture, per part and band and over every
+    // band.
+    std::vector<double> allOwn(static_cast<size_t>(parts) * kPlanes), allRef(allOwn.size());
+    RunThreadPass(kPlanes, [&](int first, int end) {
+      for (int b = first; b < end; ++b) {
+        double bandOwn[kParts] = {}, bandRef[kParts] = {};
+        for (size_t c = 0; c < cells; ++c) {
+          const double *r = record(c, static_cast<size_t>(b));
+          for (int slot = 0; slot < parts; ++slot) bandOwn[slot] += r[2 * slot], bandRef[slot] += r[2 * slot + 1];
+        }
+        for (int slot = 0; slot < parts; ++slot) {
+          allOwn[static_cast<size_t>(slot) * kPlanes + b] = bandOwn[slot];
+          allRef[static_cast<size_t>(slot) * kPlanes + b] = bandRef[slot];
+        }
       }
-    const double overall = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
-    const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
-    std::copy(own, own + 2 * planes, ownNear);
-    std::copy(own, own + 2 * planes, ownFar);
-    for (int b = 0; b < kPlanes; ++b)
-      for (double *plane : {ownNear, refNear, ownFar, refFar}) {
-        const int radius = plane == ownFar || plane == refFar ? 4 * near : near;
-        BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
-        BoxBlur(plane + b * cells, scratch, m_cols, m_rows, radius);
-      }
+    });
+    std::vector<double> overall(static_cast<size_t>(parts));
+    for (int slot = 0; slot < parts; ++slot) {
+      double everyOwn = 0, everyRef = 0;
+      for (int b = 0; b < kPlanes; ++b)
+        everyOwn += allOwn[static_cast<size_t>(slot) * kPlanes + b],
+            everyRef += allRef[static_cast<size_t>(slot) * kPlanes + b];
+      overall[static_cast<size_t>(slot)] = everyOwn > 0 && everyRef > 0 ? everyOwn / everyRef : 1.0;
+    }
     // Enough light to tell: the means over the reach hold at least a
     // thousandth of a cell's samples at the band's brightness (a thin lane
-    // mark counts; a lone pixel among thousands does not).
+    // mark counts; a lone pixel among thousands does not); a channel's
+    // sums count three times, as levels of a channel sum.
+    const int near = std::max(1, static_cast<int>(reach / static_cast<float>(m_cell)));
     const double cellSamples = std::max(1.0, static_cast<double>(m_cell) * m_cell / (static_cast<double>(step) * step));
-    for (int b = 0; b < kPlanes; ++b) {
-      const double least = 0.001 * cellSamples * std::max(1.0, b == kClipped ? 196605.0 : bandFloor(b));
-      const double whole = allOwn[b] > 0 && allRef[b] > 0 ? allOwn[b] / allRef[b] : overall;
-      for (size_t c = 0; c < cells; ++c) {
-        const size_t k = b * cells + c;
-        // Each reach counts by how much it found (fully from ten times the
-        // least), the rest from the wider one: no step where one runs dry.
-        const double far = refFar[k] > least && ownFar[k] > 0 ? ownFar[k] / refFar[k] : whole;
-        const double farShare = std::clamp(refFar[k] / (10.0 * least), 0.0, 1.0);
-        const double wide = farShare * far + (1.0 - farShare) * whole;
-        const double near = refNear[k] > least && ownNear[k] > 0 ? ownNear[k] / refNear[k] : wide;
-        const double nearShare = std::clamp(refNear[k] / (10.0 * least), 0.0, 1.0);
-        m_gain[k] = static_cast<float>(nearShare * near + (1.0 - nearShare) * wide);
+    std::atomic<bool> failed{false};
+    // Part by part and band by band, with spread copies of the sums over
+    // the reach and four times the reach.
+    RunThreadPass(parts * kPlanes, [&](int first, int end) {
+      const size_t workSize = cells * 5 + static_cast<size_t>(m_cols);
+      auto *work = static_cast<double *>(HeapAlloc(workSize * sizeof(double)));
+      if (!work) {
+        failed = true;
+        return;
       }
-    }
+      double *ownNear = work, *refNear = work + cells, *ownFar = work + 2 * cells, *refFar = work + 3 * cells;
+      double *scratch = work + 4 * cells, *columns = work + 5 * cells;
+      for (int plane = first; plane < end; ++plane) {
+        const int slot = plane / kPlanes, b = plane % kPlanes;
+        const int part = partOfSlot(slot);
+        const double scale = part == kLight ? 1.0 : 3.0;
+        const double bandOwn = allOwn[static_cast<size_t>(plane)], bandRef = allRef[static_cast<size_t>(plane)];
+        const double whole = bandOwn > 0 && bandRef > 0 ? bandOwn / bandRef : overall[static_cast<size_t>(slot)];
+        // No sample at this band: the whole picture's gain, as the spread
+        // means of nothing give it.
+        if (bandOwn == 0 && bandRef == 0) {
+          for (size_t c = 0; c < cells; ++c) m_gain[gainIndex(c, b, part)] = static_cast<float>(whole);
+          continue;
+        }
+        const double *sums = record(0, static_cast<size_t>(b)) + 2 * slot;
+        for (size_t c = 0; c < cells; ++c) {
+          ownNear[c] = ownFar[c] = sums[c * stride];
+          refNear[c] = refFar[c] = sums[c * stride + 1];
+        }
+        for (double *spread : {ownNear, refNear, ownFar, refFar}) {
+          const int radius = spread == ownFar || spread == refFar ? 4 * near : near;
+          BoxBlur(spread, scratch, columns, m_cols, m_rows, radius);
+          BoxBlur(spread, scratch, columns, m_cols, m_rows, radius);
+        }
+        const double least = 0.001 * cellSamples * std::max(1.0, b == kClipped ? 196605.0 : bandFloor(b));
+        for (size_t c = 0; c < cells; ++c) {
+          // Each reach counts by how much it found (fully from ten times the
+          // least), the rest from the wider one: no step where one runs dry.
+          const double far = scale * refFar[c] > least && ownFar[c] > 0 ? ownFar[c] / refFar[c] : whole;
+          const double farShare = std::clamp(scale * refFar[c] / (10.0 * least), 0.0, 1.0);
+          const double wide = farShare * far + (1.0 - farShare) * whole;
+          const double nearer = scale * refNear[c] > least && ownNear[c] > 0 ? ownNear[c] / refNear[c] : wide;
+          const double nearShare = std::clamp(scale * refNear[c] / (10.0 * least), 0.0, 1.0);
+          m_gain[gainIndex(c, b, part)] = static_cast<float>(nearShare * nearer + (1.0 - nearShare) * wide);
+        }
+      }
+      HeapFree(work);
+    });
+    return !failed;
   }
 
   // The band of a reference channel sum, counted from the darkest, and the
@@ -236,30 +445,57 @@ class LocalGain {
     }();
     return table[static_cast<size_t>(std::clamp(refSum, 0, kSumCount - 1))];
   }
-  static size_t planeOf(const unsigned short *q) {
-    if (std::max(q[0], std::max(q[1], q[2])) >= kClip) return kClipped;
-    return static_cast<size_t>(bandPosition(q[0] + q[1] + q[2]));
+  // The plane of a part of a reference pixel: the light's is clipped when
+  // any channel is, a channel's when it is.
+  static size_t planeOf(const unsigned short *q, int part) {
+    if (clippedPart(q, part)) return kClipped;
+    return static_cast<size_t>(bandPosition(levelOf(q, part)));
+  }
+  static bool clippedPart(const unsigned short *q, int part) {
+    return (byLevel(part) ? q[part - kByLevel] : std::max(q[0], std::max(q[1], q[2]))) >= kClip;
   }
   static constexpr unsigned short kClip = 65000;
   static constexpr int kSumCount = 3 * 65535 + 1;  // channel sums 0 .. 196605
   static double bandFloor(int band) { return 196605.0 * std::exp2(-(kBands - band) * 0.5); }
 
   // A box mean of radius r along the rows, then along the columns, cut at
-  // the borders (each mean over the cells that exist).
-  static void BoxBlur(double *plane, double *scratch, int cols, int rows, int r) {
-    auto pass = [r](const double *in, double *out, int n, size_t stride) {
+  // the borders (each mean over the cells that exist). `columns` holds a
+  // running sum per column: the columns go down together, row by row.
+  static void BoxBlur(double *plane, double *scratch, double *columns, int cols, int rows, int r) {
+    for (int y = 0; y < rows; ++y) {
+      const double *in = plane + static_cast<size_t>(y) * cols;
+      double *out = scratch + static_cast<size_t>(y) * cols;
       double sum = 0;
       int count = 0;
-      for (int i = 0; i < std::min(n, r + 1); ++i) sum += in[i * stride], ++count;
-      for (int i = 0; i < n; ++i) {
-        out[i * stride] = sum / count;
-        if (i + r + 1 < n) sum += in[(i + r + 1) * stride], ++count;
-        if (i - r >= 0) sum -= in[(i - r) * stride], --count;
+      for (int i = 0; i < std::min(cols, r + 1); ++i) sum += in[i], ++count;
+      for (int i = 0; i < cols; ++i) {
+        out[i] = sum / count;
+        if (i + r + 1 < cols) sum += in[i + r + 1], ++count;
+        if (i - r >= 0) sum -= in[i - r], --count;
       }
-    };
-    for (int y = 0; y < rows; ++y)
-      pass(plane + static_cast<size_t>(y) * cols, scratch + static_cast<size_t>(y) * cols, cols, 1);
-    for (int x = 0; x < cols; ++x) pass(scratch + x, plane + x, rows, static_cast<size_t>(cols));
+    }
+    const auto row = [&](int y) { return scratch + static_cast<size_t>(y) * cols; };
+    std::fill(columns, columns + cols, 0.0);
+    int count = 0;
+    for (int i = 0; i < std::min(rows, r + 1); ++i) {
+      const double *in = row(i);
+      for (int x = 0; x < cols; ++x) columns[x] += in[x];
+      ++count;
+    }
+    for (int i = 0; i < rows; ++i) {
+      double *out = plane + static_cast<size_t>(i) * cols;
+      for (int x = 0; x < cols; ++x) out[x] = columns[x] / count;
+      if (i + r + 1 < rows) {
+        const double *in = row(i + r + 1);
+        for (int x = 0; x < cols; ++x) columns[x] += in[x];
+        ++count;
+      }
+      if (i - r >= 0) {
+        const double *in = row(i - r);
+        for (int x = 0; x < cols; ++x) columns[x] -= in[x];
+        --count;
+      }
+    }
   }
 
   int m_cell = 1, m_cols = 0, m_rows = 0;
@@ -322,6 +558,10 @@ bool FuseWithoutManualWeights(const SFusionContext &context, int width, int step
 
 }  // namespace
 
+// The two readings of the fusion's colour are trusted fully while each
+// channel's share of the sum agrees within this fraction of a third, not at
+// all from twice that.
+constexpr float kColourAgreement = 0.02f;
 // A pushed-out amount pulls this many times as strongly as the mask.
 constexpr int kFullPull = 64;
 // From this strength (half the full pull) the pull makes a pixel more than
@@ -388,40 +628,90 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     MP_MT_BlurShortBuffer(static_cast<int>(rho), 1, width, height, mask, mask, 2, 2);
   }
 
+  // Where each pixel of a row lies between the cell columns.
+  auto *columns = static_cast<LocalGain::Column *>(HeapAlloc(static_cast<uint64_t>(width) * sizeof(LocalGain::Column)));
+  if (!columns) {
+    HeapFree(samples);
+    HeapFree(mask);
+    return -1;
+  }
+  gain.columnsOf(width, columns);
   RunPixelPass(height, [&](int first, int end) {
-    for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
-      // The blur spreads the pull around a pushed-out area and thins it
-      // inside one and at its soft edge, where the weights moved the
-      // brightness all the same: a pixel that lost a sixtieth of an exposure
-      // or more is pulled fully.
-      const int pushed = pushedOut(i);
-      const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushed);
-      unsigned short *px = result + 3 * i;
-      const long long y = i / width;
-      if (measured) {
-        // The nearest sample of the fusion without the manual weights
-        // where the pull makes the pixel, else the pixel as it comes out.
-        const int x = static_cast<int>(i - y * width);
-        const unsigned short *from =
-            strength >= kTouched
-                ? samples + 3 * (static_cast<size_t>(std::min(rows - 1, static_cast<int>((y + step / 2) / step))) * cols +
-                                 std::min(cols - 1, (x + step / 2) / step))
-                : px;
-        std::copy(from, from + 3, measured + 3 * i);
+    // The gains at the height of the row, made when a pixel of it is pulled
+    // (without the memory for them, each pixel reads the cells itself).
+    auto *row = static_cast<float *>(HeapAlloc(gain.rowSize() * sizeof(float)));
+    for (int y = first; y < end; ++y) {
+      bool rowMade = false;
+      for (int x = 0; x < width; ++x) {
+        const long long i = static_cast<long long>(y) * width + x;
+        // The blur spreads the pull around a pushed-out area and thins it
+        // inside one and at its soft edge, where the weights moved the
+        // brightness all the same: a pixel that lost a sixtieth of an exposure
+        // or more is pulled fully.
+        const int pushed = pushedOut(i);
+        const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushed);
+        unsigned short *px = result + 3 * i;
+        if (measured) {
+          // The nearest sample of the fusion without the manual weights
+          // where the pull makes the pixel, else the pixel as it comes out.
+          const unsigned short *from =
+              strength >= kTouched
+                  ? samples + 3 * (static_cast<size_t>(std::min(rows - 1, (y + step / 2) / step)) * cols +
+                                   std::min(cols - 1, (x + step / 2) / step))
+                  : px;
+          std::copy(from, from + 3, measured + 3 * i);
+        }
+        // Nothing pulls here: the pixel stays as the fusion made it.
+        if (strength <= 0) continue;
+        const int sum = px[0] + px[1] + px[2];
+        if (sum <= 0) continue;
+        const unsigned short *rp = reference + 3 * i;
+        const int refSum = rp[0] + rp[1] + rp[2];
+        const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
+        float g[LocalGain::kParts];
+        if (!row) {
+          gain.at(x, y, rp, g);
+        } else {
+          if (!rowMade) gain.rowOf(y, row);
+          rowMade = true;
+          gain.atRow(row, columns[x], rp, g);
+        }
+        // The light: the reference's channel sum times the sum's gain.
+        const float l = (1.0f - a) + (static_cast<float>(refSum) * g[LocalGain::kLight] / static_cast<float>(sum)) * a;
+        // The colour: each channel's share of the sum toward the reference's
+        // channels each times its gain, the colour the merge gives the
+        // surroundings; the light stays the pull's. The fusion's colour is
+        // read twice, each channel by its own level and by the pixel's light;
+        // where a picture style bends the channels so that the two readings
+        // disagree, neither tells the colour, and the pixel keeps its own.
+        const float byLevel[3] = {rp[0] * g[LocalGain::kByLevel], rp[1] * g[LocalGain::kByLevel + 1],
+                                  rp[2] * g[LocalGain::kByLevel + 2]};
+        const float byLight[3] = {rp[0] * g[LocalGain::kByLight], rp[1] * g[LocalGain::kByLight + 1],
+                                  rp[2] * g[LocalGain::kByLight + 2]};
+        const float levelSum = byLevel[0] + byLevel[1] + byLevel[2];
+        const float targetSum = byLight[0] + byLight[1] + byLight[2];
+        float trust = 0.0f, target[3] = {};
+        if (levelSum > 0.0f && targetSum > 0.0f) {
+          const float perLevel = 1.0f / levelSum, perTarget = 1.0f / std::max(targetSum, 1.0f);
+          float off = 0.0f;
+          for (int c = 0; c < 3; ++c) {
+            target[c] = byLight[c] * perTarget;
+            off = std::max(off, std::fabs(byLevel[c] * perLevel - byLight[c] / targetSum) * 3.0f);
+          }
+          trust = std::clamp(1.0f - (off - kColourAgreement) / kColourAgreement, 0.0f, 1.0f);
+        }
+        const float light = static_cast<float>(sum) * l, perSum = 1.0f / static_cast<float>(sum);
+        for (int c = 0; c < 3; ++c) {
+          const float own = px[c] * perSum;
+          const float share = own + a * trust * (target[c] - own);
+          px[c] = static_cast<unsigned short>(std::min(65535.0f, light * share));
+        }
+        if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
       }
-      // Nothing pulls here: the pixel stays as the fusion made it.
-      if (strength <= 0) continue;
-      const int sum = px[0] + px[1] + px[2];
-      if (sum <= 0) continue;
-      const unsigned short *rp = reference + 3 * i;
-      const int refSum = rp[0] + rp[1] + rp[2];
-      const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
-      const float g = gain.at(static_cast<int>(i - y * width), static_cast<int>(y), rp);
-      const float l = (1.0f - a) + (static_cast<float>(refSum) * g / static_cast<float>(sum)) * a;
-      for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned short>(std::min(65535.0f, px[c] * l));
-      if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
     }
+    HeapFree(row);
   });
+  HeapFree(columns);
   HeapFree(samples);
   HeapFree(mask);
   return 0;

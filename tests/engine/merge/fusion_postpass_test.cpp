@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -30,11 +32,16 @@ class FusionPostPass : public EngineFixture {
 // the darker one the reference; the brighter one is pushed out where
 // `pushed` says. `unpushed` holds the fusion without the manual weights,
 // the series' result the fusion with them.
+// `brighter` gives the brighter exposure's channels (by default the darker
+// one's times four, as a camera without a picture style of its own writes
+// them).
 struct TwoStops {
-  TwoStops(int width, int height, const std::function<bool(int, int)> &pushed) : s(width, height, 2) {
+  TwoStops(int width, int height, const std::function<bool(int, int)> &pushed,
+           std::array<uint16_t, 3> brighter = {8000, 16000, 24000})
+      : s(width, height, 2) {
     for (size_t p = 0; p < static_cast<size_t>(width) * height; ++p) {
       s.fillPixel(0, p, 2000, 4000, 6000);
-      s.fillPixel(1, p, 8000, 16000, 24000);
+      s.fillPixel(1, p, brighter[0], brighter[1], brighter[2]);
       s.weights[0][p] = s.weights[1][p] = 30000;
     }
     s.reference = s.images[0];
@@ -96,6 +103,34 @@ TEST_F(FusionPostPass, LuminanceCorrectionKeepsTheFusionsToneAroundAPushedOutAre
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(t.s.result[3 * p + c], t.unpushed[3 * p + c], 2) << c;
       }
     }
+}
+
+TEST_F(FusionPostPass, LuminanceCorrectionGivesAPushedOutAreaTheColourOfItsSurroundings) {
+  // A camera's picture style bends each channel its own way, so the two
+  // exposures differ in colour, not only in light: the brighter one is
+  // warmer than four times the darker. The fusion mixes the two colours;
+  // columns 0..5 pushed out follow the darker exposure's cooler colour.
+  // The correction gives them each channel of the fusion round them, the
+  // colour as well as the light: a pull of the light alone would leave
+  // them the reference's colour, a cold patch in a warm picture.
+  const int width = 16, height = 10;
+  for (const std::array<uint16_t, 3> brighter :
+       {std::array<uint16_t, 3>{20000, 15000, 9000}, std::array<uint16_t, 3>{6000, 18000, 40000}}) {
+    SCOPED_TRACE(testing::Message() << brighter[0] << ", " << brighter[1] << ", " << brighter[2]);
+    TwoStops t(width, height, [](int x, int) { return x < 6; }, brighter);
+    const size_t inside = 4 * width + 2;
+    // The pushed-out fusion's colour is not the untouched one's.
+    const double before = static_cast<double>(t.s.result[3 * inside]) / t.s.result[3 * inside + 2];
+    const double around = static_cast<double>(t.unpushed[3 * inside]) / t.unpushed[3 * inside + 2];
+    ASSERT_GT(std::fabs(before / around - 1.0), 0.2);
+    ASSERT_EQ(MP_FusionLuminanceCorrection(&t.s.context, width, height), 0);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        const size_t p = static_cast<size_t>(y) * width + x;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(t.s.result[3 * p + c], t.unpushed[3 * p + c], 3) << c;
+      }
+  }
 }
 
 TEST_F(FusionPostPass, LuminanceCorrectionGivesThePictureToMeasureTheWholeBy) {

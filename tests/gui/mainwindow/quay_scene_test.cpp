@@ -581,10 +581,12 @@ class QuayCameraCurve : public QuayScene {
 TEST_F(QuayCameraCurve, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
 
 // The same through other picture styles: a vivid one with compressed
-// highlights, a punchy one with deepened shadows and a smooth curve per
-// channel drawn from a seed. The deghosting reads how the exposures map
-// onto each other, so no style's bend is taken for movement and the walker
-// is still removed.
+// highlights, a punchy one with deepened shadows, one curve per channel and
+// smooth curves per channel drawn from seeds. The deghosting reads how the
+// exposures map onto each other, so no style's bend is taken for movement
+// and the walker is still removed; where a style bends each channel its
+// own way the exposures differ in colour, and the deck the walkers are
+// taken from keeps the colour the merge gives the rest of it.
 class QuayPictureStyle : public QuayScene, public ::testing::WithParamInterface<const char *> {
  protected:
   QuayPictureStyle() {
@@ -595,7 +597,8 @@ class QuayPictureStyle : public QuayScene, public ::testing::WithParamInterface<
 
 TEST_P(QuayPictureStyle, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
 
-INSTANTIATE_TEST_SUITE_P(Quay, QuayPictureStyle, ::testing::Values("shoulder", "toe", "random:7"),
+INSTANTIATE_TEST_SUITE_P(Quay, QuayPictureStyle,
+                         ::testing::Values("shoulder", "toe", "channels", "random:7", "random:23"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                            std::string name;
                            for (const char *c = info.param; *c; ++c)
