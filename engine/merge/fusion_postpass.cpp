@@ -75,10 +75,11 @@ void SumRows(TaskFuncParams p) {
 // a mover may have drawn the first gain away).
 //
 // Per round the gain is measured on a coarse grid of cells and in bands of
-// the reference (half a stop each): per cell and band the sums of the
-// fusion and of the reference over the weighted samples, spread over the
-// reach of the mask's blur; where that finds too little, over four times
-// the reach, then over the whole picture. A pixel reads the quotients
+// the reference (half a stop each, a sixth of a stop in the stop below
+// white): per cell and band the sums of the fusion and of the reference
+// over the weighted samples, spread over the reach of the mask's blur;
+// where that finds too little, over four times the reach, then over the
+// whole picture. A pixel reads the quotients
 // between the cell centres and between the two bands nearest to its
 // reference. Seven such parts are measured: the light (the channel sum in
 // bands of the reference's brightness), which the pull gives the pixel, and
@@ -218,7 +219,12 @@ class LocalGain {
 
  private:
   static constexpr int kCells = 192;            // cells along the longer side at most
-  static constexpr int kBands = 20;             // half stops below the reference's white
+  // Half stops from ten stops below the reference's white up to one below
+  // it, then sixths of a stop: a camera style that compresses the
+  // highlights puts a bright sky and sunlit snow, which the fusion tones
+  // apart, into the same half stop below white.
+  static constexpr int kHalfStopBands = 18, kTopBands = 6;
+  static constexpr int kBands = kHalfStopBands + kTopBands;
   // A reference pixel with a clipped channel tells nothing of its light, a
   // clipped channel nothing of that channel: their own plane, beside the
   // bands.
@@ -433,7 +439,9 @@ class LocalGain {
   // smallest channel sum of a band.
   static float bandPositionOf(int refSum) {
     const float stops = std::log2(196605.0f / static_cast<float>(std::max(refSum, 1)));
-    return std::clamp(static_cast<float>(kBands) - 2.0f * stops, 0.0f, static_cast<float>(kBands) - 0.001f);
+    const float position = stops >= 1.0f ? static_cast<float>(kHalfStopBands) - 2.0f * (stops - 1.0f)
+                                         : static_cast<float>(kHalfStopBands) + kTopBands * (1.0f - stops);
+    return std::clamp(position, 0.0f, static_cast<float>(kBands) - 0.001f);
   }
   // The same from a table of every channel sum: a logarithm per pixel and
   // pass would cost more than the rest of the correction.
@@ -456,7 +464,11 @@ class LocalGain {
   }
   static constexpr unsigned short kClip = 65000;
   static constexpr int kSumCount = 3 * 65535 + 1;  // channel sums 0 .. 196605
-  static double bandFloor(int band) { return 196605.0 * std::exp2(-(kBands - band) * 0.5); }
+  static double bandFloor(int band) {
+    const double stops = band <= kHalfStopBands ? 1.0 + (kHalfStopBands - band) * 0.5
+                                                : 1.0 - static_cast<double>(band - kHalfStopBands) / kTopBands;
+    return 196605.0 * std::exp2(-stops);
+  }
 
   // A box mean of radius r along the rows, then along the columns, cut at
   // the borders (each mean over the cells that exist). `columns` holds a

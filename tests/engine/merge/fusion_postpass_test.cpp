@@ -185,6 +185,47 @@ TEST_F(FusionPostPass, LuminanceCorrectionTakesTheToneWhereTheExposuresAgree) {
     }
 }
 
+TEST_F(FusionPostPass, LuminanceCorrectionGivesBrightSnowItsOwnToneNotTheSkysBesideIt) {
+  // A camera style that compresses the highlights puts a bright sky (the
+  // upper half, the reference's channel sum 150,000) and sunlit snow below
+  // it (186,000) within half a stop of white, where the fusion tones them
+  // apart: the brighter exposure holds the sky at 60,000 a channel and
+  // clips the snow. The snow's left half is pushed out. Its tone is the
+  // snow's on the right, not a mean with the sky's, which the fusion lifts
+  // by a tenth where the snow gains less than a thirtieth.
+  const int width = 48, height = 32;
+  Series s(width, height, 2);
+  const auto snow = [](int y) { return y >= height / 2; };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const size_t p = static_cast<size_t>(y) * width + x;
+      const uint16_t reference = snow(y) ? 62000 : 50000, brighter = snow(y) ? 65535 : 60000;
+      s.fillPixel(0, p, reference, reference, reference);
+      s.fillPixel(1, p, brighter, brighter, brighter);
+      s.weights[0][p] = s.weights[1][p] = 30000;
+    }
+  s.reference = s.images[0];
+  s.bind();
+  MP_UI_SetHDRCurveSmoothing(0.0f);
+  MP_FuseExposuresBand(&s.context, 0, height);
+  const std::vector<uint16_t> unpushed = s.result;
+  for (int y = height / 2; y < height; ++y)
+    for (int x = 0; x < width / 2; ++x) s.manual[1][static_cast<size_t>(y) * width + x] = -32767;
+  MP_FuseExposuresBand(&s.context, 0, height);
+  const size_t sky = 4 * width + 4, inside = 26 * width + 6;
+  const double skyGain = static_cast<double>(TwoStops::Sum(unpushed, sky)) / TwoStops::Sum(s.reference, sky);
+  const double snowGain = static_cast<double>(TwoStops::Sum(unpushed, inside)) / TwoStops::Sum(s.reference, inside);
+  ASSERT_GT(skyGain - snowGain, 0.05);
+  ASSERT_LT(TwoStops::Sum(s.result, inside), TwoStops::Sum(unpushed, inside) - 1000);
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+  for (int y = height / 2 + 3; y < height; ++y)
+    for (int x = 0; x < width / 2 - 2; ++x) {
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      const size_t p = static_cast<size_t>(y) * width + x;
+      EXPECT_NEAR(TwoStops::Sum(s.result, p), TwoStops::Sum(unpushed, p), TwoStops::Sum(unpushed, p) / 200);
+    }
+}
+
 TEST_F(FusionPostPass, LuminanceCorrectionRefusesMissingInputAndMemory) {
   Series s(4, 4, 1);
   std::fill(s.result.begin(), s.result.end(), 1234);

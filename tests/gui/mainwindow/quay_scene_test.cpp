@@ -18,7 +18,8 @@
 //
 // A skier crossing bright, partly clipped snow (tools/scenes/snow.py), the
 // skier removed by the deghosting: the rest of the tone-mapped save is the
-// skier-free bracket's.
+// skier-free bracket's, from frames as they are and through a camera's
+// picture styles.
 //
 // The scenes are rendered by the scripts for the build (about a minute each,
 // once); LMV_QUAY_SCENE and LMV_SNOW_SCENE name folders rendered before (any
@@ -781,13 +782,24 @@ INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
 // tone-mapped save is the skier-free bracket's everywhere but round the
 // skier, and round the master's skier the snow keeps its level, while the
 // copies stay out. The skier's place, taken from the master alone, shows
-// the master's own grain; it must not move the brightness of the rest.
-class SnowScene : public QuayScene, public ::testing::WithParamInterface<const char *> {
+// the master's own grain; it must not move the brightness of the rest. The
+// same through a camera's picture styles, which bend the snow, the sky
+// beside it and the forest's shadow each by its own part of the curve: a
+// vivid one that compresses the highlights (sunlit snow and bright sky
+// share the levels just below white), a punchy one with deepened shadows,
+// a curve per channel and one drawn from a seed.
+struct SnowCase {
+  const char *size;
+  const char *cameraCurve;  // a picture style of the script, "" for none
+};
+
+class SnowScene : public QuayScene, public ::testing::WithParamInterface<SnowCase> {
  protected:
   SnowScene() {
     scene = QStringLiteral("snow");
     sceneVariable = "LMV_SNOW_SCENE";
-    sceneSize = QString::fromLatin1(GetParam());
+    sceneSize = QString::fromLatin1(GetParam().size);
+    cameraCurve = QString::fromLatin1(GetParam().cameraCurve);
   }
 };
 
@@ -809,9 +821,11 @@ TEST_P(SnowScene, RemovingTheSkierLeavesTheRestOfThePictureAsItIs) {
   const Outside outside = CompareOutside(*on, *free, truth);
   const double deck = DeckRoundTheMaster(*on, truth) - DeckRoundTheMaster(*free, truth);
   const std::vector<double> copies = MeasureCopies(*on, *free, truth);
-  std::printf("snow %d x %d, tone-mapped TIFF: outside the skier %s; the snow round the master %+.2f levels from the "
-              "skier-free save; copies %s\n",
-              truth.width, truth.height, outside.describe().c_str(), deck, Figures(copies, truth).c_str());
+  const std::string style = cameraCurve.isEmpty() ? std::string() : ", camera curve " + cameraCurve.toStdString();
+  std::printf("snow %d x %d%s, tone-mapped TIFF: outside the skier %s; the snow round the master %+.2f levels from "
+              "the skier-free save; copies %s\n",
+              truth.width, truth.height, style.c_str(), outside.describe().c_str(), deck,
+              Figures(copies, truth).c_str());
   EXPECT_TRUE(outside.passes()) << outside.describe();
   EXPECT_LE(std::fabs(deck), 2.0);
   for (size_t k = 0; k < copies.size(); ++k)
@@ -820,9 +834,15 @@ TEST_P(SnowScene, RemovingTheSkierLeavesTheRestOfThePictureAsItIs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Snow, SnowScene, ::testing::Values("1200x800", "3000x2000"),
-                         [](const ::testing::TestParamInfo<const char *> &info) {
-                           return std::string("Snow") + info.param;
+INSTANTIATE_TEST_SUITE_P(Snow, SnowScene,
+                         ::testing::Values(SnowCase{"1200x800", ""}, SnowCase{"3000x2000", ""},
+                                           SnowCase{"1200x800", "shoulder"}, SnowCase{"1200x800", "toe"},
+                                           SnowCase{"1200x800", "channels"}, SnowCase{"1200x800", "random:23"}),
+                         [](const ::testing::TestParamInfo<SnowCase> &info) {
+                           std::string name = std::string("Snow") + info.param.size;
+                           for (const char *c = info.param.cameraCurve; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
                          });
 
 }  // namespace
