@@ -235,6 +235,10 @@ struct AgreementJob {
   // The bin of the light (t / kBinCells)^2, t = 0 .. kBinCells: where a
   // look-up of the light's square root starts.
   unsigned char cellBins[kBinCells + 1];
+  // Per exposure and channel, the light (times the exposure's factor) the
+  // exposure brings at each bin's start with the agreement as it stands,
+  // and after the last bin's a light no sample reaches.
+  float agreedEdges[MP_RADIANCE_MAX_IMAGES][3][kAgreementBins + 1];
 };
 
 // The bin a sample counts in: that of the level at which exposure i records
@@ -242,12 +246,19 @@ struct AgreementJob {
 // own grain: in a bin at the bright end of a shadow's spread the exposure's
 // light is high by its grain, and the bin's factor low, though the exposure
 // agrees with the others (a factor off by a few per cent on a clean
-// bracket). The merged light has far less grain.
-inline int agreementBin(const AgreementJob &a, int i, float merged) {
+// bracket). The merged light has far less grain. The level is read through
+// the exposure's channel's agreement as it stands: read through the decoding
+// alone, a curve that bends the exposure's levels by some per cent (a
+// camera's compressed highlights) would sort its samples a few bins away
+// from the levels at which the factor is then applied.
+inline int agreementBin(const AgreementJob &a, int i, int k, float merged) {
   const float light = merged * a.job->input->factors[i];
   const float cell = std::sqrt(std::max(light, 0.0f)) * static_cast<float>(kBinCells);
   int bin = a.cellBins[static_cast<int>(std::min(cell, static_cast<float>(kBinCells)))];
   while (light >= a.edges[bin + 1]) ++bin;
+  const float *agreed = a.agreedEdges[i][k];
+  while (light >= agreed[bin + 1]) ++bin;
+  while (bin > 0 && light < agreed[bin]) --bin;
   return bin;
 }
 
@@ -293,7 +304,7 @@ void agreementWalk(TaskFuncParams tp) {
         for (int e = 0; e < n && still; ++e) {
           const Contribution &q = contributions[e];
           for (int k = 0; k < 3 && still; ++k) {
-            const size_t j = agreementIndex(q.exposure, k, agreementBin(a, q.exposure, o[k]));
+            const size_t j = agreementIndex(q.exposure, k, agreementBin(a, q.exposure, k, o[k]));
             bins[e][k] = j;
             if constexpr (kCount)
               still = o[k] >= kSpreadLow * q.light[k] && o[k] < (kSpreadLow + kSpreadBins * kSpreadStep) * q.light[k];
@@ -392,6 +403,11 @@ constexpr double kBinShare = 0.005;
 // exposure's channel's weight: a bin with far more weight keeps what it
 // measured, one with less leans on its neighbours.
 constexpr double kBinStiffness = 0.06;
+// The agreement is measured again with the lights it brought: the second
+// measurement sorts the samples by the levels at which the first one's
+// factors are applied and corrects what the first one's smoothing and
+// sorting left.
+constexpr int kAgreementPasses = 2;
 
 // The agreement of one exposure's channel, from the measured ln(merged /
 // own) of each bin and its weight: the curve g nearest the measurement
@@ -470,6 +486,14 @@ void measureAgreement(RadianceJob &c) {
   job.partCount = kAgreementParts;
   job.size = size;
   binLookup(c.linear, job.edges, job.cellBins);
+  for (int i = 0; i < in.count; ++i)
+    for (int k = 0; k < 3; ++k) {
+      float *agreed = job.agreedEdges[i][k];
+      agreed[0] = -1.0f;
+      for (int b = 1; b < kAgreementBins; ++b)
+        agreed[b] = exposureLight(c, i, k, static_cast<float>(b << kAgreementShift)) * in.factors[i];
+      agreed[kAgreementBins] = 1e30f;
+    }
   job.counts = counts.get();
   tp.context = &job;
   MP_RunBandsAlways(agreementWalk<true>, tp, kAgreementParts, countTasks);
@@ -518,7 +542,10 @@ void measureAgreement(RadianceJob &c) {
         measured[b] = light ? std::log(std::clamp(merged[j] / own[j], 0.5, 2.0)) : 0.0;
         weights[b] = light ? weight[j] : 0.0;
       }
-      smoothAgreement(measured, weights, c.agreement[i][k]);
+      float correction[kAgreementBins];
+      smoothAgreement(measured, weights, correction);
+      for (int b = 0; b < kAgreementBins; ++b)
+        c.agreement[i][k][b] = std::clamp(c.agreement[i][k][b] * correction[b], 0.5f, 2.0f);
     }
 }
 
@@ -676,8 +703,10 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
     job.lightTable = lightTable.get();
   };
   tabulate();
-  measureAgreement(job);
-  tabulate();
+  for (int pass = 0; pass < kAgreementPasses; ++pass) {
+    measureAgreement(job);
+    tabulate();
+  }
   TaskFuncParams tp{};
   tp.context = &job;
   const int bands = 4 * std::max(1, MP_UI_GetThreadCount());
