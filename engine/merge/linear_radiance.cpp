@@ -94,7 +94,11 @@ struct Contribution {
 
 // The radiance of one pixel into o; with kRecord each well-exposed
 // exposure's contribution (not the near-black ones) into `contributions`,
-// their number returned (the merge itself needs neither).
+// their number returned (the merge itself needs neither), and the pixel as
+// the bracket itself shows it: without the merge and ghost weights, for how
+// the exposures map onto each other is the same wherever the merge takes
+// its light from (weighed, a place one exposure is pushed out of would move
+// the other exposures' agreement, and the light of that place with it).
 template <bool kRecord>
 int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *contributions) {
   const SRadianceInput &in = *c.input;
@@ -116,7 +120,7 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
     if (m >= kClipped) anyBright = true;
     float w = hat(m);
     if (w <= 0.0f) continue;
-    if (in.weights[i] != nullptr || ghost(in, i)) w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
+    if (!kRecord && (in.weights[i] != nullptr || ghost(in, i))) w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
     const bool dark = m < kNearBlack;
     float *to = dark ? darkSum : sum;
     float light[3];
@@ -457,10 +461,11 @@ void smoothAgreement(const double measured[kAgreementBins], const double weights
 // ghost weights) came out brighter or darker than its surroundings. On a
 // grid of about 250,000 pixels, each exposure's light against the merged
 // light where it takes part, by the level at which the exposure records
-// the merged light (agreementBin), per channel, weighed as the merge weighs
-// it, on the pixels whose every sample agrees as its bin's still places
-// agree; the factors a smooth curve through the bins with enough weight
-// (smoothAgreement).
+// the merged light (agreementBin), per channel, weighed by the levels
+// alone (the merge and ghost weights left out), on the pixels whose every
+// sample agrees as its bin's still places agree; the factors, multiplied
+// into the agreement as it stands, a smooth curve through the bins with
+// enough weight (smoothAgreement).
 void measureAgreement(RadianceJob &c) {
   const SRadianceInput &in = *c.input;
   const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / 250000.0)));
