@@ -412,6 +412,10 @@ constexpr double kBinStiffness = 0.06;
 // factors are applied and corrects what the first one's smoothing and
 // sorting left.
 constexpr int kAgreementPasses = 2;
+// The pixels of the measurement's grid: the first measurement, which the
+// second corrects, needs only the agreement's rough course.
+constexpr double kGridPixels = 250000.0;
+constexpr double kRoughGridPixels = 62500.0;
 
 // The agreement of one exposure's channel, from the measured ln(merged /
 // own) of each bin and its weight: the curve g nearest the measurement
@@ -459,16 +463,17 @@ void smoothAgreement(const double measured[kAgreementBins], const double weights
 // brighter in one exposure than in the next, so that a place the merge takes
 // from fewer exposures (a moving object's, pushed out of the others by the
 // ghost weights) came out brighter or darker than its surroundings. On a
-// grid of about 250,000 pixels, each exposure's light against the merged
+// grid of about `gridPixels` pixels, each exposure's light against the merged
 // light where it takes part, by the level at which the exposure records
 // the merged light (agreementBin), per channel, weighed by the levels
 // alone (the merge and ghost weights left out), on the pixels whose every
 // sample agrees as its bin's still places agree; the factors, multiplied
 // into the agreement as it stands, a smooth curve through the bins with
 // enough weight (smoothAgreement).
-void measureAgreement(RadianceJob &c) {
+void measureAgreement(RadianceJob &c, double gridPixels) {
   const SRadianceInput &in = *c.input;
-  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / 250000.0)));
+  const int step =
+      std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / gridPixels)));
   const int gridRows = (in.height + step - 1) / step;
   const size_t size = static_cast<size_t>(in.count) * 3 * kAgreementBins;
   const int threads = 4 * std::max(1, MP_UI_GetThreadCount());
@@ -709,7 +714,7 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
   };
   tabulate();
   for (int pass = 0; pass < kAgreementPasses; ++pass) {
-    measureAgreement(job);
+    measureAgreement(job, pass + 1 < kAgreementPasses ? kRoughGridPixels : kGridPixels);
     tabulate();
   }
   TaskFuncParams tp{};
