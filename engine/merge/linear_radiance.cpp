@@ -94,7 +94,11 @@ struct Contribution {
 
 // The radiance of one pixel into o; with kRecord each well-exposed
 // exposure's contribution (not the near-black ones) into `contributions`,
-// their number returned (the merge itself needs neither).
+// their number returned (the merge itself needs neither), and the pixel as
+// the bracket itself shows it: without the merge and ghost weights, for how
+// the exposures map onto each other is the same wherever the merge takes
+// its light from (weighed, a place one exposure is pushed out of would move
+// the other exposures' agreement, and the light of that place with it).
 template <bool kRecord>
 int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *contributions) {
   const SRadianceInput &in = *c.input;
@@ -116,7 +120,7 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
     if (m >= kClipped) anyBright = true;
     float w = hat(m);
     if (w <= 0.0f) continue;
-    if (in.weights[i] != nullptr || ghost(in, i)) w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
+    if (!kRecord && (in.weights[i] != nullptr || ghost(in, i))) w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
     const bool dark = m < kNearBlack;
     float *to = dark ? darkSum : sum;
     float light[3];
@@ -235,6 +239,10 @@ struct AgreementJob {
   // The bin of the light (t / kBinCells)^2, t = 0 .. kBinCells: where a
   // look-up of the light's square root starts.
   unsigned char cellBins[kBinCells + 1];
+  // Per exposure and channel, the light (times the exposure's factor) the
+  // exposure brings at each bin's start with the agreement as it stands,
+  // and after the last bin's a light no sample reaches.
+  float agreedEdges[MP_RADIANCE_MAX_IMAGES][3][kAgreementBins + 1];
 };
 
 // The bin a sample counts in: that of the level at which exposure i records
@@ -242,12 +250,19 @@ struct AgreementJob {
 // own grain: in a bin at the bright end of a shadow's spread the exposure's
 // light is high by its grain, and the bin's factor low, though the exposure
 // agrees with the others (a factor off by a few per cent on a clean
-// bracket). The merged light has far less grain.
-inline int agreementBin(const AgreementJob &a, int i, float merged) {
+// bracket). The merged light has far less grain. The level is read through
+// the exposure's channel's agreement as it stands: read through the decoding
+// alone, a curve that bends the exposure's levels by some per cent (a
+// camera's compressed highlights) would sort its samples a few bins away
+// from the levels at which the factor is then applied.
+inline int agreementBin(const AgreementJob &a, int i, int k, float merged) {
   const float light = merged * a.job->input->factors[i];
   const float cell = std::sqrt(std::max(light, 0.0f)) * static_cast<float>(kBinCells);
   int bin = a.cellBins[static_cast<int>(std::min(cell, static_cast<float>(kBinCells)))];
   while (light >= a.edges[bin + 1]) ++bin;
+  const float *agreed = a.agreedEdges[i][k];
+  while (light >= agreed[bin + 1]) ++bin;
+  while (bin > 0 && light < agreed[bin]) --bin;
   return bin;
 }
 
@@ -293,7 +308,7 @@ void agreementWalk(TaskFuncParams tp) {
         for (int e = 0; e < n && still; ++e) {
           const Contribution &q = contributions[e];
           for (int k = 0; k < 3 && still; ++k) {
-            const size_t j = agreementIndex(q.exposure, k, agreementBin(a, q.exposure, o[k]));
+            const size_t j = agreementIndex(q.exposure, k, agreementBin(a, q.exposure, k, o[k]));
             bins[e][k] = j;
             if constexpr (kCount)
               still = o[k] >= kSpreadLow * q.light[k] && o[k] < (kSpreadLow + kSpreadBins * kSpreadStep) * q.light[k];
@@ -392,6 +407,15 @@ constexpr double kBinShare = 0.005;
 // exposure's channel's weight: a bin with far more weight keeps what it
 // measured, one with less leans on its neighbours.
 constexpr double kBinStiffness = 0.06;
+// The agreement is measured again with the lights it brought: the second
+// measurement sorts the samples by the levels at which the first one's
+// factors are applied and corrects what the first one's smoothing and
+// sorting left.
+constexpr int kAgreementPasses = 2;
+// The pixels of the measurement's grid: the first measurement, which the
+// second corrects, needs only the agreement's rough course.
+constexpr double kGridPixels = 250000.0;
+constexpr double kRoughGridPixels = 62500.0;
 
 // The agreement of one exposure's channel, from the measured ln(merged /
 // own) of each bin and its weight: the curve g nearest the measurement
@@ -439,15 +463,17 @@ void smoothAgreement(const double measured[kAgreementBins], const double weights
 // brighter in one exposure than in the next, so that a place the merge takes
 // from fewer exposures (a moving object's, pushed out of the others by the
 // ghost weights) came out brighter or darker than its surroundings. On a
-// grid of about 250,000 pixels, each exposure's light against the merged
+// grid of about `gridPixels` pixels, each exposure's light against the merged
 // light where it takes part, by the level at which the exposure records
-// the merged light (agreementBin), per channel, weighed as the merge weighs
-// it, on the pixels whose every sample agrees as its bin's still places
-// agree; the factors a smooth curve through the bins with enough weight
-// (smoothAgreement).
-void measureAgreement(RadianceJob &c) {
+// the merged light (agreementBin), per channel, weighed by the levels
+// alone (the merge and ghost weights left out), on the pixels whose every
+// sample agrees as its bin's still places agree; the factors, multiplied
+// into the agreement as it stands, a smooth curve through the bins with
+// enough weight (smoothAgreement).
+void measureAgreement(RadianceJob &c, double gridPixels) {
   const SRadianceInput &in = *c.input;
-  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / 250000.0)));
+  const int step =
+      std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / gridPixels)));
   const int gridRows = (in.height + step - 1) / step;
   const size_t size = static_cast<size_t>(in.count) * 3 * kAgreementBins;
   const int threads = 4 * std::max(1, MP_UI_GetThreadCount());
@@ -470,6 +496,14 @@ void measureAgreement(RadianceJob &c) {
   job.partCount = kAgreementParts;
   job.size = size;
   binLookup(c.linear, job.edges, job.cellBins);
+  for (int i = 0; i < in.count; ++i)
+    for (int k = 0; k < 3; ++k) {
+      float *agreed = job.agreedEdges[i][k];
+      agreed[0] = -1.0f;
+      for (int b = 1; b < kAgreementBins; ++b)
+        agreed[b] = exposureLight(c, i, k, static_cast<float>(b << kAgreementShift)) * in.factors[i];
+      agreed[kAgreementBins] = 1e30f;
+    }
   job.counts = counts.get();
   tp.context = &job;
   MP_RunBandsAlways(agreementWalk<true>, tp, kAgreementParts, countTasks);
@@ -518,7 +552,10 @@ void measureAgreement(RadianceJob &c) {
         measured[b] = light ? std::log(std::clamp(merged[j] / own[j], 0.5, 2.0)) : 0.0;
         weights[b] = light ? weight[j] : 0.0;
       }
-      smoothAgreement(measured, weights, c.agreement[i][k]);
+      float correction[kAgreementBins];
+      smoothAgreement(measured, weights, correction);
+      for (int b = 0; b < kAgreementBins; ++b)
+        c.agreement[i][k][b] = std::clamp(c.agreement[i][k][b] * correction[b], 0.5f, 2.0f);
     }
 }
 
@@ -676,8 +713,10 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
     job.lightTable = lightTable.get();
   };
   tabulate();
-  measureAgreement(job);
-  tabulate();
+  for (int pass = 0; pass < kAgreementPasses; ++pass) {
+    measureAgreement(job, pass + 1 < kAgreementPasses ? kRoughGridPixels : kGridPixels);
+    tabulate();
+  }
   TaskFuncParams tp{};
   tp.context = &job;
   const int bands = 4 * std::max(1, MP_UI_GetThreadCount());

@@ -259,11 +259,14 @@ TEST_F(LinearRadiance, UnusableInputWritesNothing) {
 
 // A bracket of five exposures a stop apart of a still light field that runs
 // from deep shadow to the sun's glow across the picture, with a coloured
-// cast by row, written through the sRGB curve (and, where asked, a
-// camera's contrast curve after it) with a mild deterministic grain.
+// cast by row, written through the sRGB curve (and, where asked, one of a
+// camera's picture styles after it) with a mild deterministic grain.
 class AgreementBracket {
  public:
   static constexpr int kWidth = 320, kHeight = 320, kCount = 5, kReference = 2;
+  // What the camera writes after the sRGB curve: nothing, a contrast
+  // S-curve, or a vivid style that compresses the highlights.
+  enum class Style { kSrgb, kContrast, kShoulder };
   // A square of `moverLight` in the frame `moverFrame` (-1: none).
   struct Mover {
     int frame = -1;
@@ -271,7 +274,7 @@ class AgreementBracket {
     double light = 0.0;
   };
 
-  AgreementBracket(bool contrastCurve, const Mover &mover) {
+  AgreementBracket(Style style, const Mover &mover) {
     unsigned seed = 12345u;
     for (int i = 0; i < kCount; ++i) {
       frames[i].resize(static_cast<size_t>(kWidth) * kHeight * 3);
@@ -283,7 +286,8 @@ class AgreementBracket {
                 y < mover.y + mover.size)
               light = mover.light;
             double v = Srgb(std::min(1.0, light * Factor(i)));
-            if (contrastCurve) v = v + 0.35 * (3 * v * v - 2 * v * v * v - v);
+            if (style == Style::kContrast) v = v + 0.35 * (3 * v * v - 2 * v * v * v - v);
+            if (style == Style::kShoulder) v = (1.0 - std::exp(-3.2 * v)) / (1.0 - std::exp(-3.2));
             seed = seed * 1664525u + 1013904223u;
             const double grain = ((seed >> 8) / 16777216.0 - 0.5) * 2.0 * 40.0;  // +-40 of 65535
             frames[i][(static_cast<size_t>(y) * kWidth + x) * 3 + k] =
@@ -310,15 +314,18 @@ class AgreementBracket {
   }
 
   // The merge with the measured encoding and factors, as the series takes
-  // them.
-  std::vector<float> Merge() const {
+  // them; with `weights`, one Grey16 merge weight plane per exposure.
+  std::vector<float> Merge(const std::vector<unsigned short> *weights = nullptr) const {
     SRadianceInput in{};
     in.width = kWidth;
     in.height = kHeight;
     in.count = kCount;
     in.gamma = kGamma;
     in.encoding = MP_RADIANCE_SRGB;
-    for (int i = 0; i < kCount; ++i) in.images[i] = frames[i].data();
+    for (int i = 0; i < kCount; ++i) {
+      in.images[i] = frames[i].data();
+      in.weights[i] = weights != nullptr ? weights[i].data() : nullptr;
+    }
     in.factors[kReference] = 1.0f;
     for (int i = kReference + 1; i < kCount; ++i)
       in.factors[i] = in.factors[i - 1] * MP_RadianceExposureRatio(frames[i - 1].data(), frames[i].data(), kWidth,
@@ -353,20 +360,21 @@ double BlockMean(const std::vector<float> &merged, int bx, int by, int k) {
 // every other exposure, do not move how the exposures are matched).
 TEST_F(LinearRadiance, AMovingObjectInOneFrameMovesNothingElse) {
   using Mover = AgreementBracket::Mover;
+  using Style = AgreementBracket::Style;
   const struct {
     const char *name;
-    bool contrast;
+    Style style;
     Mover mover;
   } cases[] = {
-      {"dark on bright", false, {1, 250, 20, 24, 0.012}},
-      {"bright on dark", false, {3, 90, 20, 24, 0.9}},
-      {"dark on bright, contrast curve", true, {1, 250, 20, 24, 0.012}},
-      {"bright on dark, contrast curve", true, {3, 90, 20, 24, 0.9}},
+      {"dark on bright", Style::kSrgb, {1, 250, 20, 24, 0.012}},
+      {"bright on dark", Style::kSrgb, {3, 90, 20, 24, 0.9}},
+      {"dark on bright, contrast curve", Style::kContrast, {1, 250, 20, 24, 0.012}},
+      {"bright on dark, contrast curve", Style::kContrast, {3, 90, 20, 24, 0.9}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<float> free = AgreementBracket(c.contrast, Mover{}).Merge();
-    const std::vector<float> moved = AgreementBracket(c.contrast, c.mover).Merge();
+    const std::vector<float> free = AgreementBracket(c.style, Mover{}).Merge();
+    const std::vector<float> moved = AgreementBracket(c.style, c.mover).Merge();
     double worst = 0.0;
     for (int by = 0; by < AgreementBracket::kHeight / 8; ++by)
       for (int bx = 0; bx < AgreementBracket::kWidth / 8; ++bx) {
@@ -387,7 +395,7 @@ TEST_F(LinearRadiance, AMovingObjectInOneFrameMovesNothingElse) {
 // one block to the next (no level at which the exposures' matching
 // switches).
 TEST_F(LinearRadiance, AnExactBracketIsLeftAsItIs) {
-  const std::vector<float> merged = AgreementBracket(false, {}).Merge();
+  const std::vector<float> merged = AgreementBracket(AgreementBracket::Style::kSrgb, {}).Merge();
   double worst = 0.0, worstStep = 0.0;
   for (int by = 0; by < AgreementBracket::kHeight / 8; ++by)
     for (int k = 0; k < 3; ++k) {
@@ -409,6 +417,48 @@ TEST_F(LinearRadiance, AnExactBracketIsLeftAsItIs) {
     }
   EXPECT_LT(worst, 0.003);
   EXPECT_LT(worstStep, 0.002);
+}
+
+// Where the merge weights push one exposure out (as the ghost weights push
+// out the frame that holds a moving object), the other exposures bring the
+// light all of them bring together: through a camera's contrast curve and
+// through a style that compresses the highlights, each exposure in turn
+// pushed out of a band across the ramp from the shadows to the glow, every
+// block of the band within 1 % (compressed highlights: 4 %, where a level
+// of the brightest exposures spans several of the others') of its light in
+// the merge that takes every exposure everywhere.
+TEST_F(LinearRadiance, TheOtherExposuresBringTheLightOfAPlaceOneIsPushedOutOf) {
+  using Style = AgreementBracket::Style;
+  constexpr int kW = AgreementBracket::kWidth, kH = AgreementBracket::kHeight;
+  // The band: rows 160 .. 239 of the ramp, columns 80 .. 303.
+  constexpr int kBandX = 80, kBandY = 160, kBandWidth = 224, kBandHeight = 80;
+  const struct {
+    const char *name;
+    Style style;
+    double bound;
+  } cases[] = {{"contrast curve", Style::kContrast, 0.01}, {"compressed highlights", Style::kShoulder, 0.04}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const AgreementBracket bracket(c.style, {});
+    const std::vector<float> all = bracket.Merge();
+    for (int out = 1; out < AgreementBracket::kCount - 1; ++out) {
+      SCOPED_TRACE(out);
+      std::vector<unsigned short> weights[AgreementBracket::kCount];
+      for (int i = 0; i < AgreementBracket::kCount; ++i) {
+        weights[i].assign(static_cast<size_t>(kW) * kH, 65536 / AgreementBracket::kCount - 1);
+        if (i != out) continue;
+        for (int y = kBandY; y < kBandY + kBandHeight; ++y)
+          std::fill_n(weights[i].begin() + static_cast<std::ptrdiff_t>(y) * kW + kBandX, kBandWidth, 0);
+      }
+      const std::vector<float> pushed = bracket.Merge(weights);
+      double worst = 0.0;
+      for (int by = kBandY / 8; by < (kBandY + kBandHeight) / 8; ++by)
+        for (int bx = kBandX / 8; bx < (kBandX + kBandWidth) / 8; ++bx)
+          for (int k = 0; k < 3; ++k)
+            worst = std::max(worst, std::fabs(BlockMean(pushed, bx, by, k) / BlockMean(all, bx, by, k) - 1.0));
+      EXPECT_LT(worst, c.bound);
+    }
+  }
 }
 
 // The ratio of two exposures a moving object crosses, as the 32-bit merge
