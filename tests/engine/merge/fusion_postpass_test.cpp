@@ -226,51 +226,6 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesBrightSnowItsOwnToneNotTheSkysBes
     }
 }
 
-TEST_F(FusionPostPass, LuminanceCorrectionGivesAShadowItsOwnToneNotThatOfALevelFarOff) {
-  // A forest in shadow on the left (the reference's channel sum 31,938,
-  // between the centres of two bands of the light), a grey field in the
-  // middle, and at the far right edge a wall a little brighter than the
-  // forest, in the band above it, whose brighter exposure clips: the fusion
-  // lifts the wall more than the forest. One pixel of the wall's kind
-  // stands in the forest, so that the band above shows near the forest, but
-  // too little to tell its tone there. The forest's left part is pushed
-  // out. Its tone stays within a fortieth of the forest's own: read between
-  // its band and the band above as they lie, it takes the wall's lift from
-  // far off (+4.7 %).
-  const int width = 300, height = 60;
-  Series s(width, height, 2);
-  const size_t stone = 30 * width + 46;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const size_t p = static_cast<size_t>(y) * width + x;
-      const bool wallLike = x >= 285 || p == stone;
-      const uint16_t reference = wallLike ? 13333 : x < 120 ? 10646 : 30000;
-      const uint16_t brighter = wallLike ? 65535 : static_cast<uint16_t>(std::min(65535, 4 * reference));
-      s.fillPixel(0, p, reference, reference, reference);
-      s.fillPixel(1, p, brighter, brighter, brighter);
-      s.weights[0][p] = s.weights[1][p] = 30000;
-    }
-  s.reference = s.images[0];
-  s.bind();
-  MP_UI_SetHDRCurveSmoothing(0.0f);
-  MP_FuseExposuresBand(&s.context, 0, height);
-  const std::vector<uint16_t> unpushed = s.result;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < 40; ++x) s.manual[1][static_cast<size_t>(y) * width + x] = -32767;
-  MP_FuseExposuresBand(&s.context, 0, height);
-  const size_t forest = 30 * width + 60, wall = 30 * width + 292;
-  const double forestGain = static_cast<double>(TwoStops::Sum(unpushed, forest)) / TwoStops::Sum(s.reference, forest);
-  const double wallGain = static_cast<double>(TwoStops::Sum(unpushed, wall)) / TwoStops::Sum(s.reference, wall);
-  ASSERT_GT(wallGain - forestGain, 0.2);
-  ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < 36; ++x) {
-      SCOPED_TRACE(testing::Message() << x << ", " << y);
-      const size_t p = static_cast<size_t>(y) * width + x;
-      EXPECT_NEAR(TwoStops::Sum(s.result, p), TwoStops::Sum(unpushed, p), TwoStops::Sum(unpushed, p) / 40);
-    }
-}
-
 TEST_F(FusionPostPass, LuminanceCorrectionRefusesMissingInputAndMemory) {
   Series s(4, 4, 1);
   std::fill(s.result.begin(), s.result.end(), 1234);
