@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/alloc.h"
@@ -568,6 +569,79 @@ bool FuseWithoutManualWeights(const SFusionContext &context, int width, int step
   return true;
 }
 
+// The highlights of a pulled area follow the fusion's own. The pull makes
+// a pixel from the reference times a gain that is the mean of a band; the
+// brightest pixels of a band come out a little brighter or darker than the
+// fusion makes them (it tames its lights within the band as well), and the
+// reference's own grain, larger than the fusion's, spreads them further. A
+// white point taken from the brightest pixels of the picture then moves with
+// the pull, and with it the whole picture's exposure. The light of the
+// pulled pixels is therefore mapped, in its brightest share, onto the light
+// the fusion without the manual weights shows over the same area, quantile
+// for quantile.
+class HighlightMatch {
+ public:
+  static constexpr int kShift = 6;                        // channel sums per bin: 64
+  static constexpr int kBins = (3 * 65535 >> kShift) + 1;
+  // The share of the pulled area from which the highlights follow the
+  // fusion: none below the first, fully from the second.
+  static constexpr double kFrom = 0.98, kFully = 0.995;
+  // Fewer samples of the fusion over the area than this tell nothing.
+  static constexpr uint64_t kLeastSamples = 2000;
+
+  static int binOf(int sum) { return std::clamp(sum >> kShift, 0, kBins - 1); }
+
+  std::vector<uint64_t> pulled = std::vector<uint64_t>(kBins, 0), fused = std::vector<uint64_t>(kBins, 0);
+  std::mutex lock;
+
+  void add(const std::vector<uint64_t> &ownPulled, const std::vector<uint64_t> &ownFused) {
+    const std::lock_guard<std::mutex> guard(lock);
+    for (int b = 0; b < kBins; ++b) pulled[static_cast<size_t>(b)] += ownPulled[static_cast<size_t>(b)],
+                                    fused[static_cast<size_t>(b)] += ownFused[static_cast<size_t>(b)];
+  }
+
+  // The factor for the light of each bin of the pulled pixels: 1 below the
+  // brightest share, else the fusion's light at the same quantile over the
+  // pulled pixel's (beyond the quantiles the fusion's samples can tell, the
+  // factor of the last they tell). False when there is nothing to match.
+  bool factors(std::vector<float> &factor) const {
+    uint64_t np = 0, nf = 0;
+    for (int b = 0; b < kBins; ++b) np += pulled[static_cast<size_t>(b)], nf += fused[static_cast<size_t>(b)];
+    if (np == 0 || nf < kLeastSamples) return false;
+    factor.assign(kBins, 1.0f);
+    // The last quantile the samples tell: ten samples above it.
+    const double told = 1.0 - 10.0 / static_cast<double>(nf);
+    uint64_t below = 0, fusedBelow = 0;
+    int fb = 0;
+    float last = 1.0f;
+    bool any = false;
+    for (int b = 0; b < kBins; ++b) {
+      const uint64_t here = pulled[static_cast<size_t>(b)];
+      const double q = (static_cast<double>(below) + 0.5 * static_cast<double>(here)) / static_cast<double>(np);
+      below += here;
+      if (q < kFrom || here == 0) continue;
+      const double own = (static_cast<double>(b) + 0.5) * (1 << kShift);
+      float ratio = last;
+      if (q <= told) {
+        // The fusion's light at quantile q, inside its bin.
+        const double wanted = q * static_cast<double>(nf);
+        while (fb < kBins - 1 && static_cast<double>(fusedBelow + fused[static_cast<size_t>(fb)]) < wanted)
+          fusedBelow += fused[static_cast<size_t>(fb++)];
+        const double inBin = fused[static_cast<size_t>(fb)] > 0
+                                 ? (wanted - static_cast<double>(fusedBelow)) / static_cast<double>(fused[static_cast<size_t>(fb)])
+                                 : 0.5;
+        const double light = (static_cast<double>(fb) + std::clamp(inBin, 0.0, 1.0)) * (1 << kShift);
+        ratio = static_cast<float>(std::clamp(light / own, 0.5, 2.0));
+        last = ratio;
+        any = true;
+      }
+      const double w = std::clamp((q - kFrom) / (kFully - kFrom), 0.0, 1.0);
+      factor[static_cast<size_t>(b)] = static_cast<float>(1.0 + w * (ratio - 1.0));
+    }
+    return any;
+  }
+};
+
 }  // namespace
 
 // The two readings of the fusion's colour are trusted fully while each
@@ -724,6 +798,48 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     HeapFree(row);
   });
   HeapFree(columns);
+
+  // The pulled pixels' highlights onto the fusion's over the same area (see
+  // HighlightMatch): the light of the pixels the pull makes and of the
+  // fusion's samples there, then the pulled light mapped, each pixel as far
+  // as the pull made it.
+  const auto strengthAt = [&](long long i) { return std::max(static_cast<int>(mask[i]), kFullPull * pushedOut(i)); };
+  auto match = std::make_unique<HighlightMatch>();
+  RunPixelPass(height, [&](int first, int end) {
+    std::vector<uint64_t> ownPulled(HighlightMatch::kBins, 0), ownFused(HighlightMatch::kBins, 0);
+    bool counted = false;
+    for (int y = first; y < end; ++y) {
+      const bool sampleRow = y % step == 0;
+      for (int x = 0; x < width; ++x) {
+        const long long i = static_cast<long long>(y) * width + x;
+        if (strengthAt(i) < kTouched) continue;
+        const unsigned short *px = result + 3 * i;
+        ++ownPulled[static_cast<size_t>(HighlightMatch::binOf(px[0] + px[1] + px[2]))];
+        counted = true;
+        if (sampleRow && x % step == 0) {
+          const unsigned short *u = samples + 3 * (static_cast<size_t>(y / step) * cols + x / step);
+          ++ownFused[static_cast<size_t>(HighlightMatch::binOf(u[0] + u[1] + u[2]))];
+        }
+      }
+    }
+    if (counted) match->add(ownPulled, ownFused);
+  });
+  std::vector<float> factor;
+  if (match->factors(factor)) {
+    RunPixelPass(height, [&](int first, int end) {
+      for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
+        const int strength = strengthAt(i);
+        if (strength <= 0) continue;
+        unsigned short *px = result + 3 * i;
+        const float f = factor[static_cast<size_t>(HighlightMatch::binOf(px[0] + px[1] + px[2]))];
+        if (f == 1.0f) continue;
+        const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
+        const float k = 1.0f + a * (f - 1.0f);
+        for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned short>(std::min(65535.0f, px[c] * k + 0.5f));
+        if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
+      }
+    });
+  }
   HeapFree(samples);
   HeapFree(mask);
   return 0;
