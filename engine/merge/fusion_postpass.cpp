@@ -585,7 +585,7 @@ class HighlightMatch {
   static constexpr int kBins = (3 * 65535 >> kShift) + 1;
   // The share of the pulled area from which the highlights follow the
   // fusion: none below the first, fully from the second.
-  static constexpr double kFrom = 0.98, kFully = 0.995;
+  static constexpr double kFrom = 0.97, kFully = 0.99;
   // Fewer samples of the fusion over the area than this tell nothing.
   static constexpr uint64_t kLeastSamples = 2000;
 
@@ -614,13 +614,18 @@ class HighlightMatch {
     uint64_t below = 0, fusedBelow = 0;
     int fb = 0;
     float last = 1.0f;
+    double lastMapped = 0.0;  // the mapped light of the last bin
     bool any = false;
     for (int b = 0; b < kBins; ++b) {
       const uint64_t here = pulled[static_cast<size_t>(b)];
       const double q = (static_cast<double>(below) + 0.5 * static_cast<double>(here)) / static_cast<double>(np);
       below += here;
-      if (q < kFrom || here == 0) continue;
+      if (here == 0) continue;
       const double own = (static_cast<double>(b) + 0.5) * (1 << kShift);
+      if (q < kFrom) {
+        lastMapped = own;
+        continue;
+      }
       float ratio = last;
       if (q <= told) {
         // The fusion's light at quantile q, inside its bin.
@@ -636,7 +641,11 @@ class HighlightMatch {
         any = true;
       }
       const double w = std::clamp((q - kFrom) / (kFully - kFrom), 0.0, 1.0);
-      factor[static_cast<size_t>(b)] = static_cast<float>(1.0 + w * (ratio - 1.0));
+      // The light keeps its order: a brighter pixel never comes out darker
+      // than a darker one.
+      const double mapped = std::max(own * (1.0 + w * (ratio - 1.0)), lastMapped);
+      lastMapped = mapped;
+      factor[static_cast<size_t>(b)] = static_cast<float>(mapped / own);
     }
     return any;
   }
