@@ -731,10 +731,15 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     return -1;
   }
   gain.columnsOf(width, columns);
+  // The light of the pixels the pull makes and of the fusion's samples
+  // there, for the highlights (see HighlightMatch).
+  auto match = std::make_unique<HighlightMatch>();
   RunPixelPass(height, [&](int first, int end) {
     // The gains at the height of the row, made when a pixel of it is pulled
     // (without the memory for them, each pixel reads the cells itself).
     auto *row = static_cast<float *>(HeapAlloc(gain.rowSize() * sizeof(float)));
+    std::vector<uint64_t> ownPulled(HighlightMatch::kBins, 0), ownFused(HighlightMatch::kBins, 0);
+    bool counted = false;
     for (int y = first; y < end; ++y) {
       bool rowMade = false;
       for (int x = 0; x < width; ++x) {
@@ -802,46 +807,33 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
           px[c] = static_cast<unsigned short>(std::min(65535.0f, light * share));
         }
         if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
+        if (strength >= kTouched) {
+          ++ownPulled[static_cast<size_t>(HighlightMatch::binOf(px[0] + px[1] + px[2]))];
+          counted = true;
+          if (y % step == 0 && x % step == 0) {
+            const unsigned short *u = samples + 3 * (static_cast<size_t>(y / step) * cols + x / step);
+            ++ownFused[static_cast<size_t>(HighlightMatch::binOf(u[0] + u[1] + u[2]))];
+          }
+        }
       }
     }
     HeapFree(row);
+    if (counted) match->add(ownPulled, ownFused);
   });
   HeapFree(columns);
 
   // The pulled pixels' highlights onto the fusion's over the same area (see
-  // HighlightMatch): the light of the pixels the pull makes and of the
-  // fusion's samples there, then the pulled light mapped, each pixel as far
-  // as the pull made it.
-  const auto strengthAt = [&](long long i) { return std::max(static_cast<int>(mask[i]), kFullPull * pushedOut(i)); };
-  auto match = std::make_unique<HighlightMatch>();
-  RunPixelPass(height, [&](int first, int end) {
-    std::vector<uint64_t> ownPulled(HighlightMatch::kBins, 0), ownFused(HighlightMatch::kBins, 0);
-    bool counted = false;
-    for (int y = first; y < end; ++y) {
-      const bool sampleRow = y % step == 0;
-      for (int x = 0; x < width; ++x) {
-        const long long i = static_cast<long long>(y) * width + x;
-        if (strengthAt(i) < kTouched) continue;
-        const unsigned short *px = result + 3 * i;
-        ++ownPulled[static_cast<size_t>(HighlightMatch::binOf(px[0] + px[1] + px[2]))];
-        counted = true;
-        if (sampleRow && x % step == 0) {
-          const unsigned short *u = samples + 3 * (static_cast<size_t>(y / step) * cols + x / step);
-          ++ownFused[static_cast<size_t>(HighlightMatch::binOf(u[0] + u[1] + u[2]))];
-        }
-      }
-    }
-    if (counted) match->add(ownPulled, ownFused);
-  });
+  // HighlightMatch), each pixel as far as the pull made it; only the
+  // brightest bins move, and the pull's strength is read for those alone.
   std::vector<float> factor;
   if (match->factors(factor)) {
     RunPixelPass(height, [&](int first, int end) {
       for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
-        const int strength = strengthAt(i);
-        if (strength <= 0) continue;
         unsigned short *px = result + 3 * i;
         const float f = factor[static_cast<size_t>(HighlightMatch::binOf(px[0] + px[1] + px[2]))];
         if (f == 1.0f) continue;
+        const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushedOut(i));
+        if (strength <= 0) continue;
         const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
         const float k = 1.0f + a * (f - 1.0f);
         for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned short>(std::min(65535.0f, px[c] * k + 0.5f));
