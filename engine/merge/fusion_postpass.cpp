@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "engine/core/alloc.h"
@@ -591,24 +592,24 @@ class HighlightMatch {
 
   static int binOf(int sum) { return std::clamp(sum >> kShift, 0, kBins - 1); }
 
-  std::vector<uint64_t> pulled = std::vector<uint64_t>(kBins, 0), fused = std::vector<uint64_t>(kBins, 0);
+  uint64_t pulled[kBins] = {}, fused[kBins] = {};
+  float factor[kBins] = {};  // see factors()
   std::mutex lock;
 
-  void add(const std::vector<uint64_t> &ownPulled, const std::vector<uint64_t> &ownFused) {
+  void add(const uint64_t *ownPulled, const uint64_t *ownFused) {
     const std::lock_guard<std::mutex> guard(lock);
-    for (int b = 0; b < kBins; ++b) pulled[static_cast<size_t>(b)] += ownPulled[static_cast<size_t>(b)],
-                                    fused[static_cast<size_t>(b)] += ownFused[static_cast<size_t>(b)];
+    for (int b = 0; b < kBins; ++b) pulled[b] += ownPulled[b], fused[b] += ownFused[b];
   }
 
-  // The factor for the light of each bin of the pulled pixels: 1 below the
-  // brightest share, else the fusion's light at the same quantile over the
+  // The factor for the light of each bin of the pulled pixels into
+  // `factor`: 1 below the brightest share, else the fusion's light at the same quantile over the
   // pulled pixel's (beyond the quantiles the fusion's samples can tell, the
   // factor of the last they tell). False when there is nothing to match.
-  bool factors(std::vector<float> &factor) const {
+  bool factors() {
     uint64_t np = 0, nf = 0;
-    for (int b = 0; b < kBins; ++b) np += pulled[static_cast<size_t>(b)], nf += fused[static_cast<size_t>(b)];
+    for (int b = 0; b < kBins; ++b) np += pulled[b], nf += fused[b];
     if (np == 0 || nf < kLeastSamples) return false;
-    factor.assign(kBins, 1.0f);
+    std::fill(factor, factor + kBins, 1.0f);
     // The last quantile the samples tell: ten samples above it.
     const double told = 1.0 - 10.0 / static_cast<double>(nf);
     uint64_t below = 0, fusedBelow = 0;
@@ -617,7 +618,7 @@ class HighlightMatch {
     double lastMapped = 0.0;  // the mapped light of the last bin
     bool any = false;
     for (int b = 0; b < kBins; ++b) {
-      const uint64_t here = pulled[static_cast<size_t>(b)];
+      const uint64_t here = pulled[b];
       const double q = (static_cast<double>(below) + 0.5 * static_cast<double>(here)) / static_cast<double>(np);
       below += here;
       if (here == 0) continue;
@@ -630,10 +631,10 @@ class HighlightMatch {
       if (q <= told) {
         // The fusion's light at quantile q, inside its bin.
         const double wanted = q * static_cast<double>(nf);
-        while (fb < kBins - 1 && static_cast<double>(fusedBelow + fused[static_cast<size_t>(fb)]) < wanted)
-          fusedBelow += fused[static_cast<size_t>(fb++)];
-        const double inBin = fused[static_cast<size_t>(fb)] > 0
-                                 ? (wanted - static_cast<double>(fusedBelow)) / static_cast<double>(fused[static_cast<size_t>(fb)])
+        while (fb < kBins - 1 && static_cast<double>(fusedBelow + fused[fb]) < wanted)
+          fusedBelow += fused[fb++];
+        const double inBin = fused[fb] > 0
+                                 ? (wanted - static_cast<double>(fusedBelow)) / static_cast<double>(fused[fb])
                                  : 0.5;
         const double light = (static_cast<double>(fb) + std::clamp(inBin, 0.0, 1.0)) * (1 << kShift);
         ratio = static_cast<float>(std::clamp(light / own, 0.5, 2.0));
@@ -645,7 +646,7 @@ class HighlightMatch {
       // than a darker one.
       const double mapped = std::max(own * (1.0 + w * (ratio - 1.0)), lastMapped);
       lastMapped = mapped;
-      factor[static_cast<size_t>(b)] = static_cast<float>(mapped / own);
+      factor[b] = static_cast<float>(mapped / own);
     }
     return any;
   }
@@ -733,12 +734,18 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
   gain.columnsOf(width, columns);
   // The light of the pixels the pull makes and of the fusion's samples
   // there, for the highlights (see HighlightMatch).
-  auto match = std::make_unique<HighlightMatch>();
+  std::unique_ptr<HighlightMatch> match(new (std::nothrow) HighlightMatch);
+  std::atomic<bool> uncounted{!match};
   RunPixelPass(height, [&](int first, int end) {
     // The gains at the height of the row, made when a pixel of it is pulled
     // (without the memory for them, each pixel reads the cells itself).
     auto *row = static_cast<float *>(HeapAlloc(gain.rowSize() * sizeof(float)));
-    std::vector<uint64_t> ownPulled(HighlightMatch::kBins, 0), ownFused(HighlightMatch::kBins, 0);
+    // This band's counts of the light (without the memory for them, the
+    // highlights stay as the pull made them).
+    auto *ownPulled = static_cast<uint64_t *>(HeapAlloc(2 * HighlightMatch::kBins * sizeof(uint64_t)));
+    uint64_t *ownFused = ownPulled ? ownPulled + HighlightMatch::kBins : nullptr;
+    if (ownPulled) std::fill(ownPulled, ownPulled + 2 * HighlightMatch::kBins, uint64_t{0});
+    else uncounted = true;
     bool counted = false;
     for (int y = first; y < end; ++y) {
       bool rowMade = false;
@@ -807,7 +814,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
           px[c] = static_cast<unsigned short>(std::min(65535.0f, light * share));
         }
         if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
-        if (strength >= kTouched) {
+        if (strength >= kTouched && ownPulled) {
           ++ownPulled[static_cast<size_t>(HighlightMatch::binOf(px[0] + px[1] + px[2]))];
           counted = true;
           if (y % step == 0 && x % step == 0) {
@@ -818,19 +825,20 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
       }
     }
     HeapFree(row);
-    if (counted) match->add(ownPulled, ownFused);
+    if (counted && match) match->add(ownPulled, ownFused);
+    HeapFree(ownPulled);
   });
   HeapFree(columns);
 
   // The pulled pixels' highlights onto the fusion's over the same area (see
   // HighlightMatch), each pixel as far as the pull made it; only the
   // brightest bins move, and the pull's strength is read for those alone.
-  std::vector<float> factor;
-  if (match->factors(factor)) {
+  if (!uncounted && match->factors()) {
+    const float *factor = match->factor;
     RunPixelPass(height, [&](int first, int end) {
       for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
         unsigned short *px = result + 3 * i;
-        const float f = factor[static_cast<size_t>(HighlightMatch::binOf(px[0] + px[1] + px[2]))];
+        const float f = factor[HighlightMatch::binOf(px[0] + px[1] + px[2])];
         if (f == 1.0f) continue;
         const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushedOut(i));
         if (strength <= 0) continue;
