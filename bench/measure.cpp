@@ -7,7 +7,8 @@
 //   BM_Estimate/<name>/24MP: each optimizer estimate on a 6000 x 4000 picture
 //     at its callers' settings (their sampled grids keep them small).
 //   BM_Measure/<name>/24MP: mean and min/max luminance, average luminance,
-//     weighted sharpness.
+//     weighted sharpness; the black and white points the post-processing
+//     reads, every pixel (spared:0) or setting a few aside (spared:1).
 //
 // On 8 processor threads (8 engine threads) at a load average of about 30
 // (other builds running): the 7 x 24 MP fusion at s 31 took 220 s
@@ -147,6 +148,23 @@ void BM_MinMaxLuminance(benchmark::State &s) {
     return mx;
   });
 }
+// The points the post-processing's automatic black and white point read:
+// every pixel on one thread (0), or setting aside a ten-thousandth at
+// either end, in bands (1).
+void BM_BlackWhitePoints(benchmark::State &s) {
+  if (s.range(0) == 0)
+    RunEstimate(s, [](const uint16_t *p) {
+      float mn = 0, mx = 0;
+      MP_CalcMinMaxLuminance(6000, 4000, p, &mn, &mx);
+      return mx;
+    });
+  else
+    RunEstimate(s, [](const uint16_t *p) {
+      float mn = 0, mx = 0;
+      MP_CalcMinMaxLuminanceSparing(6000, 4000, p, 1.0e-4, &mn, &mx);
+      return mx;
+    });
+}
 void BM_AverageLuminance(benchmark::State &s) {
   RunEstimate(s, [](const uint16_t *p) { return MP_UI_GetAverageLuminance(6000, 4000, p); });
 }
@@ -166,6 +184,8 @@ BENCHMARK(BM_EstimateSharpenImageCompare)->Name("BM_Estimate/SharpenImageCompare
 BENCHMARK(BM_CalcLuminanceWeights)->Name("BM_Estimate/LuminanceWeights/24MP")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeanLuminance)->Name("BM_Measure/MeanLuminance/24MP")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinMaxLuminance)->Name("BM_Measure/MinMaxLuminance/24MP")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlackWhitePoints)->Name("BM_Measure/BlackWhitePoints/24MP")->ArgName("spared")->Arg(0)->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AverageLuminance)->Name("BM_Measure/AverageLuminance/24MP")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeightedSharpness)->Name("BM_Measure/WeightedSharpness/24MP")->Unit(benchmark::kMillisecond);
 

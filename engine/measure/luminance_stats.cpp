@@ -253,6 +253,106 @@ void MP_CalcMinMaxLuminance(float width, float height, const unsigned short *ima
   if (maximum) *maximum = static_cast<float>(mx) / kMinMaxScale;
 }
 
+namespace {
+
+// The levels of the picture's luminance (the fixed-point luminance / 16384)
+// counted band by band, then the smallest and largest luminance inside the
+// two levels that hold the points.
+constexpr int kLevels = 65536;
+struct SparingJob {
+  const unsigned short *image = nullptr;
+  int width = 0;
+  FixedWeights weights{};
+  uint32_t *counts = nullptr;  // kLevels per band
+  int blackLevel = 0, whiteLevel = 0;
+  int64_t *bandMin = nullptr, *bandMax = nullptr;
+};
+SparingJob g_sparing;
+
+inline int64_t FixedLuminance(const unsigned short *p, const FixedWeights &w) { return p[0] * w.r + p[1] * w.g + p[2] * w.b; }
+inline int LevelOf(int64_t l) { return static_cast<int>(std::min<int64_t>(l >> 14, kLevels - 1)); }
+
+void CountLevelsBand(TaskFuncParams tp) {
+  const SparingJob &j = g_sparing;
+  uint32_t *counts = j.counts + static_cast<size_t>(tp.jobIndex) * kLevels;
+  std::fill(counts, counts + kLevels, 0u);
+  for (int y = tp.firstRow; y < tp.endRow; ++y) {
+    const unsigned short *p = j.image + PixelIndex(0, y, j.width) * 3;
+    for (int x = 0; x < j.width; ++x, p += 3) ++counts[LevelOf(FixedLuminance(p, j.weights))];
+  }
+}
+
+void PointsInLevelsBand(TaskFuncParams tp) {
+  const SparingJob &j = g_sparing;
+  int64_t mn = 2147483647, mx = 0;
+  for (int y = tp.firstRow; y < tp.endRow; ++y) {
+    const unsigned short *p = j.image + PixelIndex(0, y, j.width) * 3;
+    for (int x = 0; x < j.width; ++x, p += 3) {
+      const int64_t l = FixedLuminance(p, j.weights);
+      const int level = LevelOf(l);
+      if (level == j.blackLevel && l < mn) mn = l;
+      if (level == j.whiteLevel && l > mx) mx = l;
+    }
+  }
+  j.bandMin[tp.jobIndex] = mn;
+  j.bandMax[tp.jobIndex] = mx;
+}
+
+}  // namespace
+
+void MP_CalcMinMaxLuminanceSparing(float width, float height, const unsigned short *image, double share,
+                                   float *minimum, float *maximum) {
+  const int w = Side(width), h = Side(height);
+  const double pixels = static_cast<double>(w) * static_cast<double>(h);
+  const double spared = std::isfinite(share) && share > 0.0 ? std::floor(pixels * std::min(share, 0.5)) : 0.0;
+  if (!image || w == 0 || h == 0 || spared < 1.0) {
+    MP_CalcMinMaxLuminance(width, height, image, minimum, maximum);
+    return;
+  }
+  const uint64_t k = static_cast<uint64_t>(spared);
+  const int n = std::clamp(MP_MT_CalcMinMaxLuminanceBandCount(width, height), 1, 64);
+  uint32_t *counts = new (std::nothrow) uint32_t[static_cast<size_t>(n) * kLevels];
+  if (!counts) {
+    MP_CalcMinMaxLuminance(width, height, image, minimum, maximum);
+    return;
+  }
+  g_sparing = SparingJob{};
+  g_sparing.image = image;
+  g_sparing.width = w;
+  g_sparing.weights = CurrentFixedWeights();
+  g_sparing.counts = counts;
+  TaskFuncParams tp{};
+  MP_RunBands(CountLevelsBand, tp, h, n);
+  for (int b = 1; b < n; ++b)
+    for (int v = 0; v < kLevels; ++v) counts[v] += counts[static_cast<size_t>(b) * kLevels + v];
+  // The level that holds the (k+1)-th darkest pixel, and the one that
+  // holds the (k+1)-th brightest.
+  uint64_t seen = 0;
+  int black = 0, white = kLevels - 1;
+  for (int v = 0; v < kLevels; ++v)
+    if ((seen += counts[v]) > k) {
+      black = v;
+      break;
+    }
+  seen = 0;
+  for (int v = kLevels - 1; v >= 0; --v)
+    if ((seen += counts[v]) > k) {
+      white = v;
+      break;
+    }
+  delete[] counts;
+  int64_t mins[64], maxs[64];
+  g_sparing.blackLevel = black;
+  g_sparing.whiteLevel = white;
+  g_sparing.bandMin = mins;
+  g_sparing.bandMax = maxs;
+  MP_RunBands(PointsInLevelsBand, tp, h, n);
+  int64_t mn = 2147483647, mx = 0;
+  for (int b = 0; b < n; ++b) mn = std::min(mn, mins[b]), mx = std::max(mx, maxs[b]);
+  if (minimum) *minimum = static_cast<float>(mn) / kMinMaxScale;
+  if (maximum) *maximum = static_cast<float>(mx) / kMinMaxScale;
+}
+
 int MP_MT_CalcMinMaxLuminanceBandCount(float width, float height) {
   int n = std::min(MP_UI_GetThreadCount(), 64);
   const float p = static_cast<float>(Side(width)) * static_cast<float>(Side(height));

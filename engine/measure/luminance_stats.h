@@ -40,6 +40,13 @@ float MP_MT_CalcMeanLuminance(float width, float height, const unsigned short *i
 // reports 2147483647 / 1073725440 (just above 2) and 0.
 void MP_CalcMinMaxLuminance(float width, float height, const unsigned short *image, float *minimum,
                             float *maximum);
+// The same leaving out the most extreme pixels: the smallest and largest
+// luminance once floor(share x pixels) of the darkest and as many of the
+// brightest pixels are set aside (a glint or a few pixels of grain do not
+// set the points), measured in bands. Exactly MP_CalcMinMaxLuminance where
+// that leaves out no pixel.
+void MP_CalcMinMaxLuminanceSparing(float width, float height, const unsigned short *image, double share,
+                                   float *minimum, float *maximum);
 // The same in bands; small images use fewer bands (see the count below). The
 // result does not depend on the thread count.
 void MP_MT_CalcMinMaxLuminance(float width, float height, const unsigned short *image, float *minimum,

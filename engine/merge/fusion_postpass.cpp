@@ -8,6 +8,8 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <vector>
 
 #include "engine/core/alloc.h"
@@ -568,6 +570,88 @@ bool FuseWithoutManualWeights(const SFusionContext &context, int width, int step
   return true;
 }
 
+// The highlights of a pulled area follow the fusion's own. The pull makes
+// a pixel from the reference times a gain that is the mean of a band; the
+// brightest pixels of a band come out a little brighter or darker than the
+// fusion makes them (it tames its lights within the band as well), and the
+// reference's own grain, larger than the fusion's, spreads them further. A
+// white point taken from the brightest pixels of the picture then moves with
+// the pull, and with it the whole picture's exposure. The light of the
+// pulled pixels is therefore mapped, in its brightest share, onto the light
+// the fusion without the manual weights shows over the same area, quantile
+// for quantile.
+class HighlightMatch {
+ public:
+  static constexpr int kShift = 6;                        // channel sums per bin: 64
+  static constexpr int kBins = (3 * 65535 >> kShift) + 1;
+  // The share of the pulled area from which the highlights follow the
+  // fusion: none below the first, fully from the second.
+  static constexpr double kFrom = 0.97, kFully = 0.99;
+  // Fewer samples of the fusion over the area than this tell nothing.
+  static constexpr uint64_t kLeastSamples = 2000;
+
+  static int binOf(int sum) { return std::clamp(sum >> kShift, 0, kBins - 1); }
+
+  uint64_t pulled[kBins] = {}, fused[kBins] = {};
+  float factor[kBins] = {};  // see factors()
+  std::mutex lock;
+
+  void add(const uint64_t *ownPulled, const uint64_t *ownFused) {
+    const std::lock_guard<std::mutex> guard(lock);
+    for (int b = 0; b < kBins; ++b) pulled[b] += ownPulled[b], fused[b] += ownFused[b];
+  }
+
+  // The factor for the light of each bin of the pulled pixels into
+  // `factor`: 1 below the brightest share, else the fusion's light at the same quantile over the
+  // pulled pixel's (beyond the quantiles the fusion's samples can tell, the
+  // factor of the last they tell). False when there is nothing to match.
+  bool factors() {
+    uint64_t np = 0, nf = 0;
+    for (int b = 0; b < kBins; ++b) np += pulled[b], nf += fused[b];
+    if (np == 0 || nf < kLeastSamples) return false;
+    std::fill(factor, factor + kBins, 1.0f);
+    // The last quantile the samples tell: ten samples above it.
+    const double told = 1.0 - 10.0 / static_cast<double>(nf);
+    uint64_t below = 0, fusedBelow = 0;
+    int fb = 0;
+    float last = 1.0f;
+    double lastMapped = 0.0;  // the mapped light of the last bin
+    bool any = false;
+    for (int b = 0; b < kBins; ++b) {
+      const uint64_t here = pulled[b];
+      const double q = (static_cast<double>(below) + 0.5 * static_cast<double>(here)) / static_cast<double>(np);
+      below += here;
+      if (here == 0) continue;
+      const double own = (static_cast<double>(b) + 0.5) * (1 << kShift);
+      if (q < kFrom) {
+        lastMapped = own;
+        continue;
+      }
+      float ratio = last;
+      if (q <= told) {
+        // The fusion's light at quantile q, inside its bin.
+        const double wanted = q * static_cast<double>(nf);
+        while (fb < kBins - 1 && static_cast<double>(fusedBelow + fused[fb]) < wanted)
+          fusedBelow += fused[fb++];
+        const double inBin = fused[fb] > 0
+                                 ? (wanted - static_cast<double>(fusedBelow)) / static_cast<double>(fused[fb])
+                                 : 0.5;
+        const double light = (static_cast<double>(fb) + std::clamp(inBin, 0.0, 1.0)) * (1 << kShift);
+        ratio = static_cast<float>(std::clamp(light / own, 0.5, 2.0));
+        last = ratio;
+        any = true;
+      }
+      const double w = std::clamp((q - kFrom) / (kFully - kFrom), 0.0, 1.0);
+      // The light keeps its order: a brighter pixel never comes out darker
+      // than a darker one.
+      const double mapped = std::max(own * (1.0 + w * (ratio - 1.0)), lastMapped);
+      lastMapped = mapped;
+      factor[b] = static_cast<float>(mapped / own);
+    }
+    return any;
+  }
+};
+
 }  // namespace
 
 // The two readings of the fusion's colour are trusted fully while each
@@ -648,10 +732,21 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     return -1;
   }
   gain.columnsOf(width, columns);
+  // The light of the pixels the pull makes and of the fusion's samples
+  // there, for the highlights (see HighlightMatch).
+  std::unique_ptr<HighlightMatch> match(new (std::nothrow) HighlightMatch);
+  std::atomic<bool> uncounted{!match};
   RunPixelPass(height, [&](int first, int end) {
     // The gains at the height of the row, made when a pixel of it is pulled
     // (without the memory for them, each pixel reads the cells itself).
     auto *row = static_cast<float *>(HeapAlloc(gain.rowSize() * sizeof(float)));
+    // This band's counts of the light (without the memory for them, the
+    // highlights stay as the pull made them).
+    auto *ownPulled = static_cast<uint64_t *>(HeapAlloc(2 * HighlightMatch::kBins * sizeof(uint64_t)));
+    uint64_t *ownFused = ownPulled ? ownPulled + HighlightMatch::kBins : nullptr;
+    if (ownPulled) std::fill(ownPulled, ownPulled + 2 * HighlightMatch::kBins, uint64_t{0});
+    else uncounted = true;
+    bool counted = false;
     for (int y = first; y < end; ++y) {
       bool rowMade = false;
       for (int x = 0; x < width; ++x) {
@@ -719,11 +814,41 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
           px[c] = static_cast<unsigned short>(std::min(65535.0f, light * share));
         }
         if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
+        if (strength >= kTouched && ownPulled) {
+          ++ownPulled[static_cast<size_t>(HighlightMatch::binOf(px[0] + px[1] + px[2]))];
+          counted = true;
+          if (y % step == 0 && x % step == 0) {
+            const unsigned short *u = samples + 3 * (static_cast<size_t>(y / step) * cols + x / step);
+            ++ownFused[static_cast<size_t>(HighlightMatch::binOf(u[0] + u[1] + u[2]))];
+          }
+        }
       }
     }
     HeapFree(row);
+    if (counted && match) match->add(ownPulled, ownFused);
+    HeapFree(ownPulled);
   });
   HeapFree(columns);
+
+  // The pulled pixels' highlights onto the fusion's over the same area (see
+  // HighlightMatch), each pixel as far as the pull made it; only the
+  // brightest bins move, and the pull's strength is read for those alone.
+  if (!uncounted && match->factors()) {
+    const float *factor = match->factor;
+    RunPixelPass(height, [&](int first, int end) {
+      for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
+        unsigned short *px = result + 3 * i;
+        const float f = factor[HighlightMatch::binOf(px[0] + px[1] + px[2])];
+        if (f == 1.0f) continue;
+        const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushedOut(i));
+        if (strength <= 0) continue;
+        const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
+        const float k = 1.0f + a * (f - 1.0f);
+        for (int c = 0; c < 3; ++c) px[c] = static_cast<unsigned short>(std::min(65535.0f, px[c] * k + 0.5f));
+        if (measured && strength < kTouched) std::copy(px, px + 3, measured + 3 * i);
+      }
+    });
+  }
   HeapFree(samples);
   HeapFree(mask);
   return 0;

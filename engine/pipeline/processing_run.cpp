@@ -39,6 +39,12 @@ constexpr int kStepOptimizer = 13;
 
 // Images narrower or lower than this never run in panorama mode.
 constexpr int kPanoramaMinimumSide = 500;
+// The automatic black and white point of an operator leave out this share of
+// the darkest and of the brightest pixels: a glint, a hot pixel or the
+// grain of a few pixels would otherwise set the exposure of the whole
+// picture (a deghosted picture's patch, made from one exposure, has grain
+// of its own, and removing a mover would move the white point).
+constexpr double kSparedShare = 1.0e-4;
 
 void *defaultAllocator(size_t bytes) { return MP_AllocBytes(bytes); }
 std::atomic<PP_SourceCopyAllocator> g_sourceCopyAllocator{&defaultAllocator};
@@ -206,8 +212,8 @@ void Run::buildRecord(MP_Params &record, const SPostProcessingOperator &op) {
   record.kernel_exponent = MP_UI_GetKernelExponent();
   CPostProcessing::copyParameterRows(op, record);
   if (op.bReadBWPoint)
-    MP_CalcMinMaxLuminance(static_cast<float>(m_width), static_cast<float>(m_height), m_image,
-                           &record.lummin, &record.lummax);
+    MP_CalcMinMaxLuminanceSparing(static_cast<float>(m_width), static_cast<float>(m_height), m_image,
+                                  kSparedShare, &record.lummin, &record.lummax);
   record.depthmapwidth = 1;
   record.depthmapheight = 1;
   record.depthmap = g_noDepthMap;
@@ -359,8 +365,8 @@ void Run::runOperator(int index, const SPostProcessingOperator &op) {
     else
       bwUpload = m_stack.needsUpload(index);
     clearRows(record);
-    MP_CalcMinMaxLuminance(static_cast<float>(m_width), static_cast<float>(m_height), m_image,
-                           &record.lummin, &record.lummax);
+    MP_CalcMinMaxLuminanceSparing(static_cast<float>(m_width), static_cast<float>(m_height), m_image,
+                                  kSparedShare, &record.lummin, &record.lummax);
     // No progress of its own.
     OpenCLManager::instance()->executeKernel(PP_KERNEL_BWPOINT, static_cast<unsigned>(m_width),
                                              static_cast<unsigned>(m_height), m_image, m_image, 6,

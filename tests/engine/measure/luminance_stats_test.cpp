@@ -180,6 +180,59 @@ TEST_F(MeasureTest, MinMaxLuminanceKnownAnswers) {
   }
 }
 
+TEST_F(MeasureTest, MinMaxLuminanceSparingSetsAsideTheMostExtremePixels) {
+  SetPhotoWeights();
+  // 200 x 100 of grey 30000 with a ramp of grey 20000 .. 40000 down the
+  // first column; two glints at white and two black pixels. A
+  // ten-thousandth of 20,000 pixels is 2: the glints and the black pixels
+  // are set aside, and the points are the ramp's ends (the luminance of a
+  // grey v is v x 16383).
+  Rgb48 img = Uniform(200, 100, 30000, 30000, 30000);
+  for (int y = 0; y < 100; ++y)
+    for (int c = 0; c < 3; ++c) img[3 * static_cast<size_t>(y) * 200 + c] = static_cast<unsigned short>(20000 + y * 20000 / 99);
+  for (const size_t p : {size_t{5 * 200 + 50}, size_t{70 * 200 + 150}})
+    for (int c = 0; c < 3; ++c) img[3 * p + c] = 65535;
+  for (const size_t p : {size_t{20 * 200 + 90}, size_t{90 * 200 + 10}})
+    for (int c = 0; c < 3; ++c) img[3 * p + c] = 0;
+  const float level = 16383.0f / 1073725440.0f;
+  for (const int threads : {1, 4}) {
+    SCOPED_TRACE(threads);
+    restart(threads);
+    SetPhotoWeights();
+    float mn = 0, mx = 0;
+    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 1.0e-4, &mn, &mx);
+    EXPECT_FLOAT_EQ(mn, 20000.0f * level);
+    EXPECT_FLOAT_EQ(mx, 40000.0f * level);
+    // The single pixels set the plain points.
+    MP_CalcMinMaxLuminance(200, 100, img.data(), &mn, &mx);
+    EXPECT_EQ(mn, 0.0f);
+    EXPECT_FLOAT_EQ(mx, 65535.0f * level);
+    // Sparing one pixel of each end: the second glint and the second black
+    // pixel.
+    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 1.5 / 20000.0, &mn, &mx);
+    EXPECT_EQ(mn, 0.0f);
+    EXPECT_FLOAT_EQ(mx, 65535.0f * level);
+    // Three of each: the ramp's second step at either end.
+    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 3.5 / 20000.0, &mn, &mx);
+    EXPECT_FLOAT_EQ(mn, static_cast<float>(20000 + 20000 / 99) * level);
+    EXPECT_FLOAT_EQ(mx, static_cast<float>(20000 + 98 * 20000 / 99) * level);
+  }
+  // Where the share sets aside no pixel (a smaller picture, no share, a
+  // share that is not a number), the plain points, and the plain answers
+  // for no image.
+  const Rgb48 small = Make(64, 48, [](int x, int y, int c) { return static_cast<unsigned short>(x * 1000 + y * 10 + c); });
+  float a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+  MP_CalcMinMaxLuminance(64, 48, small.data(), &a0, &a1);
+  for (const double share : {1.0e-4, 0.0, -1.0, std::nan("")}) {
+    MP_CalcMinMaxLuminanceSparing(64, 48, small.data(), share, &b0, &b1);
+    EXPECT_EQ(b0, a0) << share;
+    EXPECT_EQ(b1, a1) << share;
+  }
+  MP_CalcMinMaxLuminanceSparing(200, 100, nullptr, 1.0e-4, &b0, &b1);
+  EXPECT_FLOAT_EQ(b0, 2147483647.0f / 1073725440.0f);
+  EXPECT_EQ(b1, 0.0f);
+}
+
 TEST_F(MeasureTest, MinMaxBandCountFollowsThePictureSize) {
   struct Case {
     int threads, w, h, bands;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -224,6 +225,57 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesBrightSnowItsOwnToneNotTheSkysBes
       const size_t p = static_cast<size_t>(y) * width + x;
       EXPECT_NEAR(TwoStops::Sum(s.result, p), TwoStops::Sum(unpushed, p), TwoStops::Sum(unpushed, p) / 200);
     }
+}
+
+TEST_F(FusionPostPass, LuminanceCorrectionGivesAPushedOutAreaTheFusionsHighlights) {
+  // Snow in two exposures two stops apart, pushed out everywhere, with a
+  // grain of 1 % and glints on one pixel in a hundred, 12 % above the snow
+  // in the darker reference; the brighter exposure's picture style
+  // compresses its highlights, and its glints stand 4 % above. The fusion's
+  // glints stand 8 % above the snow; the pull takes the reference's glints
+  // at the gain of the snow round them (the glints are too few to set a
+  // gain of their own), and they come out 12 % above: a white point read
+  // from the brightest pixels would darken the whole picture by the
+  // difference. The corrected picture's brightest pixels follow the
+  // fusion's, quantile for quantile, and its middle keeps the fusion's tone.
+  const int width = 64, height = 48;
+  const size_t pixels = static_cast<size_t>(width) * height;
+  Series s(width, height, 2);
+  uint32_t state = 12345;
+  const auto grain = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return (static_cast<double>(state >> 8) / 16777216.0 - 0.5) * 0.02;
+  };
+  for (size_t p = 0; p < pixels; ++p) {
+    const bool glint = p % 100 == 37;
+    const auto dark = static_cast<uint16_t>(10000.0 * (1.0 + grain()) * (glint ? 1.12 : 1.0));
+    const auto bright = static_cast<uint16_t>(40000.0 * (1.0 + grain()) * (glint ? 1.04 : 1.0));
+    s.fillPixel(0, p, dark, dark, dark);
+    s.fillPixel(1, p, bright, bright, bright);
+    s.weights[0][p] = s.weights[1][p] = 30000;
+  }
+  s.reference = s.images[0];
+  s.bind();
+  MP_UI_SetHDRCurveSmoothing(0.0f);
+  MP_FuseExposuresBand(&s.context, 0, height);
+  const std::vector<uint16_t> unpushed = s.result;
+  std::fill(s.manual[1].begin(), s.manual[1].end(), static_cast<int16_t>(-32767));
+  MP_FuseExposuresBand(&s.context, 0, height);
+  // The light of a picture at a quantile.
+  const auto at = [&](const std::vector<uint16_t> &picture, double q) {
+    std::vector<int> sums(pixels);
+    for (size_t p = 0; p < pixels; ++p) sums[p] = TwoStops::Sum(picture, p);
+    std::sort(sums.begin(), sums.end());
+    return static_cast<double>(sums[std::min(pixels - 1, static_cast<size_t>(q * static_cast<double>(pixels)))]);
+  };
+  // The reference's glints stand further above its middle than the
+  // fusion's.
+  ASSERT_GT(at(s.reference, 0.999) / at(s.reference, 0.5) - at(unpushed, 0.999) / at(unpushed, 0.5), 0.03);
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+  for (const double q : {0.5, 0.9, 0.995, 0.999, 1.0}) {
+    SCOPED_TRACE(q);
+    EXPECT_NEAR(at(s.result, q) / at(unpushed, q), 1.0, 0.005);
+  }
 }
 
 TEST_F(FusionPostPass, LuminanceCorrectionRefusesMissingInputAndMemory) {

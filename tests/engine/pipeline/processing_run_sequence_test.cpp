@@ -271,6 +271,58 @@ TEST_F(RunSequence, BlackAndWhitePointIsMeasuredAfterTheKernel) {
   for (int r = 0; r < MP_MAX_PARAMETER; ++r) EXPECT_FLOAT_EQ(calls[1].rows[r][0], 0.0f) << r;
 }
 
+TEST_F(RunSequence, AGlintDoesNotSetTheAutomaticBlackAndWhitePoint) {
+  // A picture of 200 x 100 whose light runs from grey 8000 to grey 50000,
+  // with two glints of white and two black pixels, as a few hot pixels or
+  // the grain of a patch made from one exposure give: the operator's
+  // automatic points and the point step after its kernel read the picture's
+  // own range, not the few extreme pixels (a ten-thousandth of the picture
+  // at either end is set aside). With the glints as the white point, the
+  // whole picture would come out darker, and a picture with one glint more
+  // or less would change its exposure.
+  constexpr int w = 200, h = 100;
+  Image field(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 3; ++c)
+        field[3 * (static_cast<size_t>(y) * w + x) + c] = static_cast<unsigned short>(8000 + (x + y * w) * 42000 / (w * h - 1));
+  Image glints = field;
+  for (const size_t p : {size_t{10 * w + 20}, size_t{60 * w + 180}})
+    std::fill(glints.begin() + 3 * p, glints.begin() + 3 * p + 3, static_cast<unsigned short>(65535));
+  for (const size_t p : {size_t{30 * w + 40}, size_t{80 * w + 120}})
+    std::fill(glints.begin() + 3 * p, glints.begin() + 3 * p + 3, static_cast<unsigned short>(0));
+  SPostProcessingOperator op = withBW(makeOp(kDev, {0.6f, 0.6f}));
+  op.bReadBWPoint = true;
+  CPostProcessing stack;
+  stack.m_vOperators = {op};
+  std::vector<RecordedCall> seen[2];
+  for (int k = 0; k < 2; ++k) {
+    putImage(k == 0 ? field : glints, w, h);
+    RecordingExecutor recorder(&noKernel);
+    stack.Process(w, h, false);
+    seen[k] = recorder.calls();
+    ASSERT_EQ(seen[k].size(), 2u);
+    EXPECT_EQ(seen[k][1].name, PP_KERNEL_BWPOINT);
+  }
+  float plainMin = 0, plainMax = 0;
+  MP_CalcMinMaxLuminance(w, h, field.data(), &plainMin, &plainMax);
+  // Without glints the field's ends, two pixels in: within a ten-thousandth.
+  for (const RecordedCall &call : seen[0]) {
+    EXPECT_NEAR(call.lummin, plainMin, 1e-4f);
+    EXPECT_NEAR(call.lummax, plainMax, 1e-4f);
+  }
+  // With them the same points, within a few steps of the field; the plain
+  // points would be the glints'.
+  MP_CalcMinMaxLuminance(w, h, glints.data(), &plainMin, &plainMax);
+  ASSERT_EQ(plainMin, 0.0f);
+  ASSERT_GT(plainMax, 0.99f);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(seen[1][i].lummin, seen[0][i].lummin, 1e-4f);
+    EXPECT_NEAR(seen[1][i].lummax, seen[0][i].lummax, 1e-4f);
+  }
+}
+
 TEST_F(RunSequence, MeasuringOperatorGetsTheImageOfTheKernelBeforeIt) {
   // The second operator measures the picture when its record is built; the
   // device kernel before it must therefore bring its result home.
