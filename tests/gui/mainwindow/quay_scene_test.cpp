@@ -837,7 +837,8 @@ TEST_P(SnowScene, RemovingTheSkierLeavesTheRestOfThePictureAsItIs) {
 INSTANTIATE_TEST_SUITE_P(Snow, SnowScene,
                          ::testing::Values(SnowCase{"1200x800", ""}, SnowCase{"3000x2000", ""},
                                            SnowCase{"1200x800", "shoulder"}, SnowCase{"1200x800", "toe"},
-                                           SnowCase{"1200x800", "channels"}, SnowCase{"1200x800", "random:23"}),
+                                           SnowCase{"1200x800", "channels"}, SnowCase{"1200x800", "random:23"},
+                                           SnowCase{"3000x2000", "shoulder"}),
                          [](const ::testing::TestParamInfo<SnowCase> &info) {
                            std::string name = std::string("Snow") + info.param.size;
                            for (const char *c = info.param.cameraCurve; *c; ++c)
