@@ -787,7 +787,10 @@ INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
 // beside it and the forest's shadow each by its own part of the curve: a
 // vivid one that compresses the highlights (sunlit snow and bright sky
 // share the levels just below white), a punchy one with deepened shadows,
-// a curve per channel and one drawn from a seed.
+// a curve per channel and one drawn from a seed. The vivid one also at
+// 3000 x 2000, where the forest's edge beside the skier's path holds so
+// few pixels of the light above it that its band reads the light of
+// things farther off.
 struct SnowCase {
   const char *size;
   const char *cameraCurve;  // a picture style of the script, "" for none
