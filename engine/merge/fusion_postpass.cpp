@@ -220,7 +220,7 @@ class LocalGain {
     const float support = group(light.b0, byLight);
     if (light.b1 != light.b0) {
       float upper[4];
-      const float tb = lean(light.tb, support, group(light.b1, upper));
+      const float tb = lean(light.tb, support, group(light.b1, upper), true);
       for (int k = 0; k < 4; ++k) byLight[k] = byLight[k] * (1 - tb) + upper[k] * tb;
     }
     gain[kLight] = byLight[0];
@@ -304,7 +304,7 @@ class LocalGain {
     const float support = spatial(bands.b0, out);
     if (bands.b0 == bands.b1) return;
     float upper[4];
-    const float tb = lean(bands.tb, support, spatial(bands.b1, upper));
+    const float tb = lean(bands.tb, support, spatial(bands.b1, upper), true);
     for (int k = 0; k < 4; ++k) out[k] = out[k] * (1 - tb) + upper[k] * tb;
   }
   static float read(const Spot &s, const Bands &bands, int part) {
@@ -316,7 +316,8 @@ class LocalGain {
     };
     const int slot = slotOf(part);
     if (bands.b0 == bands.b1) return spatial(bands.b0, slot);
-    const float tb = part == kLight ? lean(bands.tb, spatial(bands.b0, kSupport), spatial(bands.b1, kSupport)) : bands.tb;
+    const float tb =
+        part == kLight ? lean(bands.tb, spatial(bands.b0, kSupport), spatial(bands.b1, kSupport), false) : bands.tb;
     return spatial(bands.b0, slot) * (1 - tb) + spatial(bands.b1, slot) * tb;
   }
   // Where the light lies `tb` of the way between two bands: as it lies
@@ -324,14 +325,20 @@ class LocalGain {
   // found a little, but too little to tell, the pixel leans on the one that
   // found more, by what each found: the band above a dark forest's edge,
   // which a few pixels of the edge show nearby, reads the wider reach, and
-  // would lend the forest the gain of sunlit things far off. A band that
-  // found nothing untouched near the pixel lies beyond every light round it
-  // (or only the mover's own place shows it), and its gain keeps its
-  // share, as the band beside it keeps its own.
-  static float lean(float tb, float support0, float support1) {
+  // would lend the forest the gain of sunlit things far off. The measure
+  // weighs its samples so; the pull (`ownSide`) leans only toward the band
+  // nearer the pixel's light: where that band is the one that found too
+  // little, the band beside it tells another level's tone, and leaning on
+  // it would give a pushed-out deck the tone of the light above it. A band
+  // that found nothing untouched near the pixel lies beyond every light
+  // round it (or only the mover's own place shows it), and its gain keeps
+  // its share.
+  static float lean(float tb, float support0, float support1, bool ownSide) {
     if (std::min(support0, support1) <= kNothingNear || std::min(support0, support1) >= 1.0f) return tb;
     const float w0 = (1.0f - tb) * support0, w1 = tb * support1;
-    return w0 + w1 > 0.0f ? w1 / (w0 + w1) : tb;
+    const float leaned = w0 + w1 > 0.0f ? w1 / (w0 + w1) : tb;
+    if (!ownSide) return leaned;
+    return tb < 0.5f ? std::min(tb, leaned) : std::max(tb, leaned);
   }
 
   // A part's level of a pixel on the scale of a channel sum: the sum, or a
