@@ -326,10 +326,13 @@ class LocalGain {
   // found more, by what each found: the band above a dark forest's edge,
   // which a few pixels of the edge show nearby, reads the wider reach, and
   // would lend the forest the gain of sunlit things far off. The measure
-  // weighs its samples so; the pull (`ownSide`) leans only toward the band
-  // nearer the pixel's light: where that band is the one that found too
-  // little, the band beside it tells another level's tone, and leaning on
-  // it would give a pushed-out deck the tone of the light above it. A band
+  // judges its samples so, toward either band: an edge pixel whose level
+  // lies nearer the band above, judged by the gain of things far off,
+  // would no longer count, and leave that band's reach near the edge
+  // emptier still. The pull (`ownSide`) leans only toward the band nearer
+  // the pixel's light: where that band is the one that found too little,
+  // the band beside it tells another level's tone, and leaning on it would
+  // give a pushed-out deck the tone of the light above it. A band
   // that found nothing untouched near the pixel lies beyond every light
   // round it (or only the mover's own place shows it), and its gain keeps
   // its share.
