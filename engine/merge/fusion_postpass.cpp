@@ -81,9 +81,9 @@ void SumRows(TaskFuncParams p) {
 // where that finds too little, over four times the reach, then over the
 // whole picture. A pixel reads the quotients
 // between the cell centres and between the two bands nearest to its
-// reference, the light leaning on the band that found more near it where
-// the other found too little (counting only samples nothing was pushed out
-// of). Seven such parts are measured: the light (the channel sum in
+// reference, the light leaning on the nearer band where the farther one
+// found too little near it (counting only samples nothing was pushed out
+// of; see LocalGain::lean). Seven such parts are measured: the light (the channel sum in
 // bands of the reference's brightness), which the pull gives the pixel, and
 // each channel twice, in bands of the reference's brightness and in bands
 // of the reference's level of that channel.
