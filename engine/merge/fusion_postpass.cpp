@@ -83,7 +83,9 @@ void SumRows(TaskFuncParams p) {
 // where that finds too little, over four times the reach, then over the
 // whole picture. A pixel reads the quotients
 // between the cell centres and between the two bands nearest to its
-// reference. Seven such parts are measured: the light (the channel sum in
+// reference, the light leaning on the nearer band where the farther one
+// found too little near it (counting only samples nothing was pushed out
+// of; see LocalGain::lean). Seven such parts are measured: the light (the channel sum in
 // bands of the reference's brightness), which the pull gives the pixel, and
 // each channel twice, in bands of the reference's brightness and in bands
 // of the reference's level of that channel.
@@ -109,9 +111,12 @@ class LocalGain {
     m_cols = (width + m_cell - 1) / m_cell;
     m_rows = (height + m_cell - 1) / m_cell;
     const size_t planes = static_cast<size_t>(m_cols) * m_rows * kPlanes * kParts;
-    // Per part and band the sums of the fusion and of the reference.
-    m_sums = static_cast<double *>(HeapAlloc(planes * 2 * sizeof(double)));
-    m_gain = static_cast<float *>(HeapAlloc(planes * sizeof(float)));
+    const size_t slots = static_cast<size_t>(m_cols) * m_rows * kPlanes * kSlots;
+    // Per part and band the sums of the fusion and of the reference, and
+    // the reference's light of the samples nothing was pushed out of.
+    const size_t sums = planes * 2 + static_cast<size_t>(m_cols) * m_rows * kPlanes;
+    m_sums = static_cast<double *>(HeapAlloc(sums * sizeof(double)));
+    m_gain = static_cast<float *>(HeapAlloc(slots * sizeof(float)));
     if (!m_sums || !m_gain) {
       HeapFree(m_sums);
       m_sums = nullptr;
@@ -119,8 +124,8 @@ class LocalGain {
     }
     // The last round clears the sums whole, and every band's gains are
     // written.
-    MP_AdviseWholeWrite(m_sums, planes * 2 * sizeof(double));
-    MP_AdviseWholeWrite(m_gain, planes * sizeof(float));
+    MP_AdviseWholeWrite(m_sums, sums * sizeof(double));
+    MP_AdviseWholeWrite(m_gain, slots * sizeof(float));
     // The first round: untouched samples fully, the others a little.
     const auto share = [](float untouched) { return kPushedShare + (1.0f - kPushedShare) * untouched; };
     // The samples are weighed by the light alone; the colour is measured in
@@ -151,6 +156,15 @@ class LocalGain {
   // the three channels in bands of the pixel's light, and the light (their
   // sum).
   static constexpr int kLight = 0, kByLevel = 1, kByLight = 4, kParts = 7;
+  // Beside a band's gains, how much the light's own reach found near the
+  // cell among the samples nothing was pushed out of, as a share of the
+  // least that tells (0..1): a band the surroundings hardly show reads a
+  // wider reach or the whole picture, things elsewhere at that level. The
+  // pushed-out samples do not count here: they are a removed mover's place,
+  // where the fusion without the manual weights shows the mover's copies
+  // mixed in, and a band they alone fill (a bright car's own level round
+  // it) holds their tone, not the scene's.
+  static constexpr int kSupport = kParts, kSlots = kParts + 1;
 
   // The gains at a pixel whose reference pixel is `q`, one per part: of
   // each channel at the reference's level of that channel, of each channel
@@ -176,7 +190,7 @@ class LocalGain {
     int x0, x1;
     float tx;
   };
-  size_t rowSize() const { return static_cast<size_t>(m_cols) * kPlanes * kParts; }
+  size_t rowSize() const { return static_cast<size_t>(m_cols) * kPlanes * kSlots; }
   void columnsOf(int width, Column *columns) const {
     for (int x = 0; x < width; ++x) {
       const float fx = std::clamp((static_cast<float>(x) + 0.5f) / m_cell - 0.5f, 0.0f, static_cast<float>(m_cols - 1));
@@ -193,28 +207,30 @@ class LocalGain {
     for (size_t k = 0; k < n; ++k) row[k] = upper[k] * (1 - ty) + lower[k] * ty;
   }
   void atRow(const float *row, const Column &column, const unsigned short *q, float gain[kParts]) const {
-    const float *left = row + static_cast<size_t>(column.x0) * kPlanes * kParts;
-    const float *right = row + static_cast<size_t>(column.x1) * kPlanes * kParts;
+    const float *left = row + static_cast<size_t>(column.x0) * kPlanes * kSlots;
+    const float *right = row + static_cast<size_t>(column.x1) * kPlanes * kSlots;
     const float tx = column.tx;
     const Bands light = bandsOf(q, kLight);
-    // The light and the channels by the light, side by side.
+    // The light and the channels by the light, side by side, and the
+    // band's support.
     float byLight[4];
     const auto group = [&](int b, float *to) {
-      const int o = b * kParts;
+      const int o = b * kSlots;
       for (int k = 0; k < 4; ++k) to[k] = left[o + k] * (1 - tx) + right[o + k] * tx;
+      return left[o + kSupport] * (1 - tx) + right[o + kSupport] * tx;
     };
-    group(light.b0, byLight);
+    const float support = group(light.b0, byLight);
     if (light.b1 != light.b0) {
       float upper[4];
-      group(light.b1, upper);
-      for (int k = 0; k < 4; ++k) byLight[k] = byLight[k] * (1 - light.tb) + upper[k] * light.tb;
+      const float tb = lean(light.tb, support, group(light.b1, upper), true);
+      for (int k = 0; k < 4; ++k) byLight[k] = byLight[k] * (1 - tb) + upper[k] * tb;
     }
     gain[kLight] = byLight[0];
     for (int c = 0; c < 3; ++c) gain[kByLight + c] = byLight[1 + c];
     for (int c = 0; c < 3; ++c) {
       const Bands bands = bandsOf(q, kByLevel + c);
       const int slot = slotOf(kByLevel + c);
-      const auto one = [&](int b) { return left[b * kParts + slot] * (1 - tx) + right[b * kParts + slot] * tx; };
+      const auto one = [&](int b) { return left[b * kSlots + slot] * (1 - tx) + right[b * kSlots + slot] * tx; };
       gain[kByLevel + c] = bands.b0 == bands.b1 ? one(bands.b0) : one(bands.b0) * (1 - bands.tb) + one(bands.b1) * bands.tb;
     }
   }
@@ -235,6 +251,8 @@ class LocalGain {
   static constexpr float kPushedShare = 0.05f;  // what a pushed-out sample counts in the first round
   // A sample this far from the last round's gain no longer counts, round by round.
   static constexpr float kAgreement[] = {0.5f, 0.2f};
+  // A band's support up to here counts as nothing found near the pixel.
+  static constexpr float kNothingNear = 0.001f;
 
   // Where a pixel lies between the centres of the four nearest cells, and
   // between the centres of the two nearest bands of a part.
@@ -268,32 +286,64 @@ class LocalGain {
   // a pixel reads all it needs from a few neighbouring places, the four
   // parts read at the light's bands side by side.
   static size_t gainIndex(size_t cell, int band, int part) {
-    return (cell * kPlanes + static_cast<size_t>(band)) * kParts + static_cast<size_t>(slotOf(part));
+    return (cell * kPlanes + static_cast<size_t>(band)) * kSlots + static_cast<size_t>(slotOf(part));
+  }
+  static size_t supportIndex(size_t cell, int band) {
+    return (cell * kPlanes + static_cast<size_t>(band)) * kSlots + static_cast<size_t>(kSupport);
   }
   // The light and the channels by the light, in the order of their slots.
   static void readLightGroup(const Spot &s, const Bands &bands, float out[4]) {
-    const auto spatial = [&](int b, float *to) {
-      const int o = b * kParts;
-      for (int k = 0; k < 4; ++k) {
-        const float top = s.g00[o + k] * (1 - s.tx) + s.g01[o + k] * s.tx;
-        const float bottom = s.g10[o + k] * (1 - s.tx) + s.g11[o + k] * s.tx;
-        to[k] = top * (1 - s.ty) + bottom * s.ty;
-      }
-    };
-    spatial(bands.b0, out);
-    if (bands.b0 == bands.b1) return;
-    float upper[4];
-    spatial(bands.b1, upper);
-    for (int k = 0; k < 4; ++k) out[k] = out[k] * (1 - bands.tb) + upper[k] * bands.tb;
-  }
-  static float read(const Spot &s, const Bands &bands, int part) {
-    auto spatial = [&](int b) {
-      const int k = b * kParts + slotOf(part);
+    const auto at = [&](int k) {
       const float top = s.g00[k] * (1 - s.tx) + s.g01[k] * s.tx;
       const float bottom = s.g10[k] * (1 - s.tx) + s.g11[k] * s.tx;
       return top * (1 - s.ty) + bottom * s.ty;
     };
-    return bands.b0 == bands.b1 ? spatial(bands.b0) : spatial(bands.b0) * (1 - bands.tb) + spatial(bands.b1) * bands.tb;
+    const auto spatial = [&](int b, float *to) {
+      const int o = b * kSlots;
+      for (int k = 0; k < 4; ++k) to[k] = at(o + k);
+      return at(o + kSupport);
+    };
+    const float support = spatial(bands.b0, out);
+    if (bands.b0 == bands.b1) return;
+    float upper[4];
+    const float tb = lean(bands.tb, support, spatial(bands.b1, upper), true);
+    for (int k = 0; k < 4; ++k) out[k] = out[k] * (1 - tb) + upper[k] * tb;
+  }
+  static float read(const Spot &s, const Bands &bands, int part) {
+    auto spatial = [&](int b, int slot) {
+      const int k = b * kSlots + slot;
+      const float top = s.g00[k] * (1 - s.tx) + s.g01[k] * s.tx;
+      const float bottom = s.g10[k] * (1 - s.tx) + s.g11[k] * s.tx;
+      return top * (1 - s.ty) + bottom * s.ty;
+    };
+    const int slot = slotOf(part);
+    if (bands.b0 == bands.b1) return spatial(bands.b0, slot);
+    const float tb =
+        part == kLight ? lean(bands.tb, spatial(bands.b0, kSupport), spatial(bands.b1, kSupport), false) : bands.tb;
+    return spatial(bands.b0, slot) * (1 - tb) + spatial(bands.b1, slot) * tb;
+  }
+  // Where the light lies `tb` of the way between two bands: as it lies
+  // while each band's own reach found enough near the pixel. Where one
+  // found a little, but too little to tell, the pixel leans on the one that
+  // found more, by what each found: the band above a dark forest's edge,
+  // which a few pixels of the edge show nearby, reads the wider reach, and
+  // would lend the forest the gain of sunlit things far off. The measure
+  // judges its samples so, toward either band: an edge pixel whose level
+  // lies nearer the band above, judged by the gain of things far off,
+  // would no longer count, and leave that band's reach near the edge
+  // emptier still. The pull (`ownSide`) leans only toward the band nearer
+  // the pixel's light: where that band is the one that found too little,
+  // the band beside it tells another level's tone, and leaning on it would
+  // give a pushed-out deck the tone of the light above it. A band
+  // that found nothing untouched near the pixel lies beyond every light
+  // round it (or only the mover's own place shows it), and its gain keeps
+  // its share.
+  static float lean(float tb, float support0, float support1, bool ownSide) {
+    if (std::min(support0, support1) <= kNothingNear || std::min(support0, support1) >= 1.0f) return tb;
+    const float w0 = (1.0f - tb) * support0, w1 = tb * support1;
+    const float leaned = w0 + w1 > 0.0f ? w1 / (w0 + w1) : tb;
+    if (!ownSide) return leaned;
+    return tb < 0.5f ? std::min(tb, leaned) : std::max(tb, leaned);
   }
 
   // A part's level of a pixel on the scale of a channel sum: the sum, or a
@@ -323,7 +373,9 @@ class LocalGain {
   bool measureRound(const unsigned short *fused, int step, int cols, int rows, const unsigned short *reference,
                     const short *mask, int width, float reach, int parts, const Weigh &weigh) {
     const size_t cells = static_cast<size_t>(m_cols) * m_rows;
-    const size_t stride = 2 * static_cast<size_t>(parts);
+    // The record of a cell and band ends with the light of its untouched
+    // samples.
+    const size_t stride = 2 * static_cast<size_t>(parts) + 1, kept = stride - 1;
     const auto record = [&](size_t cell, size_t band) { return m_sums + (band * cells + cell) * stride; };
     RunThreadPass(kPlanes, [&](int first, int end) {
       std::fill(record(0, static_cast<size_t>(first)), record(0, static_cast<size_t>(end)), 0.0);
@@ -344,6 +396,7 @@ class LocalGain {
           double *light = record(cell, planeOf(q, kLight));
           light[0] += w * partOf(u, kLight);
           light[1] += w * partOf(q, kLight);
+          light[kept] += w * untouched * partOf(q, kLight);
           if (parts == 1) continue;
           for (int c = 0; c < 3; ++c) {
             double *byLight = light + 2 * slotOf(kByLight + c);
@@ -390,14 +443,14 @@ class LocalGain {
     // Part by part and band by band, with spread copies of the sums over
     // the reach and four times the reach.
     RunThreadPass(parts * kPlanes, [&](int first, int end) {
-      const size_t workSize = cells * 5 + static_cast<size_t>(m_cols);
+      const size_t workSize = cells * 6 + static_cast<size_t>(m_cols);
       auto *work = static_cast<double *>(HeapAlloc(workSize * sizeof(double)));
       if (!work) {
         failed = true;
         return;
       }
       double *ownNear = work, *refNear = work + cells, *ownFar = work + 2 * cells, *refFar = work + 3 * cells;
-      double *scratch = work + 4 * cells, *columns = work + 5 * cells;
+      double *scratch = work + 4 * cells, *keptNear = work + 5 * cells, *columns = work + 6 * cells;
       for (int plane = first; plane < end; ++plane) {
         const int slot = plane / kPlanes, b = plane % kPlanes;
         const int part = partOfSlot(slot);
@@ -407,15 +460,21 @@ class LocalGain {
         // No sample at this band: the whole picture's gain, as the spread
         // means of nothing give it.
         if (bandOwn == 0 && bandRef == 0) {
-          for (size_t c = 0; c < cells; ++c) m_gain[gainIndex(c, b, part)] = static_cast<float>(whole);
+          for (size_t c = 0; c < cells; ++c) {
+            m_gain[gainIndex(c, b, part)] = static_cast<float>(whole);
+            if (part == kLight) m_gain[supportIndex(c, b)] = 0.0f;
+          }
           continue;
         }
         const double *sums = record(0, static_cast<size_t>(b)) + 2 * slot;
+        const double *keptSums = record(0, static_cast<size_t>(b)) + kept;
         for (size_t c = 0; c < cells; ++c) {
           ownNear[c] = ownFar[c] = sums[c * stride];
           refNear[c] = refFar[c] = sums[c * stride + 1];
+          if (part == kLight) keptNear[c] = keptSums[c * stride];
         }
-        for (double *spread : {ownNear, refNear, ownFar, refFar}) {
+        for (double *spread : {ownNear, refNear, ownFar, refFar, keptNear}) {
+          if (spread == keptNear && part != kLight) continue;
           const int radius = spread == ownFar || spread == refFar ? 4 * near : near;
           BoxBlur(spread, scratch, columns, m_cols, m_rows, radius);
           BoxBlur(spread, scratch, columns, m_cols, m_rows, radius);
@@ -430,6 +489,8 @@ class LocalGain {
           const double nearer = scale * refNear[c] > least && ownNear[c] > 0 ? ownNear[c] / refNear[c] : wide;
           const double nearShare = std::clamp(scale * refNear[c] / (10.0 * least), 0.0, 1.0);
           m_gain[gainIndex(c, b, part)] = static_cast<float>(nearShare * nearer + (1.0 - nearShare) * wide);
+          if (part == kLight)
+            m_gain[supportIndex(c, b)] = static_cast<float>(std::clamp(keptNear[c] / least, 0.0, 1.0));
         }
       }
       HeapFree(work);

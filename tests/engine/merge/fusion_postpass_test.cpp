@@ -278,6 +278,97 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPushedOutAreaTheFusionsHighlight
   }
 }
 
+TEST_F(FusionPostPass, LuminanceCorrectionGivesAShadowItsOwnToneNotThatOfALevelFarOff) {
+  // A forest in shadow on the left (the reference's channel sum 31,938,
+  // between the centres of two bands of the light), a grey field in the
+  // middle, and at the far right edge a wall a little brighter than the
+  // forest, in the band above it, whose brighter exposure clips: the fusion
+  // lifts the wall more than the forest. One pixel of the wall's kind
+  // stands in the forest, so that the band above shows near the forest, but
+  // too little to tell its tone there. The forest's left part is pushed
+  // out. Its tone stays within a fortieth of the forest's own: read between
+  // its band and the band above as they lie, it takes the wall's lift from
+  // far off (+4.7 %).
+  const int width = 300, height = 60;
+  Series s(width, height, 2);
+  const size_t stone = 30 * width + 46;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const size_t p = static_cast<size_t>(y) * width + x;
+      const bool wallLike = x >= 285 || p == stone;
+      const uint16_t reference = wallLike ? 13333 : x < 120 ? 10646 : 30000;
+      const uint16_t brighter = wallLike ? 65535 : static_cast<uint16_t>(std::min(65535, 4 * reference));
+      s.fillPixel(0, p, reference, reference, reference);
+      s.fillPixel(1, p, brighter, brighter, brighter);
+      s.weights[0][p] = s.weights[1][p] = 30000;
+    }
+  s.reference = s.images[0];
+  s.bind();
+  MP_UI_SetHDRCurveSmoothing(0.0f);
+  MP_FuseExposuresBand(&s.context, 0, height);
+  const std::vector<uint16_t> unpushed = s.result;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < 40; ++x) s.manual[1][static_cast<size_t>(y) * width + x] = -32767;
+  MP_FuseExposuresBand(&s.context, 0, height);
+  const size_t forest = 30 * width + 60, wall = 30 * width + 292;
+  const double forestGain = static_cast<double>(TwoStops::Sum(unpushed, forest)) / TwoStops::Sum(s.reference, forest);
+  const double wallGain = static_cast<double>(TwoStops::Sum(unpushed, wall)) / TwoStops::Sum(s.reference, wall);
+  ASSERT_GT(wallGain - forestGain, 0.2);
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < 36; ++x) {
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      const size_t p = static_cast<size_t>(y) * width + x;
+      EXPECT_NEAR(TwoStops::Sum(s.result, p), TwoStops::Sum(unpushed, p), TwoStops::Sum(unpushed, p) / 40);
+    }
+}
+
+TEST_F(FusionPostPass, LuminanceCorrectionLendsNoTrustToTheBandOnlyTheMoversPlaceShows) {
+  // A grey street (the reference's channel sum 60,000) and on it a bright
+  // car (156,600, just above the middle between the centres of two bands of
+  // the light) that stands only in the reference, the brighter of two
+  // exposures: the darker one shows the street there and is pushed out on
+  // the car. Only the car's own, pushed-out pixels fill the car's band, and
+  // there the fusion without the manual weights mixes in the street; the
+  // band below shows near the car in a lone untouched pixel beside it, too
+  // little to tell its tone. The street's trace in the corrected car,
+  // against the same car whose darker exposure shows the car, stays what
+  // reading the two bands as they lie leaves (a fifteenth): leaning on the
+  // car's band, as if its pushed-out pixels told the scene's tone, would
+  // nearly double it (an eighth).
+  const int width = 300, height = 60;
+  const auto car = [](int x, int y) { return x >= 100 && x < 160 && y >= 20 && y < 40; };
+  const size_t lone = 30 * width + 166;
+  std::vector<int> corrected[2];
+  for (const bool streetInTheCar : {false, true}) {
+    Series s(width, height, 2);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const size_t p = static_cast<size_t>(y) * width + x;
+        const uint16_t reference = car(x, y) ? 52200 : p == lone ? 47000 : 20000;
+        const uint16_t darker = car(x, y) && streetInTheCar ? 5000 : reference / 4;
+        s.fillPixel(0, p, darker, darker, darker);
+        s.fillPixel(1, p, reference, reference, reference);
+        s.weights[0][p] = s.weights[1][p] = 30000;
+      }
+    s.reference = s.images[1];
+    s.bind();
+    MP_UI_SetHDRCurveSmoothing(0.0f);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (car(x, y)) s.manual[0][static_cast<size_t>(y) * width + x] = -32767;
+    MP_FuseExposuresBand(&s.context, 0, height);
+    ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+    for (int y = 22; y < 38; ++y)
+      for (int x = 102; x < 158; ++x)
+        corrected[streetInTheCar].push_back(TwoStops::Sum(s.result, static_cast<size_t>(y) * width + x));
+  }
+  double worst = 0;
+  for (size_t k = 0; k < corrected[0].size(); ++k)
+    worst = std::max(worst, std::fabs(static_cast<double>(corrected[1][k]) / corrected[0][k] - 1.0));
+  EXPECT_LT(worst, 0.08);
+}
+
 TEST_F(FusionPostPass, LuminanceCorrectionRefusesMissingInputAndMemory) {
   Series s(4, 4, 1);
   std::fill(s.result.begin(), s.result.end(), 1234);

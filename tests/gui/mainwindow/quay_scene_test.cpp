@@ -787,7 +787,10 @@ INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
 // beside it and the forest's shadow each by its own part of the curve: a
 // vivid one that compresses the highlights (sunlit snow and bright sky
 // share the levels just below white), a punchy one with deepened shadows,
-// a curve per channel and one drawn from a seed.
+// a curve per channel and one drawn from a seed. The vivid one also at
+// 3000 x 2000, where the forest's edge beside the skier's path holds so
+// few pixels of the light above it that its band reads the light of
+// things farther off.
 struct SnowCase {
   const char *size;
   const char *cameraCurve;  // a picture style of the script, "" for none
@@ -837,7 +840,8 @@ TEST_P(SnowScene, RemovingTheSkierLeavesTheRestOfThePictureAsItIs) {
 INSTANTIATE_TEST_SUITE_P(Snow, SnowScene,
                          ::testing::Values(SnowCase{"1200x800", ""}, SnowCase{"3000x2000", ""},
                                            SnowCase{"1200x800", "shoulder"}, SnowCase{"1200x800", "toe"},
-                                           SnowCase{"1200x800", "channels"}, SnowCase{"1200x800", "random:23"}),
+                                           SnowCase{"1200x800", "channels"}, SnowCase{"1200x800", "random:23"},
+                                           SnowCase{"3000x2000", "shoulder"}),
                          [](const ::testing::TestParamInfo<SnowCase> &info) {
                            std::string name = std::string("Snow") + info.param.size;
                            for (const char *c = info.param.cameraCurve; *c; ++c)
