@@ -478,7 +478,9 @@ class QuayScene : public MainWindowTest::DeghostRoad {
       // scales the master's own light with a curve: the copies are judged
       // as shares of the master there, the master itself on frames the
       // response reads rightly.
-      if (cameraCurve.isEmpty() || cameraCurve == QStringLiteral("contrast")) EXPECT_GE(l.master, 0.8);
+      if (cameraCurve.isEmpty() || cameraCurve == QStringLiteral("contrast")) {
+        EXPECT_GE(l.master, 0.8);
+      }
       for (size_t k = 0; k < l.copies.size(); ++k)
         if (k != kMaster) {
           EXPECT_LE(std::fabs(l.copies[k]), 0.05) << "x " << truth.movers[k].cx;
