@@ -178,6 +178,20 @@ void MatchChannel(const std::vector<int> &exposureCounts, const std::vector<int>
   }
 }
 
+// Whether a neighbour of (x, y) has channel c clipped or black in either
+// picture.
+bool NextToOutOfRange(const unsigned short *master, const unsigned short *image, int width, int height, int x, int y,
+                      int c) {
+  const int y0 = std::max(0, y - 1), y1 = std::min(height - 1, y + 1);
+  const int x0 = std::max(0, x - 1), x1 = std::min(width - 1, x + 1);
+  for (int yy = y0; yy <= y1; ++yy)
+    for (int xx = x0; xx <= x1; ++xx) {
+      const long long near = 3 * (static_cast<long long>(yy) * width + xx) + c;
+      if (OutOfRange(image[near]) || OutOfRange(master[near])) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *image, int width, int height, int step,
@@ -206,6 +220,16 @@ bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *im
       const long long row = static_cast<long long>(y) * width;
       for (int x = 0; x < width; x += step) {
         const long long at = 3 * (row + x) + c;
+        // A sample well exposed in both pictures next to one clipped or
+        // black in either mixes some of that light (the preview's scaling
+        // averages a clipped neighbour's levels into it) and departs from
+        // the mapping: where the exposure keeps only a small share of its
+        // levels below the clip, the edges along the clipped areas would
+        // take the ranks of the objects that show the mapping. It is left
+        // out of both pictures' counts alike.
+        if (!OutOfRange(image[at]) && !OutOfRange(master[at]) &&
+            NextToOutOfRange(master, image, width, height, x, y, c))
+          continue;
         ++exposureCounts[image[at]];
         ++masterCounts[master[at]];
         ++n;

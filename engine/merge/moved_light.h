@@ -43,7 +43,10 @@ bool MP_MovedLightScaled(float ratio, const float *linear, SMovedLightMap &map);
 // sample of every `step`-th row), starting from the scaled one: the same
 // share of the picture holds the same light in both (the pictures'
 // cumulative histograms matched per channel, as a camera's response is read
-// from two exposures). For each 256th of the exposure's levels the master's
+// from two exposures). A sample well exposed in both but next to one
+// clipped or black in that channel in either picture is counted in
+// neither: it holds some of the clipped light and departs from the
+// mapping. For each 256th of the exposure's levels the master's
 // mean light over the ranks its samples take is set against their scaled
 // light; a 256th with fewer than a 2000th of the samples, or whose levels
 // or the master's ranks lie clipped or black, tells nothing. The

@@ -191,6 +191,47 @@ TEST_F(DeGhostPictureStyle, AClippedPatchBesideAGradientIsNoMovement) {
     }
 }
 
+// Most of the longer exposure clipped (bright snow), and what stays below
+// the clip is a dark ground, a wall and rows the preview's scaling mixed
+// from the snow and the ground: each such row averages the encoded levels
+// of the snow, which the longer exposure clips, and of the ground, so it
+// lies above the wall in the master and below it in the exposure. Those
+// rows must not take the wall's ranks: the wall reads as the master's own
+// light and nothing is taken for movement.
+TEST_F(DeGhostPictureStyle, RowsMixedFromClippedSnowDoNotTakeTheWallsRanks) {
+  constexpr int SW = 200, SH = 200;
+  constexpr double kGain = 8.0, kSnow = 0.5, kWall = 0.06, kGround = 0.007;
+  const auto level = [](double v) { return static_cast<uint16_t>(std::lround(std::clamp(v, 0.0, 1.0) * 65535.0)); };
+  const auto frame = [&](double gain) {
+    std::vector<uint16_t> p(static_cast<size_t>(SW) * SH * 3);
+    for (int y = 0; y < SH; ++y)
+      for (int x = 0; x < SW; ++x) {
+        double v;
+        if (y < 100 || (y < 150 && y % 2 == 0))
+          v = Srgb(kSnow * gain);
+        else if (y < 150)
+          v = 0.5 * (Srgb(kSnow * gain) + Srgb(kGround * gain));  // a mixed row
+        else
+          v = Srgb((x < 40 ? kWall : kGround) * gain);
+        for (int c = 0; c < 3; ++c) p[(static_cast<size_t>(y) * SW + x) * 3 + c] = level(v);
+      }
+    return p;
+  };
+  const std::vector<uint16_t> master = frame(1.0), exposure = frame(kGain);
+  // The wall in the exposure, read as the master's light, is the wall's
+  // light in the master (the mixed rows would make it 2.3 times as bright).
+  SMovedLightMap matched;
+  ASSERT_TRUE(MP_MovedLightMatched(master.data(), exposure.data(), SW, SH, 1, static_cast<float>(kGain), nullptr,
+                                   matched));
+  const uint16_t wall = level(Srgb(kWall * kGain));
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(matched.channel(c)[wall] / kWall, 1.0, 0.05) << "channel " << c;
+  std::vector<short> preview(static_cast<size_t>(SW) * SH, 0), full(preview.size(), 0);
+  EXPECT_EQ(MP_CalcDeGhostLight(SW, SH, SW, SH, exposure.data(), master.data(), static_cast<float>(kGain),
+                                preview.data(), full.data(), kStrength, 0.5f, 0.0f, 0, MP_RADIANCE_SRGB, 2.2f),
+            0);
+  EXPECT_TRUE(Untouched(preview) && Untouched(full));
+}
+
 // A noise-free picture measures no noise: a clean ramp of one level per
 // column is classed by its quantiles alone, every column beyond them keeping
 // its class. With a level of noise the columns next to the quantiles are
