@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/folder_descriptor.h"
 #include "engine/core/staging_mark.h"
@@ -269,6 +270,20 @@ bool CProjectSave::Begin() {
     return false;
   };
   const CFolderDescriptor folder = openProjectFolder(m_Data, false);
+  // The swap sets the old data folder aside under the previous folder's
+  // name: a folder there that no save of this project set aside would stop
+  // the swap after the commit. Every folder in the way is looked for before
+  // anything of an earlier save is removed, so that a refused save leaves
+  // all as it was.
+  const QString previous = ProjectPreviousFolder(m_Data);
+  const std::pair<QString, QString> helpers[] = {
+      {m_Staging, kProjectKind}, {ProjectCommitFolder(m_Data), kProjectKind}, {previous, kPreviousKind}};
+  for (const auto &[helper, kind] : helpers) {
+    if (folder.statusOf(nameOf(helper)) && !MP_IsStagedFolder(folder.openFolder(nameOf(helper)), kind, nameOf(m_Data))) {
+      m_InTheWay = helper;
+      return refuse(EEXIST);
+    }
+  }
   for (const QString &helper : {m_Staging, ProjectCommitFolder(m_Data)}) {
     if (!folder.statusOf(nameOf(helper))) continue;
     errno = 0;
@@ -278,15 +293,6 @@ bool CProjectSave::Begin() {
       return refuse(EEXIST);
     }
     if (removal == EStagedRemoval::Failed) return refuse(errno != 0 ? errno : EEXIST);
-  }
-  // The swap sets the old data folder aside under the previous folder's
-  // name: a folder there that no save of this project set aside would stop
-  // the swap after the commit. It stays, and the save does not begin.
-  const QString previous = ProjectPreviousFolder(m_Data);
-  if (folder.statusOf(nameOf(previous)) &&
-      !MP_IsStagedFolder(folder.openFolder(nameOf(previous)), kPreviousKind, nameOf(m_Data))) {
-    m_InTheWay = previous;
-    return refuse(EEXIST);
   }
   const SStagingRecord record{kProjectKind, MP_StagingPath(m_Data), MP_StagingPath(m_Staging)};
   // Announced first, then made, then marked: whatever of it a kill leaves

@@ -272,6 +272,25 @@ TEST_F(ProjectSaveTest, AFolderOfThePreviousNameThatNoSaveSetAsideStaysAndStopsT
     EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
     EXPECT_EQ(held(), "old");
   }
+
+  // A committed save that such a folder stopped in its swap is kept by the
+  // refused save; once the folder is moved away, the next open finishes it.
+  const QString commit = ProjectCommitFolder(data);
+  writeProject(commit + "/" + QLatin1String(kStagedProjectFile), commit, "new");
+  markAsSave(commit);
+  const QStringList stopped = TestSupport::TreeOf(dir.path());
+  EXPECT_FALSE(RecoverProjectSave(project, data));
+  {
+    CProjectSave save(project, data);
+    EXPECT_FALSE(save.Begin());
+    EXPECT_EQ(save.InTheWay(), previous);
+  }
+  EXPECT_EQ(TestSupport::TreeOf(dir.path()), stopped);
+  ASSERT_TRUE(QDir().rename(previous, dir.filePath("moved")));
+  EXPECT_TRUE(RecoverProjectSave(project, data));
+  EXPECT_EQ(held(), "new");
+  EXPECT_EQ(entries(), (QStringList{"moved", "p.data", "p.lmvProject"}));
+  EXPECT_EQ(text(dir.filePath("moved/photo.jpg")), "mine");
 }
 
 TEST_F(ProjectSaveTest, ASaveReplacesTheProjectOnlyWhenCommitted) {
