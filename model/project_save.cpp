@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/folder_descriptor.h"
 #include "engine/core/staging_mark.h"
@@ -200,7 +201,14 @@ bool recover(const CFolderDescriptor &folder, const CFolderDescriptor &projectFo
     if (!fresh.rename(staged, projectFolder, nameOf(projectPath))) return false;
     projectFolder.sync();
   }
-  if (MP_RemoveStagedFolder(folder, previous, kPreviousKind, data) == EStagedRemoval::Failed) return false;
+  const EStagedRemoval setAside = MP_RemoveStagedFolder(folder, previous, kPreviousKind, data);
+  if (setAside == EStagedRemoval::Failed) return false;
+  // Its removal takes the mark last and the folder after it: a kill between
+  // the two leaves the set-aside folder empty and unmarked. While the data
+  // folder still holds this save's mark, the swap that put the old folder
+  // under that name has not ended, and an empty folder holds nothing to
+  // lose: it goes as well. A folder of that name with anything in it stays.
+  if (setAside == EStagedRemoval::NotProven) MP_RemoveUnmarkedStagingFolder(folder, previous, {});
   // The mark goes last: from here on the data folder is the user's project.
   return MP_RemoveStagingMark(fresh) && ok;
 }
@@ -254,13 +262,28 @@ CProjectSave::~CProjectSave() {
 
 bool CProjectSave::Begin() {
   RecoverProjectSave(m_Project, m_Data);
-  // A folder of the staging or commit folder's name that this program did
-  // not mark is the user's: the save refuses rather than replace it.
+  // A folder of the staging, commit or previous folder's name that this
+  // program did not mark is the user's: the save refuses rather than
+  // replace it.
   const auto refuse = [this](int error) {
     m_Error = QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO));
     return false;
   };
   const CFolderDescriptor folder = openProjectFolder(m_Data, false);
+  // The swap sets the old data folder aside under the previous folder's
+  // name: a folder there that no save of this project set aside would stop
+  // the swap after the commit. Every folder in the way is looked for before
+  // anything of an earlier save is removed, so that a refused save leaves
+  // all as it was.
+  const QString previous = ProjectPreviousFolder(m_Data);
+  const std::pair<QString, QString> helpers[] = {
+      {m_Staging, kProjectKind}, {ProjectCommitFolder(m_Data), kProjectKind}, {previous, kPreviousKind}};
+  for (const auto &[helper, kind] : helpers) {
+    if (folder.statusOf(nameOf(helper)) && !MP_IsStagedFolder(folder.openFolder(nameOf(helper)), kind, nameOf(m_Data))) {
+      m_InTheWay = helper;
+      return refuse(EEXIST);
+    }
+  }
   for (const QString &helper : {m_Staging, ProjectCommitFolder(m_Data)}) {
     if (!folder.statusOf(nameOf(helper))) continue;
     errno = 0;

@@ -21,8 +21,11 @@
 // reached it, each only where the mark proves it the program's: a folder of
 // those names without it is the user's and stays as it is. A staging folder
 // that holds nothing, or nothing but the start of the save's mark, is what
-// a save killed while it made the folder left: it goes as well. Every save
-// and every open calls it first. Paths use "/" as separator.
+// a save killed while it made the folder left: it goes as well; so does
+// an empty previous folder while the data folder still holds the save's
+// mark, which a kill between the removal of the previous folder's mark and
+// of the folder itself leaves. Every save and every open calls it first.
+// Paths use "/" as separator.
 
 #include <QtCore/QString>
 
@@ -68,9 +71,9 @@ class CProjectSave {
 
   // Finishes an earlier interrupted save, then creates an empty staging
   // folder. False when the folder cannot be created (the system's reason in
-  // ErrorString()), or when a folder of the staging or commit folder's name
-  // that this program did not write stands in the way: it stays as it is,
-  // and InTheWay() names it.
+  // ErrorString()), or when a folder of the staging, commit or previous
+  // folder's name that this program did not write stands in the way: it
+  // stays as it is, and InTheWay() names it.
   bool Begin();
   QString ErrorString() const { return m_Error; }
   QString InTheWay() const { return m_InTheWay; }

@@ -149,6 +149,13 @@ TEST_F(ProjectSaveTest, EveryInterruptedStateOpensAsTheOldOrTheNewProject) {
          markAsSave(data);
        },
        "new"},
+      {"old data folder emptied and its mark removed, the folder not yet",
+       [&] {
+         QDir().mkdir(previous);
+         writeProject(project, data, "new");
+         markAsSave(data);
+       },
+       "new"},
       {"everything in place but the mark",
        [&] {
          writeProject(project, data, "new");
@@ -219,6 +226,71 @@ TEST_F(ProjectSaveTest, FoldersOfTheSameNamesWithoutTheMarkStayAsTheyAre) {
   EXPECT_EQ(text(staging + "/CMap0000.dat"), "user 1");
   EXPECT_EQ(text(commit + "/CMap0000.dat"), "data user 2");
   EXPECT_EQ(text(previous + "/CMap0000.dat"), "user 3");
+}
+
+// A folder of the previous folder's name that no save of the project set
+// aside, even an empty one, is the photographer's while no save of the
+// project is between its commit and its end: recovery and the start leave
+// it as it is, and a save refuses to begin rather than stop at it after its
+// commit.
+TEST_F(ProjectSaveTest, AFolderOfThePreviousNameThatNoSaveSetAsideStaysAndStopsTheSaveBeforeItBegins) {
+  const QString previous = ProjectPreviousFolder(data);
+  struct Case {
+    const char *state;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"empty", [&] { QDir().mkdir(previous); }},
+      {"with a photo", [&] { put(previous + "/photo.jpg", "mine"); }},
+      {"set aside by a save of another project",
+       [&] {
+         put(previous + "/photo.jpg", "mine");
+         ASSERT_TRUE(MP_WriteStagingMark(previous, {QStringLiteral("previous"), dir.filePath("q.data"),
+                                                    ProjectPreviousFolder(dir.filePath("q.data"))}));
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.state);
+    for (const QString &name : entries()) {
+      QFileInfo(dir.filePath(name)).isDir() ? (void)QDir(dir.filePath(name)).removeRecursively()
+                                            : (void)QFile::remove(dir.filePath(name));
+    }
+    writeProject(project, data, "old");
+    c.make();
+    const QStringList before = TestSupport::TreeOf(dir.path());
+    EXPECT_TRUE(RecoverProjectSave(project, data));
+    EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
+    {
+      CProjectSave save(project, data);
+      EXPECT_FALSE(save.Begin());
+      EXPECT_EQ(save.InTheWay(), previous);
+      EXPECT_FALSE(save.ErrorString().isEmpty());
+    }
+    EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
+    EXPECT_TRUE(MP_StagingEntries().isEmpty());
+    EXPECT_EQ(RemoveInterruptedSaves(), 0);
+    EXPECT_EQ(TestSupport::TreeOf(dir.path()), before);
+    EXPECT_EQ(held(), "old");
+  }
+
+  // A committed save that such a folder stopped in its swap is kept by the
+  // refused save; once the folder is moved away, the next open finishes it.
+  const QString commit = ProjectCommitFolder(data);
+  writeProject(commit + "/" + QLatin1String(kStagedProjectFile), commit, "new");
+  markAsSave(commit);
+  const QStringList stopped = TestSupport::TreeOf(dir.path());
+  EXPECT_FALSE(RecoverProjectSave(project, data));
+  {
+    CProjectSave save(project, data);
+    EXPECT_FALSE(save.Begin());
+    EXPECT_EQ(save.InTheWay(), previous);
+  }
+  EXPECT_EQ(TestSupport::TreeOf(dir.path()), stopped);
+  ASSERT_TRUE(QDir().rename(previous, dir.filePath("moved")));
+  EXPECT_TRUE(RecoverProjectSave(project, data));
+  EXPECT_EQ(held(), "new");
+  EXPECT_EQ(entries(), (QStringList{"moved", "p.data", "p.lmvProject"}));
+  EXPECT_EQ(text(dir.filePath("moved/photo.jpg")), "mine");
 }
 
 TEST_F(ProjectSaveTest, ASaveReplacesTheProjectOnlyWhenCommitted) {

@@ -4,8 +4,15 @@
 // every kill the project opens and holds either the last save the child
 // finished or the one it was writing, bit for bit.
 
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -17,7 +24,11 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <random>
 
@@ -159,6 +170,150 @@ TEST_F(ProjectFixture, AKilledSaveLeavesTheLastOrTheNewProjectBitForBit) {
   EXPECT_GT(interrupted, 0);
   std::printf("%d of %d kills interrupted a save (%lld ms)\n", interrupted, kRounds,
               static_cast<long long>(clock.elapsed()));
+}
+
+namespace {
+
+const char *const kSwapVariable = "LMV_KILLED_SWAP_PROJECT";
+
+#if defined(__x86_64__)
+
+// The system hands every removal of a folder to this process's SIGSYS
+// handler (the filter below); the handler makes the call itself, marked
+// with this value in an argument the call does not use, which the filter
+// lets through.
+constexpr unsigned long long kPassedOn = 0x6b696c6c4c4d5631ull;
+
+bool endsWithSetAsideName(const char *path) {
+  static const char suffix[] = ".lmvPrevious";
+  const size_t length = std::strlen(path), n = sizeof suffix - 1;
+  return length >= n && std::memcmp(path + length - n, suffix, n) == 0;
+}
+
+void onFolderRemoval(int, siginfo_t *info, void *context) {
+  const int saved = errno;
+  greg_t *registers = static_cast<ucontext_t *>(context)->uc_mcontext.gregs;
+  const bool at = info->si_syscall == __NR_unlinkat;
+  const char *path = reinterpret_cast<const char *>(registers[at ? REG_RSI : REG_RDI]);
+  // The set-aside folder, emptied and without its mark: the kill.
+  if (endsWithSetAsideName(path)) ::kill(::getpid(), SIGKILL);
+  const long result = at ? ::syscall(__NR_unlinkat, registers[REG_RDI], registers[REG_RSI], registers[REG_RDX],
+                                     kPassedOn)
+                         : ::syscall(__NR_rmdir, registers[REG_RDI], kPassedOn);
+  registers[REG_RAX] = result == -1 ? -errno : result;
+  errno = saved;
+}
+
+// From here on this process is killed with SIGKILL when it removes a
+// folder named "*.lmvPrevious", in any thread, just before the folder goes:
+// a kill at a moment of the program's own, without any timing. False when
+// the system refuses the filter.
+bool KillAtTheRemovalOfASetAsideFolder() {
+  struct sigaction action {};
+  action.sa_sigaction = onFolderRemoval;
+  action.sa_flags = SA_SIGINFO;
+  sigemptyset(&action.sa_mask);
+  if (::sigaction(SIGSYS, &action, nullptr) != 0) return false;
+  const auto low = static_cast<unsigned int>(kPassedOn), high = static_cast<unsigned int>(kPassedOn >> 32);
+  sock_filter filter[] = {
+      /*  0 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      /*  1 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 14),
+      /*  2 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      /*  3 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_rmdir, 7, 0),
+      /*  4 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_unlinkat, 0, 11),
+      // unlinkat of a folder: let through only when passed on (args[3]).
+      /*  5 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+      /*  6 */ BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, AT_REMOVEDIR, 0, 9),
+      /*  7 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[3])),
+      /*  8 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, low, 0, 6),
+      /*  9 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[3]) + 4),
+      /* 10 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, high, 5, 4),
+      // rmdir: the same with args[1].
+      /* 11 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[1])),
+      /* 12 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, low, 0, 2),
+      /* 13 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[1]) + 4),
+      /* 14 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, high, 1, 0),
+      /* 15 */ BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+      /* 16 */ BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &program) == 0;
+}
+#else
+// The filter is written for x86-64 alone.
+bool KillAtTheRemovalOfASetAsideFolder() { return false; }
+#endif
+
+}  // namespace
+
+// The child of the swap-kill test: saves the project once, then saves it
+// anew and is killed as that save removes the old data folder it set aside.
+TEST_F(ProjectFixture, KilledSwapChild) {
+  const QString project = QString::fromLocal8Bit(qgetenv(kSwapVariable));
+  if (project.isEmpty()) GTEST_SKIP() << "runs only as the child process of the swap-kill test";
+  MP_UI_SetProjectCompression(0);
+  CExposureSeries *series = AddSeries(kExposures, kSide, kSide);
+  window->setProjectPath(project);
+  paint(series, 1);
+  ASSERT_TRUE(window->writeProjectFile());
+  say("SAVED", 1);
+  paint(series, 2);
+  if (!KillAtTheRemovalOfASetAsideFolder()) {
+    say("NO FILTER", 0);
+    return;
+  }
+  window->writeProjectFile();
+  say("FINISHED", 2);
+}
+
+// A save that replaces a project removes the old data folder it set aside
+// last but for the new data folder's mark, and the folder's own mark before
+// the folder: a kill between the two leaves it empty beside the new data
+// folder, which still holds the save's mark. The next open holds the new
+// project bit for bit and nothing else is left; the save after it goes
+// through.
+TEST_F(ProjectFixture, ASaveKilledAsItRemovesTheOldDataFolderLeavesTheNewProjectAndNothingElse) {
+  const QString project = scratch(QStringLiteral("swap/work.lmvProject"));
+  const QString data = scratch(QStringLiteral("swap/work.data"));
+  ASSERT_TRUE(QDir().mkpath(scratch(QStringLiteral("swap"))));
+  window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+  MP_UI_SetProjectCompression(0);
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kSwapVariable), project);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  child.setProcessEnvironment(environment);
+  child.setStandardOutputFile(QProcess::nullDevice());
+  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProjectFixture.KilledSwapChild")});
+  ASSERT_TRUE(child.waitForStarted(30000));
+  ASSERT_TRUE(child.waitForFinished(300000));
+  const QByteArray said = child.readAllStandardError();
+  if (said.contains("NO FILTER")) GTEST_SKIP() << "the system takes no filter of system calls here";
+  ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << said.toStdString();
+  ASSERT_TRUE(said.contains("SAVED 1")) << said.toStdString();
+  ASSERT_FALSE(said.contains("FINISHED")) << said.toStdString();
+  // The kill came where it was meant to.
+  const QString previous = ProjectPreviousFolder(data);
+  ASSERT_TRUE(QFileInfo(previous).isDir());
+  ASSERT_TRUE(QDir(previous).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+  ASSERT_TRUE(QFileInfo::exists(data + QStringLiteral("/") + QLatin1String(kStagingMarkName)));
+
+  const auto left = [this] {
+    return QDir(scratch(QStringLiteral("swap"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+  window->openProject(project);
+  ASSERT_EQ(window->projectPath(), project) << "the project did not open";
+  EXPECT_EQ(saveNumberOf(window->m_pCurrentSeries), 2);
+  EXPECT_EQ(left(), (QStringList{"work.data", "work.lmvProject"}));
+  EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/") + QLatin1String(kStagingMarkName)));
+
+  posted.clear();
+  EXPECT_TRUE(window->writeProjectFile());
+  EXPECT_TRUE(errors().isEmpty()) << errors().join(u'|').toStdString();
+  EXPECT_EQ(left(), (QStringList{"work.data", "work.lmvProject"}));
+  window->openProject(project);
+  EXPECT_EQ(saveNumberOf(window->m_pCurrentSeries), 2);
 }
 
 // A save killed between making its staging folder and the last byte of the

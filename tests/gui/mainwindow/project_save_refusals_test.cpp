@@ -39,7 +39,7 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 }  // namespace
 
 TEST_F(ProjectFixture, ASaveThatCannotBeginNamesThePathOnceAndWhyBelowIt) {
-  enum class Cause { kReadOnlyDisk, kStagingInTheWay, kCommitInTheWay, kFileInTheWayOfTheFolder };
+  enum class Cause { kReadOnlyDisk, kStagingInTheWay, kCommitInTheWay, kFileInTheWayOfTheFolder, kPreviousInTheWay };
   struct Case {
     const char *name;
     Cause cause;
@@ -72,6 +72,8 @@ TEST_F(ProjectFixture, ASaveThatCannotBeginNamesThePathOnceAndWhyBelowIt) {
       {"a file where the project's folder should be", Cause::kFileInTheWayOfTheFolder,
        scratch(QStringLiteral("plainfile/sub/r.lmvProject")), scratch(QStringLiteral("plainfile/sub/r.lmvProject")), false, QStringLiteral("Not a directory"),
        QStringLiteral("Not a directory")},
+      {"a set-aside folder of the photographer's", Cause::kPreviousInTheWay, scratch(QStringLiteral("s.lmvProject")),
+       scratch(QStringLiteral("s.data.lmvPrevious")), true, whatToDoGerman, whatToDoEnglish},
   };
 
   AddSeries(3, 96, 64);
@@ -79,12 +81,13 @@ TEST_F(ProjectFixture, ASaveThatCannotBeginNamesThePathOnceAndWhyBelowIt) {
   // save must leave as it was.
   window->setProjectPath(onDisk);
   ASSERT_TRUE(window->writeProjectFile());
-  for (const QString &name : {QStringLiteral("p"), QStringLiteral("q")}) {
+  for (const QString &name : {QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("s")}) {
     window->setProjectPath(scratch(name + QStringLiteral(".lmvProject")));
     ASSERT_TRUE(window->writeProjectFile());
   }
   writeFile(scratch(QStringLiteral("p.data.lmvSaving/holiday.jpg")), "precious");
   writeFile(scratch(QStringLiteral("q.data.lmvCommit/notes.txt")), "mine");
+  writeFile(scratch(QStringLiteral("s.data.lmvPrevious/old.jpg")), "kept");
   writeFile(scratch(QStringLiteral("plainfile")), "a file");
   ASSERT_TRUE(disk.makeReadOnly());
 
@@ -144,12 +147,14 @@ TEST_F(ProjectFixture, ASaveThatCannotBeginNamesThePathOnceAndWhyBelowIt) {
   SetProgressWindowFactory([]() -> ProgressWindowInterface * { return new RecordingProgressWindow(); });
   EXPECT_EQ(readAll(scratch(QStringLiteral("p.data.lmvSaving/holiday.jpg"))), QByteArray("precious"));
   EXPECT_EQ(readAll(scratch(QStringLiteral("q.data.lmvCommit/notes.txt"))), QByteArray("mine"));
+  EXPECT_EQ(readAll(scratch(QStringLiteral("s.data.lmvPrevious/old.jpg"))), QByteArray("kept"));
 
   // The photographer moves the folders away: the saves go through, and
   // what was moved is untouched.
-  for (const QString &name : {QStringLiteral("p.data.lmvSaving"), QStringLiteral("q.data.lmvCommit")})
+  for (const QString &name :
+       {QStringLiteral("p.data.lmvSaving"), QStringLiteral("q.data.lmvCommit"), QStringLiteral("s.data.lmvPrevious")})
     ASSERT_TRUE(QDir().rename(scratch(name), scratch(QStringLiteral("moved ") + name)));
-  for (const QString &name : {QStringLiteral("p"), QStringLiteral("q")}) {
+  for (const QString &name : {QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("s")}) {
     SCOPED_TRACE(name.toStdString());
     posted.clear();
     window->setProjectPath(scratch(name + QStringLiteral(".lmvProject")));
@@ -158,4 +163,5 @@ TEST_F(ProjectFixture, ASaveThatCannotBeginNamesThePathOnceAndWhyBelowIt) {
   }
   EXPECT_EQ(readAll(scratch(QStringLiteral("moved p.data.lmvSaving/holiday.jpg"))), QByteArray("precious"));
   EXPECT_EQ(readAll(scratch(QStringLiteral("moved q.data.lmvCommit/notes.txt"))), QByteArray("mine"));
+  EXPECT_EQ(readAll(scratch(QStringLiteral("moved s.data.lmvPrevious/old.jpg"))), QByteArray("kept"));
 }
