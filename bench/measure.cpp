@@ -161,7 +161,7 @@ void BM_BlackWhitePoints(benchmark::State &s) {
   else
     RunEstimate(s, [](const uint16_t *p) {
       float mn = 0, mx = 0;
-      MP_CalcMinMaxLuminanceSparing(6000, 4000, p, 1.0e-4, &mn, &mx);
+      MP_CalcMinMaxLuminanceSparing(6000, 4000, p, 0.0, 1.0e-4, &mn, &mx);
       return mx;
     });
 }

@@ -300,16 +300,19 @@ void PointsInLevelsBand(TaskFuncParams tp) {
 
 }  // namespace
 
-void MP_CalcMinMaxLuminanceSparing(float width, float height, const unsigned short *image, double share,
-                                   float *minimum, float *maximum) {
+void MP_CalcMinMaxLuminanceSparing(float width, float height, const unsigned short *image, double darkShare,
+                                   double brightShare, float *minimum, float *maximum) {
   const int w = Side(width), h = Side(height);
   const double pixels = static_cast<double>(w) * static_cast<double>(h);
-  const double spared = std::isfinite(share) && share > 0.0 ? std::floor(pixels * std::min(share, 0.5)) : 0.0;
-  if (!image || w == 0 || h == 0 || spared < 1.0) {
+  const auto spared = [pixels](double share) {
+    return std::isfinite(share) && share > 0.0 ? std::floor(pixels * std::min(share, 0.5)) : 0.0;
+  };
+  const double sparedDark = spared(darkShare), sparedBright = spared(brightShare);
+  if (!image || w == 0 || h == 0 || (sparedDark < 1.0 && sparedBright < 1.0)) {
     MP_CalcMinMaxLuminance(width, height, image, minimum, maximum);
     return;
   }
-  const uint64_t k = static_cast<uint64_t>(spared);
+  const uint64_t kDark = static_cast<uint64_t>(sparedDark), kBright = static_cast<uint64_t>(sparedBright);
   const int n = std::clamp(MP_MT_CalcMinMaxLuminanceBandCount(width, height), 1, 64);
   uint32_t *counts = new (std::nothrow) uint32_t[static_cast<size_t>(n) * kLevels];
   if (!counts) {
@@ -325,18 +328,18 @@ void MP_CalcMinMaxLuminanceSparing(float width, float height, const unsigned sho
   MP_RunBands(CountLevelsBand, tp, h, n);
   for (int b = 1; b < n; ++b)
     for (int v = 0; v < kLevels; ++v) counts[v] += counts[static_cast<size_t>(b) * kLevels + v];
-  // The level that holds the (k+1)-th darkest pixel, and the one that
-  // holds the (k+1)-th brightest.
+  // The level that holds the first darkest pixel not set aside, and the one
+  // that holds the first brightest.
   uint64_t seen = 0;
   int black = 0, white = kLevels - 1;
   for (int v = 0; v < kLevels; ++v)
-    if ((seen += counts[v]) > k) {
+    if ((seen += counts[v]) > kDark) {
       black = v;
       break;
     }
   seen = 0;
   for (int v = kLevels - 1; v >= 0; --v)
-    if ((seen += counts[v]) > k) {
+    if ((seen += counts[v]) > kBright) {
       white = v;
       break;
     }

@@ -40,13 +40,13 @@ float MP_MT_CalcMeanLuminance(float width, float height, const unsigned short *i
 // reports 2147483647 / 1073725440 (just above 2) and 0.
 void MP_CalcMinMaxLuminance(float width, float height, const unsigned short *image, float *minimum,
                             float *maximum);
-// The same leaving out the most extreme pixels: the smallest and largest
-// luminance once floor(share x pixels) of the darkest and as many of the
-// brightest pixels are set aside (a glint or a few pixels of grain do not
-// set the points), measured in bands. Exactly MP_CalcMinMaxLuminance where
-// that leaves out no pixel.
-void MP_CalcMinMaxLuminanceSparing(float width, float height, const unsigned short *image, double share,
-                                   float *minimum, float *maximum);
+// The same leaving out the most extreme pixels: the smallest luminance once
+// floor(darkShare x pixels) of the darkest pixels are set aside, and the
+// largest once floor(brightShare x pixels) of the brightest are (a glint or
+// a few pixels of grain do not set the points), measured in bands. At an end
+// whose share leaves out no pixel, exactly MP_CalcMinMaxLuminance's point.
+void MP_CalcMinMaxLuminanceSparing(float width, float height, const unsigned short *image, double darkShare,
+                                   double brightShare, float *minimum, float *maximum);
 // The same in bands; small images use fewer bands (see the count below). The
 // result does not depend on the thread count.
 void MP_MT_CalcMinMaxLuminance(float width, float height, const unsigned short *image, float *minimum,

@@ -39,12 +39,15 @@ constexpr int kStepOptimizer = 13;
 
 // Images narrower or lower than this never run in panorama mode.
 constexpr int kPanoramaMinimumSide = 500;
-// The automatic black and white point of an operator leave out this share of
-// the darkest and of the brightest pixels: a glint, a hot pixel or the
-// grain of a few pixels would otherwise set the exposure of the whole
-// picture (a deghosted picture's patch, made from one exposure, has grain
-// of its own, and removing a mover would move the white point).
-constexpr double kSparedShare = 1.0e-4;
+// The automatic white point of an operator leaves out this share of the
+// brightest pixels: a glint, a hot pixel or the grain of a few pixels would
+// otherwise set the exposure of the whole picture (a deghosted picture's
+// patch, made from one exposure, has grain of its own, and removing a mover
+// would move the white point). The black point stays the darkest pixel: a
+// share of the darkest would read it in the grain of the deepest shadows,
+// where such a patch differs the most, and removing a walker moved the
+// quay's black point.
+constexpr double kSparedDarkShare = 0.0, kSparedBrightShare = 1.0e-4;
 
 void *defaultAllocator(size_t bytes) { return MP_AllocBytes(bytes); }
 std::atomic<PP_SourceCopyAllocator> g_sourceCopyAllocator{&defaultAllocator};
@@ -213,7 +216,7 @@ void Run::buildRecord(MP_Params &record, const SPostProcessingOperator &op) {
   CPostProcessing::copyParameterRows(op, record);
   if (op.bReadBWPoint)
     MP_CalcMinMaxLuminanceSparing(static_cast<float>(m_width), static_cast<float>(m_height), m_image,
-                                  kSparedShare, &record.lummin, &record.lummax);
+                                  kSparedDarkShare, kSparedBrightShare, &record.lummin, &record.lummax);
   record.depthmapwidth = 1;
   record.depthmapheight = 1;
   record.depthmap = g_noDepthMap;
@@ -366,7 +369,7 @@ void Run::runOperator(int index, const SPostProcessingOperator &op) {
       bwUpload = m_stack.needsUpload(index);
     clearRows(record);
     MP_CalcMinMaxLuminanceSparing(static_cast<float>(m_width), static_cast<float>(m_height), m_image,
-                                  kSparedShare, &record.lummin, &record.lummax);
+                                  kSparedDarkShare, kSparedBrightShare, &record.lummin, &record.lummax);
     // No progress of its own.
     OpenCLManager::instance()->executeKernel(PP_KERNEL_BWPOINT, static_cast<unsigned>(m_width),
                                              static_cast<unsigned>(m_height), m_image, m_image, 6,

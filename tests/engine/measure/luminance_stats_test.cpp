@@ -200,20 +200,28 @@ TEST_F(MeasureTest, MinMaxLuminanceSparingSetsAsideTheMostExtremePixels) {
     restart(threads);
     SetPhotoWeights();
     float mn = 0, mx = 0;
-    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 1.0e-4, &mn, &mx);
+    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 1.0e-4, 1.0e-4, &mn, &mx);
     EXPECT_FLOAT_EQ(mn, 20000.0f * level);
     EXPECT_FLOAT_EQ(mx, 40000.0f * level);
+    // Each end by its own share: sparing only the brightest keeps the black
+    // pixels' point, sparing only the darkest the glints'.
+    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 0.0, 1.0e-4, &mn, &mx);
+    EXPECT_EQ(mn, 0.0f);
+    EXPECT_FLOAT_EQ(mx, 40000.0f * level);
+    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 1.0e-4, 0.0, &mn, &mx);
+    EXPECT_FLOAT_EQ(mn, 20000.0f * level);
+    EXPECT_FLOAT_EQ(mx, 65535.0f * level);
     // The single pixels set the plain points.
     MP_CalcMinMaxLuminance(200, 100, img.data(), &mn, &mx);
     EXPECT_EQ(mn, 0.0f);
     EXPECT_FLOAT_EQ(mx, 65535.0f * level);
     // Sparing one pixel of each end: the second glint and the second black
     // pixel.
-    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 1.5 / 20000.0, &mn, &mx);
+    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 1.5 / 20000.0, 1.5 / 20000.0, &mn, &mx);
     EXPECT_EQ(mn, 0.0f);
     EXPECT_FLOAT_EQ(mx, 65535.0f * level);
     // Three of each: the ramp's second step at either end.
-    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 3.5 / 20000.0, &mn, &mx);
+    MP_CalcMinMaxLuminanceSparing(200, 100, img.data(), 3.5 / 20000.0, 3.5 / 20000.0, &mn, &mx);
     EXPECT_FLOAT_EQ(mn, static_cast<float>(20000 + 20000 / 99) * level);
     EXPECT_FLOAT_EQ(mx, static_cast<float>(20000 + 98 * 20000 / 99) * level);
   }
@@ -224,11 +232,11 @@ TEST_F(MeasureTest, MinMaxLuminanceSparingSetsAsideTheMostExtremePixels) {
   float a0 = 0, a1 = 0, b0 = 0, b1 = 0;
   MP_CalcMinMaxLuminance(64, 48, small.data(), &a0, &a1);
   for (const double share : {1.0e-4, 0.0, -1.0, std::nan("")}) {
-    MP_CalcMinMaxLuminanceSparing(64, 48, small.data(), share, &b0, &b1);
+    MP_CalcMinMaxLuminanceSparing(64, 48, small.data(), share, share, &b0, &b1);
     EXPECT_EQ(b0, a0) << share;
     EXPECT_EQ(b1, a1) << share;
   }
-  MP_CalcMinMaxLuminanceSparing(200, 100, nullptr, 1.0e-4, &b0, &b1);
+  MP_CalcMinMaxLuminanceSparing(200, 100, nullptr, 1.0e-4, 1.0e-4, &b0, &b1);
   EXPECT_FLOAT_EQ(b0, 2147483647.0f / 1073725440.0f);
   EXPECT_EQ(b1, 0.0f);
 }

@@ -271,15 +271,16 @@ TEST_F(RunSequence, BlackAndWhitePointIsMeasuredAfterTheKernel) {
   for (int r = 0; r < MP_MAX_PARAMETER; ++r) EXPECT_FLOAT_EQ(calls[1].rows[r][0], 0.0f) << r;
 }
 
-TEST_F(RunSequence, AGlintDoesNotSetTheAutomaticBlackAndWhitePoint) {
+TEST_F(RunSequence, AGlintDoesNotSetTheAutomaticWhitePoint) {
   // A picture of 200 x 100 whose light runs from grey 8000 to grey 50000,
-  // with two glints of white and two black pixels, as a few hot pixels or
-  // the grain of a patch made from one exposure give: the operator's
-  // automatic points and the point step after its kernel read the picture's
-  // own range, not the few extreme pixels (a ten-thousandth of the picture
-  // at either end is set aside). With the glints as the white point, the
+  // with two glints of white, as a few hot pixels or the grain of a patch
+  // made from one exposure give, and two black pixels: the operator's
+  // automatic white point and the point step after its kernel read the
+  // picture's own brightest light, not the few glints (a ten-thousandth of
+  // the picture is set aside). With the glints as the white point, the
   // whole picture would come out darker, and a picture with one glint more
-  // or less would change its exposure.
+  // or less would change its exposure. The black point stays the darkest
+  // pixel.
   constexpr int w = 200, h = 100;
   Image field(static_cast<size_t>(w) * h * 3);
   for (int y = 0; y < h; ++y)
@@ -306,19 +307,20 @@ TEST_F(RunSequence, AGlintDoesNotSetTheAutomaticBlackAndWhitePoint) {
   }
   float plainMin = 0, plainMax = 0;
   MP_CalcMinMaxLuminance(w, h, field.data(), &plainMin, &plainMax);
-  // Without glints the field's ends, two pixels in: within a ten-thousandth.
+  // Without glints the field's darkest pixel and its brightest two pixels
+  // in: within a ten-thousandth.
   for (const RecordedCall &call : seen[0]) {
-    EXPECT_NEAR(call.lummin, plainMin, 1e-4f);
+    EXPECT_EQ(call.lummin, plainMin);
     EXPECT_NEAR(call.lummax, plainMax, 1e-4f);
   }
-  // With them the same points, within a few steps of the field; the plain
-  // points would be the glints'.
+  // With them the same white point, within a few steps of the field; the
+  // plain one would be the glints'. The black point is the black pixels'.
   MP_CalcMinMaxLuminance(w, h, glints.data(), &plainMin, &plainMax);
   ASSERT_EQ(plainMin, 0.0f);
   ASSERT_GT(plainMax, 0.99f);
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(seen[1][i].lummin, seen[0][i].lummin, 1e-4f);
+    EXPECT_EQ(seen[1][i].lummin, 0.0f);
     EXPECT_NEAR(seen[1][i].lummax, seen[0][i].lummax, 1e-4f);
   }
 }
