@@ -792,7 +792,8 @@ INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
 // a curve per channel and one drawn from a seed. The vivid one also at
 // 3000 x 2000, where the forest's edge beside the skier's path holds so
 // few pixels of the light above it that its band reads the light of
-// things farther off.
+// things farther off, and the seeded one, whose pulled area brought the
+// brightest pixel of the picture and with it the white point of the whole.
 struct SnowCase {
   const char *size;
   const char *cameraCurve;  // a picture style of the script, "" for none
@@ -843,7 +844,7 @@ INSTANTIATE_TEST_SUITE_P(Snow, SnowScene,
                          ::testing::Values(SnowCase{"1200x800", ""}, SnowCase{"3000x2000", ""},
                                            SnowCase{"1200x800", "shoulder"}, SnowCase{"1200x800", "toe"},
                                            SnowCase{"1200x800", "channels"}, SnowCase{"1200x800", "random:23"},
-                                           SnowCase{"3000x2000", "shoulder"}),
+                                           SnowCase{"3000x2000", "shoulder"}, SnowCase{"3000x2000", "random:23"}),
                          [](const ::testing::TestParamInfo<SnowCase> &info) {
                            std::string name = std::string("Snow") + info.param.size;
                            for (const char *c = info.param.cameraCurve; *c; ++c)
