@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/merge/linear_radiance.h"
+#include "engine/merge/merge_internal.h"
 
 namespace {
 
@@ -178,18 +179,42 @@ void MatchChannel(const std::vector<int> &exposureCounts, const std::vector<int>
   }
 }
 
-// Whether a neighbour of (x, y) has channel c clipped or black in either
-// picture.
-bool NextToOutOfRange(const unsigned short *master, const unsigned short *image, int width, int height, int x, int y,
-                      int c) {
-  const int y0 = std::max(0, y - 1), y1 = std::min(height - 1, y + 1);
-  const int x0 = std::max(0, x - 1), x1 = std::min(width - 1, x + 1);
-  for (int yy = y0; yy <= y1; ++yy)
-    for (int xx = x0; xx <= x1; ++xx) {
-      const long long near = 3 * (static_cast<long long>(yy) * width + xx) + c;
-      if (OutOfRange(image[near]) || OutOfRange(master[near])) return true;
+// Whether each pixel or one of its eight neighbours is clipped or black in
+// either picture, channel c in bit c of `near` (one byte a pixel); `across`
+// is a scratch mask of the same size. Rows on the worker threads.
+void MarkNearOutOfRange(const unsigned short *master, const unsigned short *image, int width, int height,
+                        std::vector<unsigned char> &across, std::vector<unsigned char> &near) {
+  // Without branches: a level is out of range when it lies outside
+  // (low, high), which one unsigned comparison of v - low - 1 tells.
+  constexpr unsigned kFirst = kMovedWellLow + 1u, kSpan = kMovedWellHigh - kMovedWellLow - 1u;
+  const auto out = [](unsigned v) { return static_cast<unsigned>(v - kFirst >= kSpan); };
+  const size_t w = static_cast<size_t>(width);
+  // Each pixel's own channels, then across its row.
+  lmv::merge::RunThreadPass(height, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      unsigned char *own = near.data() + static_cast<size_t>(y) * w;
+      for (size_t x = 0; x < w; ++x) {
+        const size_t p = 3 * (static_cast<size_t>(y) * w + x);
+        const unsigned short *m = master + p, *e = image + p;
+        own[x] = static_cast<unsigned char>((out(m[0]) | out(e[0])) | (out(m[1]) | out(e[1])) << 1 |
+                                            (out(m[2]) | out(e[2])) << 2);
+      }
+      unsigned char *row = across.data() + static_cast<size_t>(y) * w;
+      row[0] = own[0] | (w > 1 ? own[1] : 0);
+      for (size_t x = 1; x + 1 < w; ++x) row[x] = own[x - 1] | own[x] | own[x + 1];
+      if (w > 1) row[w - 1] = own[w - 2] | own[w - 1];
     }
-  return false;
+  });
+  // Down the columns.
+  lmv::merge::RunThreadPass(height, [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      const unsigned char *above = across.data() + static_cast<size_t>(std::max(0, y - 1)) * w;
+      const unsigned char *own = across.data() + static_cast<size_t>(y) * w;
+      const unsigned char *below = across.data() + static_cast<size_t>(std::min(height - 1, y + 1)) * w;
+      unsigned char *row = near.data() + static_cast<size_t>(y) * w;
+      for (size_t x = 0; x < w; ++x) row[x] = above[x] | own[x] | below[x];
+    }
+  });
 }
 
 }  // namespace
@@ -203,19 +228,36 @@ bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *im
   }
   if (!MP_MovedLightScaled(ratio, linear, map)) return false;
   step = std::max(1, step);
+  // The share of the exposure's samples outside its well-exposed range, per
+  // channel: the edges along clipped areas are left out (see below) where
+  // that is the larger share.
+  long long samples = 0, outside[3] = {0, 0, 0};
+  for (int y = 0; y < height; y += step) {
+    const unsigned short *row = image + 3 * static_cast<long long>(y) * width;
+    for (int x = 0; x < width; x += step, ++samples)
+      for (int c = 0; c < 3; ++c) outside[c] += OutOfRange(row[3 * x + c]) ? 1 : 0;
+  }
+  const bool mostlyOutside = 2 * std::max({outside[0], outside[1], outside[2]}) > samples;
   std::vector<int> exposureCounts, masterCounts;
+  std::vector<unsigned char> across, near;
   try {
     exposureCounts.resize(65536);
     masterCounts.resize(65536);
+    if (mostlyOutside) {
+      across.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+      near.resize(across.size());
+    }
   } catch (const std::bad_alloc &) {
     map.exposure.clear();
     map.master = nullptr;
     return false;
   }
+  if (mostlyOutside) MarkNearOutOfRange(master, image, width, height, across, near);
   for (int c = 0; c < 3; ++c) {
     std::fill(exposureCounts.begin(), exposureCounts.end(), 0);
     std::fill(masterCounts.begin(), masterCounts.end(), 0);
     long long n = 0;
+    const unsigned char bit = static_cast<unsigned char>(1 << c);
     for (int y = 0; y < height; y += step) {
       const long long row = static_cast<long long>(y) * width;
       for (int x = 0; x < width; x += step) {
@@ -224,11 +266,12 @@ bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *im
         // black in either mixes some of that light (the preview's scaling
         // averages a clipped neighbour's levels into it) and departs from
         // the mapping: where the exposure keeps only a small share of its
-        // levels below the clip, the edges along the clipped areas would
-        // take the ranks of the objects that show the mapping. It is left
-        // out of both pictures' counts alike.
-        if (!OutOfRange(image[at]) && !OutOfRange(master[at]) &&
-            NextToOutOfRange(master, image, width, height, x, y, c))
+        // levels in its well-exposed range (less than half in a channel),
+        // the edges along the clipped areas would take the ranks of the
+        // objects that show the mapping. It is then left out of both
+        // pictures' counts alike.
+        if (mostlyOutside && (near[static_cast<size_t>(row + x)] & bit) && !OutOfRange(image[at]) &&
+            !OutOfRange(master[at]))
           continue;
         ++exposureCounts[image[at]];
         ++masterCounts[master[at]];
