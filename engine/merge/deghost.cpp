@@ -245,10 +245,33 @@ void MP_CreateGhostMaskB(const unsigned short *image, unsigned char *bitmap, int
   const int margin = plane ? NoiseMargin(plane, width, height, 256, 8, 248) : 0;
 
   // A sliding histogram of the diamond |dx| + |dy| <= rho along each row.
+  // Its two quantiles, the lowest values whose count from the bottom up
+  // exceeds 45 % and 55 % of the window, move little from one pixel to the
+  // next: each is kept with the count of the values below it and moved
+  // from where it was, instead of counting the histogram up per pixel.
   int counts[256];
+  struct Quantile {
+    int value = 0, below = 0;  // below: the window's values under `value`
+    void add(int v, int step) { below += v < value ? step : 0; }
+    // The lowest value whose count from the bottom up exceeds `target`
+    // (the window holds more than `target` values).
+    void settle(const int *counts, int target) {
+      while (below > target) below -= counts[--value];
+      while (below + counts[value] <= target) below += counts[value++];
+    }
+  };
   for (int y = 0; y < height; ++y) {
     std::fill(counts, counts + 256, 0);
     int e = 0;
+    Quantile q45, q55;
+    const auto add = [&](int v) {
+      ++counts[v], ++e;
+      q45.add(v, 1), q55.add(v, 1);
+    };
+    const auto remove = [&](int v) {
+      --counts[v], --e;
+      q45.add(v, -1), q55.add(v, -1);
+    };
     for (int x = 0; x < width; ++x) {
       if (x == 0) {
         for (int dy = -rho; dy <= rho; ++dy) {
@@ -257,8 +280,7 @@ void MP_CreateGhostMaskB(const unsigned short *image, unsigned char *bitmap, int
           const int span = rho - std::abs(dy);
           for (int dx = -span; dx <= span; ++dx) {
             if (dx < 0 || dx >= width) continue;
-            ++counts[measure(dx, yy)];
-            ++e;
+            add(measure(dx, yy));
           }
         }
       } else {
@@ -267,21 +289,14 @@ void MP_CreateGhostMaskB(const unsigned short *image, unsigned char *bitmap, int
           if (yy < 0 || yy >= height) continue;
           const int span = rho - std::abs(dy);
           const int out = x - 1 - span, in = x + span;
-          if (out >= 0 && out < width) --counts[measure(out, yy)], --e;
-          if (in >= 0 && in < width) ++counts[measure(in, yy)], ++e;
+          if (out >= 0 && out < width) remove(measure(out, yy));
+          if (in >= 0 && in < width) add(measure(in, yy));
         }
       }
-      const int t45 = e * 45 / 100, t55 = e * 55 / 100;
-      int d = 255, h = 255, c = 0;
-      bool haveD = false;
-      for (int v = 0; v < 256; ++v) {
-        c += counts[v];
-        if (!haveD && c > t45) d = v, haveD = true;
-        if (c > t55) {
-          h = v;
-          break;
-        }
-      }
+      // The window always holds the pixel itself.
+      q45.settle(counts, e * 45 / 100);
+      q55.settle(counts, e * 55 / 100);
+      const int d = q45.value, h = q55.value;
       const int v = measure(x, y);
       unsigned char cls;
       if (method == 1 || method == 2 || method == 3)

@@ -148,6 +148,85 @@ TEST_F(DeGhost, LocalMasksClassByTheirNeighbourhood) {
   EXPECT_EQ(bm[4 * w + 24], 2);
 }
 
+// The local measure of a pixel under each method, as the class bitmap reads it.
+int LocalMeasureOf(const uint16_t *px, int method) {
+  float r = 0, g = 0, b = 0;
+  MP_UI_GetLuminanceWeights(&r, &g, &b);
+  const auto lr = static_cast<long long>(r * 16384.0f), lg = static_cast<long long>(g * 16384.0f),
+             lb = static_cast<long long>(b * 16384.0f);
+  switch (method) {
+    case 1: return (px[0] + 2 * px[1] + px[2]) >> 10;
+    case 2: return std::max({px[0], px[1], px[2]}) >> 8;
+    case 3: return (std::max({px[0], px[1], px[2]}) - std::min({px[0], px[1], px[2]})) >> 8;
+    default: return static_cast<int>(std::clamp<long long>((px[0] * lr + px[1] * lg + px[2] * lb) >> 22, 0, 255));
+  }
+}
+
+TEST_F(DeGhost, LocalMasksSplitAtTheQuantilesOfTheirDiamond) {
+  // Random colours beside two flat tiles of 32 x 32 and the column after
+  // them, which their last second differences read (the noise is read in
+  // the second calmest of the six tiles, which has none, so there is no
+  // noise margin; the small pictures have too few samples to tell a noise):
+  // every pixel's class follows the 45 % and 55 %
+  // quantiles of the measures in the diamond |dx| + |dy| <= radius round it,
+  // counted here by sorting that diamond. Pictures narrower and lower than
+  // the diamond cut it at every side.
+  struct Size {
+    int w, h;
+  };
+  const Size sizes[] = {{96, 64}, {3, 2}, {1, 40}, {40, 1}, {7, 5}};
+  const int radii[] = {4, 6, 5, 4};
+  unsigned seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<uint16_t>(seed >> 16);
+  };
+  for (const Size &size : sizes)
+    for (int method = 0; method <= 3; ++method) {
+      SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << ", method " << method);
+      const int w = size.w, h = size.h;
+      std::vector<uint16_t> img(static_cast<size_t>(w) * h * 3);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          uint16_t *p = &img[3 * (static_cast<size_t>(y) * w + x)];
+          const bool flat = w >= 64 && h >= 32 && x <= 64 && y < 32;
+          // Runs of one colour now and then, so that a window's quantiles
+          // also stay where they were.
+          const bool repeat = !flat && x > 0 && next() % 4 == 0;
+          for (int c = 0; c < 3; ++c)
+            p[c] = flat ? static_cast<uint16_t>(40000 - 15000 * c) : repeat ? p[c - 3] : next();
+        }
+      std::vector<unsigned char> bm(static_cast<size_t>(w) * h, 9);
+      MP_UI_SetDeGhostLocalMethod(method);
+      MP_CreateGhostMaskB(img.data(), bm.data(), w, h, nullptr, nullptr);
+      const int rho = radii[method];
+      const auto measure = [&](int x, int y) { return LocalMeasureOf(&img[3 * (static_cast<size_t>(y) * w + x)], method); };
+      long classed = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          std::vector<int> window;
+          for (int yy = y - rho; yy <= y + rho; ++yy)
+            for (int xx = x - rho; xx <= x + rho; ++xx)
+              if (yy >= 0 && yy < h && xx >= 0 && xx < w && std::abs(xx - x) + std::abs(yy - y) <= rho)
+                window.push_back(measure(xx, yy));
+          std::sort(window.begin(), window.end());
+          const int e = static_cast<int>(window.size());
+          // The lowest value with more than e * 45 / 100 values at or below it.
+          const int d = window[static_cast<size_t>(e * 45 / 100)], hq = window[static_cast<size_t>(e * 55 / 100)];
+          const int v = measure(x, y);
+          const int expected = method != 0 ? (v > hq ? 1 : (v < d ? 0 : 2))
+                                           : ((hq < v && v < 248) ? 1 : ((8 < v && v < d) ? 0 : 2));
+          ASSERT_EQ(bm[static_cast<size_t>(y) * w + x], expected) << x << "," << y;
+          classed += expected != 2;
+        }
+      // The random colours class most of their pixels either way.
+      if (w * h >= 40) {
+        EXPECT_GT(classed, w * h / 4);
+      }
+    }
+  MP_UI_SetDeGhostLocalMethod(0);
+}
+
 TEST_F(DeGhost, IdenticalImagesDarkImagesAndBadMethodsPaintNothing) {
   GhostScene scene;
   const int W = GhostScene::W, H = GhostScene::H;
