@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
+#include "engine/merge/moved_light.h"
 
 namespace {
 
@@ -569,6 +572,27 @@ bool usable(const SRadianceInput *in) {
   return true;
 }
 
+// The linear light of one picture's stored levels under its recorded
+// levels, each level decoded when first read: a quarter of a million samples
+// show far fewer levels, and a power per sample cost more than the rest of
+// the measure.
+template <typename Value>
+class LevelLight {
+ public:
+  template <typename Decode>
+  explicit LevelLight(Decode decode) : m_decode(std::move(decode)) {}
+  Value operator()(unsigned short v) {
+    Value &light = m_light[v];
+    // NaN: not read yet (a level whose light is NaN is decoded each time).
+    if (std::isnan(light)) light = m_decode(v);
+    return light;
+  }
+
+ private:
+  std::function<Value(unsigned short)> m_decode;
+  std::vector<Value> m_light = std::vector<Value>(65536, std::numeric_limits<Value>::quiet_NaN());
+};
+
 }  // namespace
 
 double MP_RadianceDecode(double v, int encoding, float gamma) {
@@ -585,6 +609,8 @@ float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b,
   if (encoding != MP_RADIANCE_GAMMA && encoding != MP_RADIANCE_SRGB) return 0.0f;
   constexpr unsigned short kLow = static_cast<unsigned short>(0.1 * 65535);
   constexpr unsigned short kHigh = static_cast<unsigned short>(0.9 * 65535);
+  LevelLight<double> lightA([&](unsigned short v) { return MP_RadianceDecode(MP_RadianceRecorded(v, la, ha), encoding, gamma); });
+  LevelLight<double> lightB([&](unsigned short v) { return MP_RadianceDecode(MP_RadianceRecorded(v, lb, hb), encoding, gamma); });
   if (!leaveOutMovers) {
     double sumA = 0.0, sumB = 0.0;
     long samples = 0;
@@ -592,8 +618,8 @@ float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b,
       for (int x = 0; x < width; x += step) {
         const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
         if (a[at] < kLow || a[at] > kHigh || b[at] < kLow || b[at] > kHigh) continue;
-        sumA += MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma);
-        sumB += MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma);
+        sumA += lightA(a[at]);
+        sumB += lightB(b[at]);
         ++samples;
       }
     if (samples < 64 || sumA <= 0.0) return 0.0f;
@@ -604,8 +630,8 @@ float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b,
     for (int x = 0; x < width; x += step) {
       const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
       if (a[at] < kLow || a[at] > kHigh || b[at] < kLow || b[at] > kHigh) continue;
-      linearA.push_back(static_cast<float>(MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma)));
-      linearB.push_back(static_cast<float>(MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma)));
+      linearA.push_back(static_cast<float>(lightA(a[at])));
+      linearB.push_back(static_cast<float>(lightB(b[at])));
     }
   const size_t samples = linearA.size();
   if (samples < 64) return 0.0f;
@@ -641,8 +667,23 @@ double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short
   const float lb = greenB != nullptr ? greenB[0] : 0.0f, hb = greenB != nullptr ? greenB[1] : 0.0f;
   if (a == nullptr || b == nullptr || width < 1 || height < 1 || step < 1 || !(gamma > 0.0f)) return -1.0;
   if (encoding != MP_RADIANCE_GAMMA && encoding != MP_RADIANCE_SRGB) return -1.0;
-  std::vector<float> linear(65536);
-  for (int v = 0; v < 65536; ++v) linear[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, encoding, gamma));
+  // The curve's table, kept per encoding and gamma (the deghosting reads the
+  // same); a gamma the table does not keep is decoded here.
+  std::vector<float> own;
+  const float *linear = nullptr;
+  if (encoding == MP_RADIANCE_SRGB || std::isfinite(gamma)) {
+    linear = MP_MovedLightTable(encoding, gamma);
+  } else {
+    own.resize(65536);
+    for (int v = 0; v < 65536; ++v) own[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, encoding, gamma));
+    linear = own.data();
+  }
+  const auto recordedLight = [linear](unsigned short v, float low, float high) {
+    const double f = MP_RadianceRecorded(v, low, high);
+    return linear[static_cast<size_t>(std::lround(std::clamp(f, 0.0, 1.0) * 65535.0))];
+  };
+  LevelLight<float> lightA([&](unsigned short v) { return recordedLight(v, la, ha); });
+  LevelLight<float> lightB([&](unsigned short v) { return recordedLight(v, lb, hb); });
   constexpr unsigned short kShadowLow = static_cast<unsigned short>(0.02 * 65535);
   constexpr unsigned short kShadowHigh = static_cast<unsigned short>(0.12 * 65535);
   constexpr unsigned short kMidLow = static_cast<unsigned short>(0.3 * 65535);
@@ -658,10 +699,7 @@ double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short
       const int band = low >= kShadowLow && low <= kShadowHigh ? 0 : (low >= kMidLow && low <= kMidHigh ? 1 : -1);
       if (band < 0) continue;
       const bool aLow = a[at] <= b[at];
-      const auto light = [&](unsigned short v, bool ofA) {
-        const double f = MP_RadianceRecorded(v, ofA ? la : lb, ofA ? ha : hb);
-        return linear[static_cast<size_t>(std::lround(std::clamp(f, 0.0, 1.0) * 65535.0))];
-      };
+      const auto light = [&](unsigned short v, bool ofA) { return ofA ? lightA(v) : lightB(v); };
       dark[band] += light(low, aLow);
       bright[band] += light(high, !aLow);
       ++samples[band];

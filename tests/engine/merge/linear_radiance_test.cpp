@@ -219,6 +219,67 @@ TEST_F(LinearRadiance, TheRightCurveKeepsTheRatioSteady) {
   EXPECT_LT(MP_RadianceEncodingMismatch(flat.data(), flat.data(), w, h, kGamma, 1, 2), 0.0);
 }
 
+// Both measures on random pictures, recorded levels or none, either curve:
+// every sample's light as the curve decodes its recorded level, summed in
+// the pictures' order, gives the ratio and the mismatch exactly (the
+// mismatch reads the curve at the nearest 16-bit level, as its table does).
+TEST_F(LinearRadiance, TheMeasuresReadEverySampleAsTheCurveDecodesIt) {
+  // Enough samples for both measures at every third pixel of every third row.
+  const int w = 161, h = 103;
+  unsigned seed = 7;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<unsigned short>(seed >> 16);
+  };
+  std::vector<unsigned short> a(static_cast<size_t>(w) * h * 3), b(a.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    a[i] = next();
+    // b brighter than a by about a stop, with its own grain.
+    b[i] = static_cast<unsigned short>(std::min(65535.0, a[i] * 1.6 + next() % 2000));
+  }
+  const float none[2] = {0.0f, 0.0f}, levelsA[2] = {0.04f, 0.97f}, levelsB[2] = {0.01f, 0.9f};
+  struct Case {
+    int encoding;
+    const float *greenA, *greenB;
+  };
+  const Case cases[] = {{MP_RADIANCE_GAMMA, none, none},
+                        {MP_RADIANCE_SRGB, none, none},
+                        {MP_RADIANCE_GAMMA, levelsA, levelsB},
+                        {MP_RADIANCE_SRGB, levelsB, levelsA}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "encoding " << c.encoding << ", levels " << c.greenA[1]);
+    const auto light = [&](unsigned short v, const float *levels) {
+      return MP_RadianceDecode(MP_RadianceRecorded(v, levels[0], levels[1]), c.encoding, kGamma);
+    };
+    const auto nearest = [&](unsigned short v, const float *levels) {
+      const double f = std::clamp(MP_RadianceRecorded(v, levels[0], levels[1]), 0.0, 1.0);
+      return static_cast<float>(MP_RadianceDecode(std::lround(f * 65535.0) / 65535.0, c.encoding, kGamma));
+    };
+    for (const int step : {1, 3}) {
+      double sumA = 0.0, sumB = 0.0, dark[2] = {0.0, 0.0}, bright[2] = {0.0, 0.0};
+      for (int y = 0; y < h; y += step)
+        for (int x = 0; x < w; x += step) {
+          const size_t at = (static_cast<size_t>(y) * w + x) * 3 + 1;
+          const unsigned short va = a[at], vb = b[at];
+          if (va >= 6553 && va <= 58981 && vb >= 6553 && vb <= 58981) {
+            sumA += light(va, c.greenA);
+            sumB += light(vb, c.greenB);
+          }
+          const unsigned short low = std::min(va, vb), high = std::max(va, vb);
+          const int band = low >= 1310 && low <= 7864 ? 0 : (low >= 19660 && low <= 55704 ? 1 : -1);
+          if (high > 58981 || band < 0) continue;
+          const bool aLow = va <= vb;
+          dark[band] += nearest(low, aLow ? c.greenA : c.greenB);
+          bright[band] += nearest(high, aLow ? c.greenB : c.greenA);
+        }
+      EXPECT_EQ(MP_RadianceExposureRatio(a.data(), b.data(), w, h, kGamma, step, c.encoding, c.greenA, c.greenB),
+                static_cast<float>(sumB / sumA));
+      EXPECT_EQ(MP_RadianceEncodingMismatch(a.data(), b.data(), w, h, kGamma, step, c.encoding, c.greenA, c.greenB),
+                std::fabs(std::log((bright[0] / dark[0]) / (bright[1] / dark[1]))));
+    }
+  }
+}
+
 TEST_F(LinearRadiance, UnusableInputWritesNothing) {
   std::vector<unsigned short> image(3, 30000);
   SRadianceInput good{};
