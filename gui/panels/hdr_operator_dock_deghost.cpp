@@ -363,9 +363,24 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   MP_UI_SetDeGhostOptimizeRunning(1);
   // The preview's message says the search runs before the first merge.
   if (preview != nullptr) preview->repaint();
+  // The merge of the starting setting also brings the previews to the size
+  // of the view, on which the detections paint.
   emit operatorUpdatedForced();
-  if (!m_pDeGhostLocalCheckBox->isChecked()) m_pDeGhostLocalCheckBox->click();
 
+  // The search detects with the local detection. A detection is followed by
+  // its measurement's merge, not by a merge of its own at the intensity the
+  // controls held, which the measurement would replace unread: the local
+  // detection and each method are switched on without their reactions,
+  // which detect and merge.
+  bool detectionDue = false;
+  if (!m_pDeGhostLocalCheckBox->isChecked()) {
+    {
+      const QSignalBlocker block(m_pDeGhostLocalCheckBox);
+      m_pDeGhostLocalCheckBox->setChecked(true);
+    }
+    m_pDeGhostLocalComboBox->setEnabled(true);
+    detectionDue = true;
+  }
   const bool log = MP_UI_GetLogOutput() != 0;
   auto measureAt = [this](float blend) {
     m_pDeGhostBlendSlider->setValueRel(blend);
@@ -375,9 +390,20 @@ void HDROperatorDockWidget::deghostOptimizeButtonClicked() {
   };
   float m0 = 0.0f, m1 = 0.0f;
   for (int i = 0; i < m_pDeGhostLocalComboBox->count(); ++i) {
-    m_pDeGhostLocalComboBox->setCurrentIndex(i);
+    if (m_pDeGhostLocalComboBox->currentIndex() != i) {
+      const QSignalBlocker block(m_pDeGhostLocalComboBox);
+      m_pDeGhostLocalComboBox->setCurrentIndex(i);
+      detectionDue = true;
+    }
+    if (detectionDue) {
+      copyDeGhostToDialog();
+      if (g_pMainWindow != nullptr) g_pMainWindow->applyDeGhost(false);
+      detectionDue = false;
+    }
     m1 = measureAt(1.0f);
-    m0 = measureAt(0.0f);
+    // At intensity 0 the ghost weights weigh nothing: the uncorrected result
+    // is the same for every method, and measured with the first.
+    if (i == 0) m0 = measureAt(0.0f);
     const float span = std::fabs(m0 - m1);
     if (log) std::cout << "Auto DeGhost: " << m0 << "/" << m1 << " -> span: " << span << std::endl;
     if (span >= 0.1f * m0) break;

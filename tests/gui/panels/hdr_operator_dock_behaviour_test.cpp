@@ -279,13 +279,14 @@ TEST_F(PanelBehaviour, DialogSettingsComeBackSilently) {
 // ---- deghost optimisation ----
 
 // Means of a stand-in merge: method i has the means lo[i] at blend 0 and
-// hi[i] at blend 1, and blend(b) in between.
+// hi[i] at blend 1, and blend(b) in between (as in a real merge, every
+// method has one uncorrected mean, which the search reads once).
 struct SOptimiseCase {
   const char *name;
   std::vector<float> lo, hi;
   std::function<float(float b, float m0, float m1)> blend;
   int method;      // where the method search stops
-  int forceCalls;  // measurements
+  int forceCalls;  // measurements: the uncorrected result once, each method fully corrected, the bisection
 };
 
 TEST_F(PanelBehaviour, OptimisationSearchesMethodThenBlend) {
@@ -298,8 +299,8 @@ TEST_F(PanelBehaviour, OptimisationSearchesMethodThenBlend) {
   const auto stuck = [](float b, float m0, float m1) { return b < 1.0f ? m0 : m1; };
   const SOptimiseCase cases[] = {
       {"first method wide enough", {0.5f, 0.5f}, {0.2f, 0.49f}, onTarget, 0, 2 + 1},
-      {"second method", {0.5f, 0.5f, 0.5f}, {0.49f, 0.3f, 0.1f}, onTarget, 1, 4 + 1},
-      {"none: the last stays", {0.5f, 0.5f, 0.5f, 0.5f}, {0.49f, 0.48f, 0.47f, 0.46f}, onTarget, 3, 8 + 1},
+      {"second method", {0.5f, 0.5f, 0.5f}, {0.49f, 0.3f, 0.1f}, onTarget, 1, 3 + 1},
+      {"none: the last stays", {0.5f, 0.5f, 0.5f, 0.5f}, {0.49f, 0.48f, 0.47f, 0.46f}, onTarget, 3, 5 + 1},
       {"bisection", {0.6f}, {0.1f}, linear, 0, 2 + 1 + 3},
       {"seven steps at most", {0.6f}, {0.1f}, stuck, 0, 2 + 1 + 7},
   };
@@ -326,6 +327,11 @@ TEST_F(PanelBehaviour, OptimisationSearchesMethodThenBlend) {
     EXPECT_EQ(MP_UI_GetDeGhostOptimizeRunning(), 0);
     // Once at the start, once at the end.
     EXPECT_EQ(window->forced, 2);
+    // One detection for the local detection switched on with the first
+    // method, one per further method, one at the end for the full-size maps;
+    // none merges: the measurement after it does.
+    EXPECT_EQ(window->applies, 0);
+    EXPECT_EQ(window->quietApplies, c.method + 2);
   }
 }
 
