@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "services/progress.h"
 #include "engine/core/params.h"
@@ -102,9 +103,21 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
   // Asked before the bitmap goes: whether a failure is the pixel type's.
   const bool typeRefused = source != nullptr && !RGB48ConversionTakes(source);
   const unsigned bitsPerPixel = source ? FreeImage_GetBPP(source) : 0;
-  const bool converted = ConvertBitmapToRGB48(source, Image, true);
+  // FreeImage's conversion of a pixel kind copies the bitmap with its
+  // metadata, and its copies of the tags throw when the memory runs out.
+  bool converted = false, memoryOut = false;
+  try {
+    converted = ConvertBitmapToRGB48(source, Image, true);
+  } catch (const std::bad_alloc &) {
+    memoryOut = true;
+  }
   if (bitmap && *bitmap) FreeImage_Unload(*bitmap);
   if (bitmap) *bitmap = nullptr;
+  if (memoryOut) {
+    ReleaseImageBuffers();
+    m_eLastFailure = eOUT_OF_MEMORY;
+    return false;
+  }
   if (!converted) {
     // The file is refused rather than prepared from an image that was never
     // written. For a pixel type the conversion does not take (whole-number
