@@ -33,6 +33,13 @@
 // first load reads the file); the checked load of the picture 865-894 ms
 // without, 849-967 ms with it; the 24 MP JPEG's 135-136 and 133-141 ms.
 //
+// Since the JPEG walk goes over the whole file to the end of the picture
+// (the readers take the EXIF blocks behind other segments of any length and
+// between the scans of a progressive picture; the other segments are passed
+// over by their lengths, the scans searched for their next marker): the
+// whole check before the decode of the 24 MP JPEG 1.7-1.8 ms (load average
+// about 33), next to its checked load of 424-482 ms.
+//
 // The weigh of a single picture's automatic series (header, need, verdict
 // against memory and disk) on the 24 MP JPEG: 60 us next to its checked
 // load of 595 ms (load average about 34); before it, the picture was
@@ -238,6 +245,13 @@ void BM_RawPreviewLoad(benchmark::State &state) {
 }
 BENCHMARK(BM_RawPreviewLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+// Since the JPEG walk goes over the whole file to the end of the picture
+// (the readers take the EXIF blocks behind other segments of any length and
+// between the scans of a progressive picture; the other segments are passed
+// over by their lengths, the scans searched for their next marker): the
+// whole check before the decode of the 24 MP JPEG 1.7-1.8 ms (load average
+// about 33), next to its checked load of 424-482 ms.
+//
 // The weigh of a single picture's automatic series before anything of it is
 // decoded: the header, the need of five exposures and the verdict against
 // the free memory and the data folder's disk.

@@ -33,7 +33,12 @@ const unsigned char *FileWindow::at(std::uint64_t at, std::uint64_t count) {
 
 std::uint64_t FileWindow::next(std::uint64_t from, unsigned char value) {
   while (from < m_size) {
-    const std::uint64_t count = std::min(kSearchPiece, m_size - from);
+    // The rest of the piece at hand first: a search that starts again and
+    // again inside it (a scan's data, one 0xFF 0x00 after another) reads
+    // nothing anew.
+    const std::uint64_t windowEnd = m_start + static_cast<std::uint64_t>(m_window.size());
+    const bool inWindow = m_file && from >= m_start && from < windowEnd;
+    const std::uint64_t count = !m_file ? m_size - from : inWindow ? windowEnd - from : std::min(kSearchPiece, m_size - from);
     const unsigned char *b = at(from, count);
     if (!b) return m_size;
     if (const void *hit = std::memchr(b, value, static_cast<size_t>(count)))

@@ -295,6 +295,11 @@ TEST_F(OpenImagesTest, PicturesWhoseTagsShareTheirBytesAreRefusedWithWhatTheyCla
   QFile jpegFile(findings.filePath(QStringLiteral("jpeg_exif_shared_tags_2700_x_32000B_65KB")));
   ASSERT_TRUE(jpegFile.open(QIODevice::ReadOnly));
   const QByteArray jpeg = jpegFile.readAll();
+  const auto finding = [&findings](const char *name) {
+    QFile file(findings.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+  };
   const QString tiff = QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner ");
   const QString shared = QStringLiteral(": die Einträge verweisen vielfach auf dieselben Bytes)");
   const struct {
@@ -336,6 +341,16 @@ TEST_F(OpenImagesTest, PicturesWhoseTagsShareTheirBytesAreRefusedWithWhatTheyCla
        QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (das Vorschaubild: die Werte der 2700 Einträge des "
                       "EXIF-Blocks belegen zusammen 82 MB, der Block ist nur 62 KB groß") +
            shared},
+      // Where the JPEG check stopped reading (between the scans of a
+      // progressive picture), and a PNG's compressed texts, which libpng
+      // unpacks one after another.
+      {"between.jpg", finding("jpeg_exif_shared_tags_between_the_scans_2700_x_32000B_65KB"),
+       QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
+                      "zusammen 82 MB, der Block ist nur 62 KB groß") +
+           shared},
+      {"texts.png", finding("png_300_ztxt_chunks_of_100000_bytes_42KB"),
+       QStringLiteral(": PNG-Textdaten sind zu umfangreich (die Datei hat 300 Textblöcke (tEXt, zTXt, iTXt), gelesen "
+                      "werden höchstens 256)")},
   };
   const QStringList good = pictures(2, QStringLiteral("ok"));
   const long before = peakResidentKb();
