@@ -30,6 +30,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "engine/prepare/colour_spaces.h"
 #include "model/exposure.h"
+#include "model/image_file_guard.h"
 #include "model/cancel_snapshot.h"
 #include "model/exposure_series.h"
 #include "model/image_loader.h"
@@ -105,17 +106,19 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
   const unsigned bitsPerPixel = source ? FreeImage_GetBPP(source) : 0;
   // FreeImage's conversion of a pixel kind copies the bitmap with its
   // metadata, and its copies of the tags throw when the memory runs out.
-  bool converted = false, memoryOut = false;
+  bool converted = false;
+  double memoryOut = -1.0;  // what the copy takes, when it ran out of memory
   try {
     converted = ConvertBitmapToRGB48(source, Image, true);
   } catch (const std::bad_alloc &) {
-    memoryOut = true;
+    memoryOut = BitmapCopyBytes(source, FreeImage_GetWidth(source), FreeImage_GetHeight(source), 24);
   }
   if (bitmap && *bitmap) FreeImage_Unload(*bitmap);
   if (bitmap) *bitmap = nullptr;
-  if (memoryOut) {
+  if (memoryOut >= 0.0) {
     ReleaseImageBuffers();
-    m_eLastFailure = eOUT_OF_MEMORY;
+    ProgressText(1, OutOfMemoryRefusal(FilePath, memoryOut), 2);
+    m_eLastFailure = eUNREADABLE;
     return false;
   }
   if (!converted) {

@@ -471,6 +471,21 @@ QString OutOfMemoryCause(double neededBytes) {
 
 QString UnreadableRefusal(const QString &path, const QString &cause) { return unreadable(path, cause); }
 
+double BitmapCopyBytes(FIBITMAP *bitmap, double width, double height, unsigned bitsPerPixel) {
+  double bytes = std::ceil(width * bitsPerPixel / 32.0) * 4.0 * height;
+  if (!bitmap) return bytes;
+  for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
+    FITAG *tag = nullptr;
+    FIMETADATA *found = FreeImage_FindFirstMetadata(static_cast<FREE_IMAGE_MDMODEL>(model), bitmap, &tag);
+    if (!found) continue;
+    do {
+      if (tag) bytes += static_cast<double>(FreeImage_GetTagLength(tag));
+    } while (FreeImage_FindNextMetadata(found, &tag));
+    FreeImage_FindCloseMetadata(found);
+  }
+  return bytes;
+}
+
 QString OutOfMemoryRefusal(const QString &path, double neededBytes) {
   return unreadable(path, OutOfMemoryCause(neededBytes));
 }

@@ -57,6 +57,11 @@ QString ImageHeaderRefusal(int format, const QString &path);
 // check only.
 FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *refusal = nullptr);
 
+// What a copy of `bitmap` at width x height pixels of `bitsPerPixel` takes:
+// its pixels and the values of its metadata, which FreeImage copies along
+// (the figure of a refusal when such a copy runs out of memory).
+double BitmapCopyBytes(FIBITMAP *bitmap, double width, double height, unsigned bitsPerPixel);
+
 // "name: Datei konnte nicht gelesen werden (cause)": the refusal of a file
 // whose loading ended with `cause`.
 QString UnreadableRefusal(const QString &path, const QString &cause);

@@ -48,22 +48,6 @@ struct SProbe {
   int width = 0, height = 0, bits = 0;
 };
 
-// The bytes of all metadata values a bitmap holds (what a copy of it takes
-// besides the tags' own records).
-double metadataBytes(FIBITMAP *bitmap) {
-  double bytes = 0.0;
-  for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
-    FITAG *tag = nullptr;
-    FIMETADATA *found = FreeImage_FindFirstMetadata(static_cast<FREE_IMAGE_MDMODEL>(model), bitmap, &tag);
-    if (!found) continue;
-    do {
-      if (tag) bytes += static_cast<double>(FreeImage_GetTagLength(tag));
-    } while (FreeImage_FindNextMetadata(found, &tag));
-    FreeImage_FindCloseMetadata(found);
-  }
-  return bytes;
-}
-
 // Size of the first entry's image without decoding its pixels; 0 x 0 when
 // it cannot be had.
 void probeFirstImage(const QString &path, double percent, int *w, int *h, SProbe *probe) {
@@ -302,8 +286,7 @@ FIBITMAP *CExposureSeries::RescaleBitmap(FIBITMAP *bitmap, float scale, int widt
     scaled = FreeImage_Rescale(bitmap, static_cast<int>(w), static_cast<int>(h),
                                static_cast<FREE_IMAGE_FILTER>(filter));
   } catch (const std::bad_alloc &) {
-    const double needed = static_cast<double>(w) * static_cast<double>(h) * FreeImage_GetBPP(bitmap) / 8.0 +
-                          metadataBytes(bitmap);
+    const double needed = BitmapCopyBytes(bitmap, w, h, FreeImage_GetBPP(bitmap));
     std::printf("ReScaling failed: out of memory\n");
     std::fflush(stdout);
     FreeImage_Unload(bitmap);

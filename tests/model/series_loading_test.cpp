@@ -9,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
@@ -879,11 +880,12 @@ TEST_F(SeriesLoadingTest, AnExposureRunningOutOfMemoryAnywhereIsLeftOutWithItsCa
     }
     if (!series.Exposures.isEmpty()) return;  // a failure the exposure's own steps answered
     ++refusals;
-    EXPECT_TRUE(messages().contains(QStringLiteral("2|2|grey00.png: Datei konnte nicht gelesen werden (nicht genug "
-                                                   "Arbeitsspeicher: frei sind 1234 MB)")) ||
-                messages().contains(QStringLiteral("2|2|grey00.png: Es steht nicht genug Arbeitsspeicher zur "
-                                                   "Verfügung.")))
-        << messages().join('\n').toStdString();
+    // Named with the figures where the failure was caught, or by the
+    // exposure's own check of its planes.
+    static const QRegularExpression cause(QStringLiteral(
+        "^[12]\\|2\\|grey00\\.png: (Datei konnte nicht gelesen werden \\(nicht genug Arbeitsspeicher: (gebraucht "
+        "werden \\d+ KB, )?frei sind 1234 MB\\)|Es steht nicht genug Arbeitsspeicher zur Verfügung\\.)$"));
+    EXPECT_FALSE(messages().filter(cause).isEmpty()) << messages().join('\n').toStdString();
   });
   EXPECT_GT(refusals, 0);
   EXPECT_GT(runs, refusals);
