@@ -38,7 +38,9 @@ std::uint64_t FileWindow::next(std::uint64_t from, unsigned char value) {
     // nothing anew.
     const std::uint64_t windowEnd = m_start + static_cast<std::uint64_t>(m_window.size());
     const bool inWindow = m_file && from >= m_start && from < windowEnd;
-    const std::uint64_t count = !m_file ? m_size - from : inWindow ? windowEnd - from : std::min(kSearchPiece, m_size - from);
+    const std::uint64_t count = !m_file   ? m_size - from
+                                : inWindow ? windowEnd - from
+                                           : std::min(kSearchPiece, m_size - from);
     const unsigned char *b = at(from, count);
     if (!b) return m_size;
     if (const void *hit = std::memchr(b, value, static_cast<size_t>(count)))

@@ -459,7 +459,8 @@ class Watched {
 QString OutOfMemoryCause(double neededBytes) {
   const SMemoryAtHand m = memoryAtHand();
   QStringList figures;
-  if (neededBytes > 0.0) figures << guardText("gebraucht werden %1").arg(ByteCountText(static_cast<quint64>(std::ceil(neededBytes))));
+  if (neededBytes > 0.0)
+    figures << guardText("gebraucht werden %1").arg(ByteCountText(static_cast<quint64>(std::ceil(neededBytes))));
   if (m.limitBinds())
     figures << guardText("das Programm belegt schon %1 MB der %2 MB, die es belegen darf")
                    .arg(m.mappedMB, 0, 'f', 0)

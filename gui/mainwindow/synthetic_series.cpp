@@ -179,9 +179,10 @@ QStringList HDRMainWindow::createAutomaticExposures(const QString &path, int cou
       bitmap = nullptr;
     }
   } catch (const std::bad_alloc &) {
-    const double needed = bitmap != nullptr ? BitmapCopyBytes(bitmap, FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap),
-                                                              FreeImage_GetBPP(bitmap))
-                                            : 0.0;
+    const double needed =
+        bitmap != nullptr
+            ? BitmapCopyBytes(bitmap, FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap), FreeImage_GetBPP(bitmap))
+            : 0.0;
     if (bitmap != nullptr) FreeImage_Unload(bitmap);
     source.reset();
     work.reset();
