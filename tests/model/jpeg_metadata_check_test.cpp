@@ -350,6 +350,12 @@ TEST(JpegMetadataCheck, EveryExifBlockOfTheFileIsWeighedAloneAndTogether) {
     file.close();
     EXPECT_EQ(JpegFileMetadataDamage(path), c.damage);
   }
+  // The blocks of a camera raw file's previews add up as well.
+  EXPECT_EQ(EmbeddedJpegMetadataDamage(QByteArray(100, '\0') + jpeg.left(2) + small + small + jpeg.mid(2)),
+            QStringLiteral("das Vorschaubild: die Werte der 120 Einträge der 2 EXIF-Blöcke belegen zusammen 117 KB, die "
+                           "Blöcke sind zusammen nur %1 Bytes groß: die Einträge verweisen vielfach auf dieselben Bytes")
+                .arg(2 * (small.size() - 10)));
+  EXPECT_EQ(EmbeddedJpegMetadataDamage(QByteArray(100, '\0') + jpeg.left(2) + small + jpeg.mid(2)), QString());
 }
 
 // The fuzz regressions of blocks the check did not see (one between the
