@@ -256,10 +256,14 @@ TEST_F(OpenImagesTest, TheFuzzFindingsAreRefusedWithTheirCauseWhileTheOthersLoad
       {"tiff_rgba16_tiles_slong_32768_on_16x12", tiff + tiles},
       {"tiff_rgb_tile_tags_twice_32768_then_16", tiff + tiles},
       {"tiff_tiles_of_type_16_in_a_classic_file", tiff + tiles},
-      // A maker note only exiv2 reads.
+      // A maker note only exiv2 reads, and thumbnails FreeImage decodes one
+      // after another.
       {"tiff_maker_note_olympus_type2_250_x_16KiB_19KB",
        tiff + QStringLiteral("die Werte seiner 264 Einträge belegen zusammen 4018 KB, die Datei ist nur 19 KB groß: die "
                              "Einträge verweisen vielfach auf dieselben Bytes)")},
+      {"psd_thumbnails_4_jpeg_1024x1024_68KB",
+       QStringLiteral(": Photoshop-Dateikopf ist beschädigt (die Datei hat 4 Vorschaubilder (Bildressourcen 1033 und "
+                      "1036), gelesen werden höchstens 2)")},
   };
   const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));
   const QStringList good = pictures(2, QStringLiteral("ok"));
