@@ -5,15 +5,16 @@
 // metadata walks of JPEG EXIF blocks and of TIFF-structured files (TIFFs
 // and camera raws), so both weigh the same directories.
 //
-// The two libraries place some notes differently: FreeImage reads an
-// Olympus note of the second form ("OLYMPUS\0II"), a signature-less Sony or
-// Samsung note and a Nikon note whose own TIFF header moves its directory
-// not at all or elsewhere, exiv2 reads them where their layout says (with
-// value offsets from the note or its own header, in that header's byte
-// order, with the sub-directories and following directories it reads).
-// Every directory either reads is weighed; a note that neither knows is
-// weighed as a directory where its start reads as one at an offset the
-// libraries use, since another version of either may know it.
+// The two libraries place some notes differently: FreeImage reads no
+// directory of an Olympus note of the second form ("OLYMPUS\0II") or of a
+// Sony or Samsung note without a signature, and reads a Nikon note's 18
+// bytes in even where the note's own TIFF header moves it; exiv2 reads them
+// where their layout says (value offsets from the note or its own header,
+// in that header's byte order, with the sub-directories and the following
+// directories it reads). Every directory either reads is weighed; a note
+// that neither places is weighed as a directory where its start reads as
+// one at an offset the libraries use, since another version of either may
+// know it.
 
 #include <QtCore/QByteArray>
 
