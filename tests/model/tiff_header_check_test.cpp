@@ -280,6 +280,16 @@ TEST(TiffHeaderCheck, TheFuzzFindingsAreRefusedWithTheirCause) {
       {"tiff_maker_note_samsung_unsigned_250_x_16KiB_19KB",
        QStringLiteral("die Werte seiner 264 Einträge belegen zusammen 4018 KB, die Datei ist nur 19 KB groß: die "
                       "Einträge verweisen vielfach auf dieselben Bytes")},
+      // A DNG's private data (0xC634) in the first directory, which exiv2
+      // reads as the camera make's maker note (here a Sony one).
+      {"tiff_dng_private_data_sony_note_250_x_16KiB_19KB",
+       QStringLiteral("die Werte seiner 260 Einträge belegen zusammen 4018 KB, die Datei ist nur 19 KB groß: die "
+                      "Einträge verweisen vielfach auf dieselben Bytes")},
+      // Tags of a type libtiff does not know (0x99), which exiv2 reads as
+      // bytes: 3.9 MB for a file of 19 KB.
+      {"tiff_unknown_type_tags_240_x_16KiB_19KB",
+       QStringLiteral("die Werte seiner 248 Einträge belegen zusammen 3840 KB, die Datei ist nur 19 KB groß: die "
+                      "Einträge verweisen vielfach auf dieselben Bytes")},
   };
   const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));
   EXPECT_EQ(findings.entryList({QStringLiteral("*tiff_*")}, QDir::Files).size(), std::size(cases) + 1)
