@@ -163,7 +163,7 @@ struct Walk {
         // one outside the block (which FreeImage passes by) is damage too.
         if (!ifd(tiff.u32(valueAt), IfdKind::Sub)) return false;
       }
-      if (tag == kMakerNoteTag && !makerNote(valueAt)) return false;
+      if (tag == kMakerNoteTag && !makerNote(valueAt, bytes)) return false;
     }
     if (kind == IfdKind::Main || kind == IfdKind::Thumbnail) {
       const std::uint32_t next = tiff.u32(at + 2 + std::uint64_t(count) * 12);
@@ -173,11 +173,21 @@ struct Walk {
   }
 
   // The maker note's IFD where FreeImage finds it: by the note's signature
-  // or the camera make, at an offset from the note's start.
-  bool makerNote(std::uint64_t at) {
+  // or the camera make, at an offset from the note's start. What the values
+  // name where exiv2 reads the note (model/maker_note_layout.h) counts too.
+  bool makerNote(std::uint64_t at, std::uint64_t bytes) {
     if (!tiff.has(at, kMakerNoteSignatureBytes))
       return fail(checkText("die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks"));
     const SMakerNoteLayout layout = MakerNoteLayout(tiff.data() + at, make, tiff.little());
+    const std::int64_t walkedAt = layout.ifdOffset < 0 ? -1 : static_cast<std::int64_t>(at) + layout.ifdOffset;
+    const auto read = [this](std::uint64_t from, std::uint64_t count, unsigned char *out) {
+      if (!tiff.has(from, count)) return false;
+      std::memcpy(out, tiff.data() + from, static_cast<size_t>(count));
+      return true;
+    };
+    const SMakerNoteVolume exiv2 = MakerNoteVolume(read, tiff.size(), at, bytes, make, tiff.little(), walkedAt);
+    valueBytes += exiv2.bytes;
+    entries += static_cast<int>(exiv2.entries);
     if (layout.ifdOffset < 0) return true;
     return ifd(at + std::uint64_t(layout.ifdOffset), layout.canon ? IfdKind::Canon : IfdKind::Sub);
   }

@@ -12,7 +12,9 @@
 //   (IFD0, the next IFD, the EXIF, GPS and interoperability IFDs wherever
 //   their tags stand, each maker note's IFD where FreeImage finds it by
 //   signature or camera make) with its entry table and every value (count
-//   x type size) inside the block, the Canon maker note's values that
+//   x type size) inside the block (and what a maker note's values name
+//   where exiv2 reads its directories, model/maker_note_layout.h, counted
+//   in the sum below), the Canon maker note's values that
 //   FreeImage reads as 16-bit arrays at least that long, the thumbnail of
 //   IFD1 inside the block, no IFD reached twice, and the values together
 //   no more than twice the block and 64 KB (FreeImage copies each value,

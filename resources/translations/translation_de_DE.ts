@@ -1992,6 +1992,14 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>die Texte der %1 Textblöcke der Datei ergeben entpackt mehr als %2</source>
         <translation>die Texte der %1 Textblöcke der Datei ergeben entpackt mehr als %2</translation>
     </message>
+    <message>
+        <source>die Datei hat %1 Vorschaubilder (Bildressourcen 1033 und 1036), gelesen werden höchstens %2</source>
+        <translation>die Datei hat %1 Vorschaubilder (Bildressourcen 1033 und 1036), gelesen werden höchstens %2</translation>
+    </message>
+    <message>
+        <source>die Datei hat %1 EXIF-Ressourcen (Bildressourcen 1058 und 1059), gelesen werden höchstens %2</source>
+        <translation>die Datei hat %1 EXIF-Ressourcen (Bildressourcen 1058 und 1059), gelesen werden höchstens %2</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>

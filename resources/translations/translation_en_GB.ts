@@ -1992,6 +1992,14 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>die Texte der %1 Textblöcke der Datei ergeben entpackt mehr als %2</source>
         <translation>the texts of the file&apos;s %1 text chunks unpack to more than %2</translation>
     </message>
+    <message>
+        <source>die Datei hat %1 Vorschaubilder (Bildressourcen 1033 und 1036), gelesen werden höchstens %2</source>
+        <translation>the file holds %1 thumbnails (image resources 1033 and 1036), at most %2 are read</translation>
+    </message>
+    <message>
+        <source>die Datei hat %1 EXIF-Ressourcen (Bildressourcen 1058 und 1059), gelesen werden höchstens %2</source>
+        <translation>the file holds %1 EXIF resources (image resources 1058 and 1059), at most %2 are read</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
