@@ -224,17 +224,29 @@ TEST_F(ImageFileGuardTest, WhenTheProgramHoldsItsAddressSpaceASmallPictureIsRefu
 #endif
   const QByteArray folder = qgetenv("LMV_GUARD_LIMIT_CHILD");
   if (!folder.isEmpty()) {
-    // The child: 64 MB beyond what it has mapped, 58 MB of them taken.
-    double mappedBytes = 0.0;
-    if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
-      unsigned long long pages = 0;
-      if (std::fscanf(statm, "%llu", &pages) == 1) mappedBytes = static_cast<double>(pages) * sysconf(_SC_PAGESIZE);
-      std::fclose(statm);
-    }
+    // The child: 64 MB beyond what it has mapped, 58 MB of them taken. The
+    // engine's threads may still map their stacks and heaps while the limit
+    // is set: the limit is set again from what is mapped then until the 58 MB
+    // fit (the hard limit stays as it was, so the soft one can be raised).
+    const auto mapped = [] {
+      double bytes = 0.0;
+      if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        unsigned long long pages = 0;
+        if (std::fscanf(statm, "%llu", &pages) == 1) bytes = static_cast<double>(pages) * sysconf(_SC_PAGESIZE);
+        std::fclose(statm);
+      }
+      return bytes;
+    };
     struct rlimit limit {};
-    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(mappedBytes) + (rlim_t(64) << 20);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
-    void *taken = std::malloc(size_t(58) << 20);
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    void *taken = nullptr;
+    for (int attempt = 0; attempt < 20 && taken == nullptr; ++attempt) {
+      limit.rlim_cur = limit.rlim_max;
+      ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+      limit.rlim_cur = static_cast<rlim_t>(mapped()) + (rlim_t(64) << 20);
+      ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+      taken = std::malloc(size_t(58) << 20);
+    }
     ASSERT_NE(taken, nullptr);
     const QDir files(QString::fromLocal8Bit(folder));
     for (const QString &name : files.entryList(QDir::Files, QDir::Name))
