@@ -514,28 +514,10 @@ class QuayScene : public MainWindowTest::DeghostRoad {
     }
   }
 
-  QStringList files;
-  QString folder, out;
-  QuayTruth truth;
-  bool keptPreviewMode = true;
-  // The scene rendered for the test unless the variable names one.
-  QString scene = QStringLiteral("quay");
-  const char *sceneVariable = "LMV_QUAY_SCENE";
-  QString sceneSize = QStringLiteral("3000x2000");
-  // A picture style of the script, none when empty.
-  QString cameraCurve;
-};
-
-TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
-
-// Without Deghosting the walker stays in the 32-bit file where each frame
-// saw it, and nothing else moves: every still region of the walker
-// bracket's OpenEXR save lies within 0.5 % of the walker-free bracket's, and
-// the walker-free save holds each region's true light in one proportion,
-// within 1 % from the water to the sun's glow and 3 % in the door (the
-// JPEG frames' eight bits hold a shadow's light only so closely; the gap
-// under the pier, a few levels in the longest frame, is only printed).
-TEST_F(QuayScene, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) {
+  // Without Deghosting: every still region of the walker bracket's OpenEXR
+  // save against the walker-free bracket's, and each region's light
+  // against its truth.
+  void CheckStill() {
   options()->previewMode = false;
   QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
   const bool keptNoQuestion = noQuestion->isChecked();
@@ -561,12 +543,51 @@ TEST_F(QuayScene, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) {
                 truth.height, r.name.c_str(), still / r.light / proportion, 100.0 * (moved / still - 1.0));
     SCOPED_TRACE(r.name);
     EXPECT_NEAR(moved / still, 1.0, 0.005);
-    if (r.name != "gap") {
+    // Through a picture style the merge's fixed response reads the light
+    // with a curve: the truth is judged on frames it reads rightly.
+    if (r.name != "gap" && cameraCurve.isEmpty()) {
       EXPECT_NEAR(still / r.light / proportion, 1.0, r.name == "door" ? 0.03 : 0.01);
     }
   }
 }
+
+  QStringList files;
+  QString folder, out;
+  QuayTruth truth;
+  bool keptPreviewMode = true;
+  // The scene rendered for the test unless the variable names one.
+  QString scene = QStringLiteral("quay");
+  const char *sceneVariable = "LMV_QUAY_SCENE";
+  QString sceneSize = QStringLiteral("3000x2000");
+  // A picture style of the script, none when empty.
+  QString cameraCurve;
+};
+
+TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
+
+// Without Deghosting the walker stays in the 32-bit file where each frame
+// saw it, and nothing else moves: every still region of the walker
+// bracket's OpenEXR save lies within 0.5 % of the walker-free bracket's, and
+// the walker-free save holds each region's true light in one proportion,
+// within 1 % from the water to the sun's glow and 3 % in the door (the
+// JPEG frames' eight bits hold a shadow's light only so closely; the gap
+// under the pier, a few levels in the longest frame, is only printed).
+TEST_F(QuayScene, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) { CheckStill(); }
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalkerInThePreviewMode) { Check(true); }
+
+// The same through a smooth curve per channel drawn from a seed, whose
+// exposures the sRGB curve and the display gamma read about as well: a
+// walker in one frame must not switch the curve the bracket is read with,
+// nor move how the exposures' levels are matched.
+class QuaySeededStyle : public QuayScene {
+ protected:
+  QuaySeededStyle() {
+    sceneSize = QStringLiteral("1200x800");
+    cameraCurve = QStringLiteral("random:7");
+  }
+};
+
+TEST_F(QuaySeededStyle, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) { CheckStill(); }
 
 // The same from frames written through a camera's contrast curve, which the
 // sRGB curve the merge reads them with does not undo: each exposure reads
