@@ -21,11 +21,14 @@
 // skier-free bracket's, from frames as they are and through a camera's
 // picture styles.
 //
+// A white van crossing dark asphalt at dusk under two clipped street lamps
+// (tools/scenes/dusk.py, five frames at -4 .. +4 EV): the same.
+//
 // The scenes are rendered by the scripts for the build (about a minute each,
-// once); LMV_QUAY_SCENE and LMV_SNOW_SCENE name folders rendered before (any
-// of the script's sizes, 6000 x 4000 for a run by hand), and LMV_QUAY_OUT a
-// folder that keeps the saved files for the scripts' measure.py, still.py
-// and outside.py.
+// once); LMV_QUAY_SCENE, LMV_SNOW_SCENE and LMV_DUSK_SCENE name folders
+// rendered before (any of the script's sizes, 6000 x 4000 for a run by
+// hand), and LMV_QUAY_OUT a folder that keeps the saved files for the
+// scripts' measure.py, still.py and outside.py.
 
 #include <gtest/gtest.h>
 
@@ -868,6 +871,66 @@ INSTANTIATE_TEST_SUITE_P(Snow, SnowScene,
                                            SnowCase{"3000x2000", "shoulder"}, SnowCase{"3000x2000", "random:23"}),
                          [](const ::testing::TestParamInfo<SnowCase> &info) {
                            std::string name = std::string("Snow") + info.param.size;
+                           for (const char *c = info.param.cameraCurve; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+// A white van crossing dark, grainy asphalt at dusk under two clipped street
+// lamps with wide glows (tools/scenes/dusk.py, DUSK_1 .. 5 at -4 .. +4 EV
+// and the van-free DFREE_1 .. 5): the rest of the deghosted bracket's
+// tone-mapped save is the van-free bracket's. The van is wide and its
+// positions overlap, so exposures are pushed out of a large area, bright in
+// every exposure but the darkest and dark round it; the asphalt's grain, the
+// glows' rings (where the exposures clip channel by channel at their own
+// distances from the lamps) and a doorway in deep shadow hold the darkest
+// and brightest pixels the post-processing reads its points from, so what
+// the removal changes there moves the whole picture: a pixel the pull makes
+// darker than any the fusion shows sets the black point of the whole. The
+// frames as they are, and through a curve per channel, where the pulled
+// doorway's edge comes out darker than anything the fusion makes already
+// at 1200 x 800.
+struct DuskCase {
+  const char *size;
+  const char *cameraCurve;  // a picture style of the script, "" for none
+};
+
+class DuskScene : public QuayScene, public ::testing::WithParamInterface<DuskCase> {
+ protected:
+  DuskScene() {
+    scene = QStringLiteral("dusk");
+    sceneVariable = "LMV_DUSK_SCENE";
+    sceneSize = QString::fromLatin1(GetParam().size);
+    cameraCurve = QString::fromLatin1(GetParam().cameraCurve);
+  }
+};
+
+TEST_P(DuskScene, RemovingTheVanLeavesTheRestOfThePictureAsItIs) {
+  QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
+  const bool keptNoQuestion = noQuestion->isChecked();
+  noQuestion->setChecked(true);
+  Open(QStringLiteral("DFREE"));
+  ToneMapped();
+  const QString freePath = Save(QStringLiteral("dusk_free_tone_mapped.tiff"));
+  Open(QStringLiteral("DUSK"));
+  Deghosting(true);
+  ToneMapped();
+  const QString onPath = Save(QStringLiteral("dusk_tone_mapped.tiff"));
+  noQuestion->setChecked(keptNoQuestion);
+
+  const std::unique_ptr<SavedPicture> on = Saved(onPath, truth), free = Saved(freePath, truth);
+  ASSERT_TRUE(NearlyTheSceneSize(*on, truth) && NearlyTheSceneSize(*free, truth)) << onPath.toStdString();
+  const Outside outside = CompareOutside(*on, *free, truth);
+  const std::string style = cameraCurve.isEmpty() ? std::string() : ", camera curve " + cameraCurve.toStdString();
+  std::printf("dusk %d x %d%s, tone-mapped TIFF: outside the van %s\n", truth.width, truth.height, style.c_str(),
+              outside.describe().c_str());
+  EXPECT_TRUE(outside.passes()) << outside.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dusk, DuskScene,
+                         ::testing::Values(DuskCase{"1200x800", ""}, DuskCase{"1200x800", "channels"}),
+                         [](const ::testing::TestParamInfo<DuskCase> &info) {
+                           std::string name = std::string("Dusk") + info.param.size;
                            for (const char *c = info.param.cameraCurve; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
