@@ -200,7 +200,9 @@ TEST_F(DeGhost, LocalMasksSplitAtTheQuantilesOfTheirDiamond) {
       MP_UI_SetDeGhostLocalMethod(method);
       MP_CreateGhostMaskB(img.data(), bm.data(), w, h, nullptr, nullptr);
       const int rho = radii[method];
-      const auto measure = [&](int x, int y) { return LocalMeasureOf(&img[3 * (static_cast<size_t>(y) * w + x)], method); };
+      const auto measure = [&](int x, int y) {
+        return LocalMeasureOf(&img[3 * (static_cast<size_t>(y) * w + x)], method);
+      };
       long classed = 0;
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
