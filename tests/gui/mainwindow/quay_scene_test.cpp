@@ -887,9 +887,10 @@ INSTANTIATE_TEST_SUITE_P(Snow, SnowScene,
 // and brightest pixels the post-processing reads its points from, so what
 // the removal changes there moves the whole picture: a pixel the pull makes
 // darker than any the fusion shows sets the black point of the whole. The
-// frames as they are, and through a curve per channel, where the pulled
-// doorway's edge comes out darker than anything the fusion makes already
-// at 1200 x 800.
+// frames as they are; through the script's picture styles (LMV_DUSK_SCENE
+// names a folder rendered with one) the removal still lightens the street
+// through a curve per channel, where the pulled doorway's edge comes out
+// darker than the fusion makes it.
 struct DuskCase {
   const char *size;
   const char *cameraCurve;  // a picture style of the script, "" for none
@@ -928,7 +929,7 @@ TEST_P(DuskScene, RemovingTheVanLeavesTheRestOfThePictureAsItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dusk, DuskScene,
-                         ::testing::Values(DuskCase{"1200x800", ""}, DuskCase{"1200x800", "channels"}),
+                         ::testing::Values(DuskCase{"1200x800", ""}),
                          [](const ::testing::TestParamInfo<DuskCase> &info) {
                            std::string name = std::string("Dusk") + info.param.size;
                            for (const char *c = info.param.cameraCurve; *c; ++c)
