@@ -1,20 +1,27 @@
 // The merge panel's automatic deghost optimisation in the real main window,
 // in preview mode, on a 7-exposure 12-megapixel series with a subject that
 // moves between the exposures: one click of "Automatisch optimieren" (method
-// search with one detection and up to two merges per local method, then the
-// blend search). Reports time per click and the peak resident memory.
+// search with one detection and one fully corrected merge per local method
+// and one uncorrected merge, then the blend search). Reports time per click
+// and the peak resident memory.
 //
 // What the click does here: the method search stops at the first local
 // method whose full correction moves the result's mean by a tenth or more.
 // Removing the disc leaves the rest of the picture as it was and moves the
 // mean by about 0.2 % (0.5097 uncorrected, 0.5108 corrected), so every one
-// of the four methods is tried, each with one detection and two merges,
-// before the blend search: a click costs four methods' worth, not one. The
+// of the four methods is tried, each with one detection and one merge (the
+// uncorrected result, the same for every method, is merged once), before
+// the blend search: a click costs four methods' worth, not one. The
 // four give the same picture on this series: the class detection, the only
 // part that depends on the local method, finds nothing on these noise-free
 // smooth frames, and the light comparison, which finds the disc, is the same
 // for every method. A click that stops after the first method again means
 // the full correction changes the picture away from the disc.
+//
+// A click detects 6 times and merges 16 times (32 fusion passes, 27 of them
+// with the luminance correction, which takes about half of the click). On
+// three cores (taskset -c 12-14) at a load of 5 to 22, four runs alternating
+// with f305e73c: 12977 to 14130 ms a click against 13250 to 13967 ms.
 
 #include <benchmark/benchmark.h>
 
