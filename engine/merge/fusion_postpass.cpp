@@ -756,10 +756,18 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     }
     return std::max(0, std::min(N, 32767) - P);
   };
+  // The pushed-out amounts as they are, kept for the pull, which reads them
+  // beside the blurred mask (without the memory for them, it works them out
+  // again).
+  auto *pushedPlane = static_cast<short *>(HeapAlloc(pixels * sizeof(short)));
+  if (pushedPlane) MP_AdviseWholeWrite(pushedPlane, pixels * sizeof(short));
   RunPixelPass(height, [&](int first, int end) {
-    for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i)
+    for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
       mask[i] = static_cast<short>(pushedOut(i));
+      if (pushedPlane) pushedPlane[i] = mask[i];
+    }
   });
+  const auto pushedAt = [&](long long i) { return pushedPlane ? static_cast<int>(pushedPlane[i]) : pushedOut(i); };
 
   const float rho = static_cast<float>(std::max(width, height)) / 10.0f;
   // The gain of the fusion without the manual weights over the reference,
@@ -773,6 +781,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
                         gain.measure(samples, step, cols, rows, reference, mask, width, height, rho);
   if (!ready) {
     HeapFree(samples);
+    HeapFree(pushedPlane);
     HeapFree(mask);
     return -1;
   }
@@ -789,6 +798,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
   auto *columns = static_cast<LocalGain::Column *>(HeapAlloc(static_cast<uint64_t>(width) * sizeof(LocalGain::Column)));
   if (!columns) {
     HeapFree(samples);
+    HeapFree(pushedPlane);
     HeapFree(mask);
     return -1;
   }
@@ -816,7 +826,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
         // inside one and at its soft edge, where the weights moved the
         // brightness all the same: a pixel that lost a sixtieth of an exposure
         // or more is pulled fully.
-        const int pushed = pushedOut(i);
+        const int pushed = pushedAt(i);
         const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushed);
         unsigned short *px = result + 3 * i;
         if (measured) {
@@ -907,7 +917,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
         unsigned short *px = result + 3 * i;
         const float f = factor[HighlightMatch::binOf(px[0] + px[1] + px[2])];
         if (f == 1.0f) continue;
-        const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushedOut(i));
+        const int strength = std::max(static_cast<int>(mask[i]), kFullPull * pushedAt(i));
         if (strength <= 0) continue;
         const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
         const float k = 1.0f + a * (f - 1.0f);
@@ -917,6 +927,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     });
   }
   HeapFree(samples);
+  HeapFree(pushedPlane);
   HeapFree(mask);
   return 0;
 }

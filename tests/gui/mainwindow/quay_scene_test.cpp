@@ -442,6 +442,26 @@ class QuayScene : public MainWindowTest::DeghostRoad {
     QTest::qWait(20);
   }
 
+  // The mover-free bracket `freePrefix` and the mover's bracket
+  // `moverPrefix` with Deghosting, each tone-mapped and saved as a 16-bit
+  // TIFF without the preview mode's question: the paths of the free save and
+  // of the deghosted one ("<scene>_free_tone_mapped.tiff",
+  // "<scene>_tone_mapped.tiff").
+  std::pair<QString, QString> FreeAndDeghosted(const QString &freePrefix, const QString &moverPrefix) {
+    QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
+    const bool keptNoQuestion = noQuestion->isChecked();
+    noQuestion->setChecked(true);
+    Open(freePrefix);
+    ToneMapped();
+    const QString freePath = Save(scene + QStringLiteral("_free_tone_mapped.tiff"));
+    Open(moverPrefix);
+    Deghosting(true);
+    ToneMapped();
+    const QString onPath = Save(scene + QStringLiteral("_tone_mapped.tiff"));
+    noQuestion->setChecked(keptNoQuestion);
+    return {freePath, onPath};
+  }
+
   void Check(bool previewMode) {
     options()->previewMode = previewMode;
     QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
@@ -834,17 +854,7 @@ class SnowScene : public QuayScene, public ::testing::WithParamInterface<SnowCas
 };
 
 TEST_P(SnowScene, RemovingTheSkierLeavesTheRestOfThePictureAsItIs) {
-  QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
-  const bool keptNoQuestion = noQuestion->isChecked();
-  noQuestion->setChecked(true);
-  Open(QStringLiteral("SFREE"));
-  ToneMapped();
-  const QString freePath = Save(QStringLiteral("snow_free_tone_mapped.tiff"));
-  Open(QStringLiteral("SNOW"));
-  Deghosting(true);
-  ToneMapped();
-  const QString onPath = Save(QStringLiteral("snow_tone_mapped.tiff"));
-  noQuestion->setChecked(keptNoQuestion);
+  const auto [freePath, onPath] = FreeAndDeghosted(QStringLiteral("SFREE"), QStringLiteral("SNOW"));
 
   const std::unique_ptr<SavedPicture> on = Saved(onPath, truth), free = Saved(freePath, truth);
   ASSERT_TRUE(NearlyTheSceneSize(*on, truth) && NearlyTheSceneSize(*free, truth)) << onPath.toStdString();
@@ -907,17 +917,7 @@ class DuskScene : public QuayScene, public ::testing::WithParamInterface<DuskCas
 };
 
 TEST_P(DuskScene, RemovingTheVanLeavesTheRestOfThePictureAsItIs) {
-  QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
-  const bool keptNoQuestion = noQuestion->isChecked();
-  noQuestion->setChecked(true);
-  Open(QStringLiteral("DFREE"));
-  ToneMapped();
-  const QString freePath = Save(QStringLiteral("dusk_free_tone_mapped.tiff"));
-  Open(QStringLiteral("DUSK"));
-  Deghosting(true);
-  ToneMapped();
-  const QString onPath = Save(QStringLiteral("dusk_tone_mapped.tiff"));
-  noQuestion->setChecked(keptNoQuestion);
+  const auto [freePath, onPath] = FreeAndDeghosted(QStringLiteral("DFREE"), QStringLiteral("DUSK"));
 
   const std::unique_ptr<SavedPicture> on = Saved(onPath, truth), free = Saved(freePath, truth);
   ASSERT_TRUE(NearlyTheSceneSize(*on, truth) && NearlyTheSceneSize(*free, truth)) << onPath.toStdString();
