@@ -81,11 +81,22 @@ double MP_MovedLightDifference(const unsigned short *master, const unsigned shor
 // more from the master's sample there and from each of its eight
 // neighbours, and the master's sample differs as much from each of the
 // exposure's neighbours, so that an edge a pixel off between the exposures
-// and the grain of a single sample are no movement. A channel well exposed
-// at (x, y) but clipped or black next to it in either picture is left out:
-// it holds some of its neighbour's clipped light.
+// and the grain of a single sample are no movement. A channel at the edge
+// of a clipped or black area in either picture (clipped or black at some of
+// the nine samples round (x, y) and well exposed at others) is left out,
+// on either side of the edge: a sample beside the area holds some of its
+// light, one inside it a channel of the other side, as the preview's
+// scaling and the camera's colour subsampling mix them.
 bool MP_MovedLightAt(const unsigned short *master, const unsigned short *image, int width, int height, int x, int y,
                      const SMovedLightMap &map);
+
+// Half of that test: whether the exposure's sample at (x, y) differs by
+// kMovedLight or more from the master's sample there and from each of its
+// eight neighbours, the channels at the edge of a clipped or black area
+// left out as above: what the exposure holds there is found nowhere round it
+// in the master. False for a map without tables.
+bool MP_MovedLightBeyondMaster(const unsigned short *master, const unsigned short *image, int width, int height,
+                               int x, int y, const SMovedLightMap &map);
 
 // The brightest channel of an RGB48 sample.
 inline unsigned short MP_BrightestChannel(const unsigned short *p) {
