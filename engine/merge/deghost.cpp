@@ -513,7 +513,8 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
     for (int y = 0; y < previewHeight; ++y)
       for (int x = 0; x < previewWidth; ++x) {
         unsigned char &d = own[static_cast<long long>(y) * previewWidth + x];
-        if (d == 1 && !MP_MovedLightBeyondMaster(masterImage, previewImage, previewWidth, previewHeight, x, y, *light))
+        if (d == 1 &&
+            !MP_MovedLightBeyondMaster(masterImage, previewImage, previewWidth, previewHeight, x, y, *light))
           d = 0;
       }
   const bool found = PaintGhostBlocks(previewWidth, previewHeight, fullWidth, fullHeight, own, previewMap, fullMap,

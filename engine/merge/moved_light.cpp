@@ -179,14 +179,22 @@ void MatchChannel(const std::vector<int> &exposureCounts, const std::vector<int>
   }
 }
 
-// Whether each pixel or one of its eight neighbours is clipped or black in
+// The 16-bit levels at which a picture lost the light: clipped white and
+// black, with the few levels below white and above black that a JPEG's
+// ringing gives a clipped area. Between them and the well-exposed range a
+// level still holds its light (a shadow's texture a few levels above black
+// in a steep curve's toe).
+constexpr unsigned short kLostLow = static_cast<unsigned short>(0.02 * 65535);
+constexpr unsigned short kLostHigh = static_cast<unsigned short>(0.98 * 65535);
+
+// Whether each pixel or one of its eight neighbours lost its light in
 // either picture, channel c in bit c of `near` (one byte a pixel); `across`
 // is a scratch mask of the same size. Rows on the worker threads.
-void MarkNearOutOfRange(const unsigned short *master, const unsigned short *image, int width, int height,
-                        std::vector<unsigned char> &across, std::vector<unsigned char> &near) {
-  // Without branches: a level is out of range when it lies outside
-  // (low, high), which one unsigned comparison of v - low - 1 tells.
-  constexpr unsigned kFirst = kMovedWellLow + 1u, kSpan = kMovedWellHigh - kMovedWellLow - 1u;
+void MarkNearLost(const unsigned short *master, const unsigned short *image, int width, int height,
+                  std::vector<unsigned char> &across, std::vector<unsigned char> &near) {
+  // Without branches: a level is lost when it lies outside (low, high),
+  // which one unsigned comparison of v - low - 1 tells.
+  constexpr unsigned kFirst = kLostLow + 1u, kSpan = kLostHigh - kLostLow - 1u;
   const auto out = [](unsigned v) { return static_cast<unsigned>(v - kFirst >= kSpan); };
   const size_t w = static_cast<size_t>(width);
   // Each pixel's own channels, then across its row.
@@ -252,7 +260,7 @@ bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *im
     map.master = nullptr;
     return false;
   }
-  if (mostlyOutside) MarkNearOutOfRange(master, image, width, height, across, near);
+  if (mostlyOutside) MarkNearLost(master, image, width, height, across, near);
   for (int c = 0; c < 3; ++c) {
     std::fill(exposureCounts.begin(), exposureCounts.end(), 0);
     std::fill(masterCounts.begin(), masterCounts.end(), 0);
@@ -263,13 +271,16 @@ bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *im
       for (int x = 0; x < width; x += step) {
         const long long at = 3 * (row + x) + c;
         // A sample well exposed in both pictures next to one clipped or
-        // black in either mixes some of that light (the preview's scaling
-        // averages a clipped neighbour's levels into it) and departs from
-        // the mapping: where the exposure keeps only a small share of its
-        // levels in its well-exposed range (less than half in a channel),
-        // the edges along the clipped areas would take the ranks of the
-        // objects that show the mapping. It is then left out of both
-        // pictures' counts alike.
+        // black in either mixes some of that lost light (the preview's
+        // scaling averages a clipped neighbour's levels into it) and departs
+        // from the mapping: where the exposure keeps only a small share of
+        // its levels in its well-exposed range (less than half in a
+        // channel), the edges along the clipped areas would take the ranks
+        // of the objects that show the mapping. It is then left out of both
+        // pictures' counts alike. A neighbour merely below the well-exposed
+        // range still holds its light: the texture of a shadow in a steep
+        // toe, its levels half below that range, stays in the counts, or
+        // its levels would be read from other objects.
         if (mostlyOutside && (near[static_cast<size_t>(row + x)] & bit) && !OutOfRange(image[at]) &&
             !OutOfRange(master[at]))
           continue;

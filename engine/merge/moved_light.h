@@ -44,22 +44,23 @@ bool MP_MovedLightScaled(float ratio, const float *linear, SMovedLightMap &map);
 // of the picture holds the same light in both (the pictures' cumulative
 // histograms matched per channel, as a camera's response is read from two
 // exposures). A sample well exposed in both but next to one clipped or black in
-// that channel in either picture holds some of the clipped light and departs
-// from the mapping; where the exposure keeps less than half of its samples in
-// its well-exposed range in a channel, such samples are a large share of the
-// levels left to read and would take the ranks of the objects that show the
-// mapping, so for that exposure they are counted in neither picture (with more
-// of its samples well exposed they are too few to move the ranks, and counted).
-// For each 256th of the exposure's levels the master's mean light over the
-// ranks its samples take is set against their scaled light; a 256th with fewer
-// than a 2000th of the samples, or whose levels or the master's ranks lie
-// clipped or black, tells nothing. The correction is the median of the
-// neighbouring 256ths' (four either way), held within a factor of 4 either way
-// (an object alone in its levels says nothing of the curve), measured again
-// where the exposure leaves its well-exposed levels (the master's light at that
-// rank, which the clip rules read), followed between the levels measured and
-// carried on flat beyond them. False as MP_MovedLightScaled, or for a null
-// picture or a size that is not positive.
+// that channel in either picture (within 2 % of white or black: its light lost)
+// holds some of the clipped light and departs from the mapping (one merely
+// below the well-exposed range still holds its light); where the exposure keeps
+// less than half of its samples in its well-exposed range in a channel, such
+// samples are a large share of the levels left to read and would take the ranks
+// of the objects that show the mapping, so for that exposure they are counted
+// in neither picture (with more of its samples well exposed they are too few to
+// move the ranks, and counted). For each 256th of the exposure's levels the
+// master's mean light over the ranks its samples take is set against their
+// scaled light; a 256th with fewer than a 2000th of the samples, or whose
+// levels or the master's ranks lie clipped or black, tells nothing. The
+// correction is the median of the neighbouring 256ths' (four either way), held
+// within a factor of 4 either way (an object alone in its levels says nothing
+// of the curve), measured again where the exposure leaves its well-exposed
+// levels (the master's light at that rank, which the clip rules read), followed
+// between the levels measured and carried on flat beyond them. False as
+// MP_MovedLightScaled, or for a null picture or a size that is not positive.
 bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *image, int width, int height, int step,
                           float ratio, const float *linear, SMovedLightMap &map);
 
