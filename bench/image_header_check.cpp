@@ -33,6 +33,15 @@
 // first load reads the file); the checked load of the picture 865-894 ms
 // without, 849-967 ms with it; the 24 MP JPEG's 135-136 and 133-141 ms.
 //
+// Since the JPEG walk goes over the whole file to the end of the picture
+// (the readers take the EXIF blocks behind other segments of any length and
+// between the scans of a progressive picture; the other segments are passed
+// over by their lengths, the scans searched for their next marker): the
+// whole check before the decode of the 24 MP JPEG 1.7-1.8 ms (load average
+// about 33), next to its checked load of 424-482 ms. The whole check before
+// the decode of a 24 MP PNG, whose chunks are walked for their texts,
+// 149-157 us (load average about 30).
+//
 // The weigh of a single picture's automatic series (header, need, verdict
 // against memory and disk) on the 24 MP JPEG: 60 us next to its checked
 // load of 595 ms (load average about 34); before it, the picture was
@@ -147,10 +156,12 @@ QString file(FREE_IMAGE_FORMAT format) {
     FreeImage_Save(FIF_EXR, rgbf, QFile::encodeName(g_Folder->filePath(QStringLiteral("none.exr"))).constData(),
                    EXR_NONE);
     FreeImage_Save(FIF_JPEG, rgb8, QFile::encodeName(g_Folder->filePath(QStringLiteral("p.jpg"))).constData(), 90);
+    FreeImage_Save(FIF_PNG, rgb8, QFile::encodeName(g_Folder->filePath(QStringLiteral("p.png"))).constData(), 0);
     FreeImage_Unload(rgbf);
     FreeImage_Unload(rgb8);
   }
   if (format == FIF_RAW) return rawFile();
+  if (format == FIF_PNG) return g_Folder->filePath(QStringLiteral("p.png"));
   return g_Folder->filePath(format == FIF_EXR ? QStringLiteral("p.exr") : QStringLiteral("p.jpg"));
 }
 
@@ -168,8 +179,11 @@ void BM_ExrHeaderWalk(benchmark::State &state) {
 BENCHMARK(BM_ExrHeaderWalk)->Arg(0)->Arg(1)->ArgNames({"uncompressed"})->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Arg 0: the OpenEXR file; 1: the JPEG; 2: the raw file (whose preview
-// JPEGs' metadata segments are looked for in the whole file).
-FREE_IMAGE_FORMAT formatOf(std::int64_t arg) { return arg == 0 ? FIF_EXR : arg == 1 ? FIF_JPEG : FIF_RAW; }
+// JPEGs' metadata segments are looked for in the whole file); 3: a 24 MP
+// PNG (whose chunks are walked for its texts).
+FREE_IMAGE_FORMAT formatOf(std::int64_t arg) {
+  return arg == 0 ? FIF_EXR : arg == 1 ? FIF_JPEG : arg == 2 ? FIF_RAW : FIF_PNG;
+}
 
 void BM_PreDecodeCheck(benchmark::State &state) {
   const FREE_IMAGE_FORMAT format = formatOf(state.range(0));
@@ -179,7 +193,7 @@ void BM_PreDecodeCheck(benchmark::State &state) {
     if (!refusal.isEmpty()) state.SkipWithError("the sound file was refused");
   }
 }
-BENCHMARK(BM_PreDecodeCheck)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"file"})->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PreDecodeCheck)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->ArgNames({"file"})->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The search for the preview JPEGs' metadata segments alone, on the raw file:
 // arg 0 a file just changed (its permissions set again before each pass,
@@ -238,6 +252,15 @@ void BM_RawPreviewLoad(benchmark::State &state) {
 }
 BENCHMARK(BM_RawPreviewLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+// Since the JPEG walk goes over the whole file to the end of the picture
+// (the readers take the EXIF blocks behind other segments of any length and
+// between the scans of a progressive picture; the other segments are passed
+// over by their lengths, the scans searched for their next marker): the
+// whole check before the decode of the 24 MP JPEG 1.7-1.8 ms (load average
+// about 33), next to its checked load of 424-482 ms. The whole check before
+// the decode of a 24 MP PNG, whose chunks are walked for their texts,
+// 149-157 us (load average about 30).
+//
 // The weigh of a single picture's automatic series before anything of it is
 // decoded: the header, the need of five exposures and the verdict against
 // the free memory and the data folder's disk.

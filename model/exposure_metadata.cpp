@@ -13,10 +13,12 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <new>
 
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "model/exposure.h"
+#include "model/image_file_guard.h"
 #include "model/image_io.h"
 #include "model/raw_exif.h"
 #include "model/text_utils.h"
@@ -129,7 +131,15 @@ void CExposure::LoadExif() {
     }
     if (flags >= 0) {
       if (FIBITMAP *bitmap = freeImageLoad(format, FilePath, flags)) {
-        ReadMetadata(bitmap);
+        // The tables of a file whose metadata the memory cannot hold stay
+        // empty; the picture itself is not touched.
+        try {
+          ReadMetadata(bitmap);
+        } catch (const std::bad_alloc &) {
+          MetadataTitles.clear();
+          MetadataTables.clear();
+          qWarning().noquote() << "LoadExif():" << FilePath << "metadata not read:" << OutOfMemoryCause();
+        }
         FreeImage_Unload(bitmap);
       } else {
         qWarning().noquote() << "LoadExif():" << FilePath << "could not be read";

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "services/progress.h"
 #include "engine/core/params.h"
@@ -29,6 +30,7 @@
 #include "engine/opencl/opencl_manager.h"
 #include "engine/prepare/colour_spaces.h"
 #include "model/exposure.h"
+#include "model/image_file_guard.h"
 #include "model/cancel_snapshot.h"
 #include "model/exposure_series.h"
 #include "model/image_loader.h"
@@ -102,9 +104,23 @@ bool CExposure::Process(FIBITMAP **bitmap, float rawPreviewLuminance) {
   // Asked before the bitmap goes: whether a failure is the pixel type's.
   const bool typeRefused = source != nullptr && !RGB48ConversionTakes(source);
   const unsigned bitsPerPixel = source ? FreeImage_GetBPP(source) : 0;
-  const bool converted = ConvertBitmapToRGB48(source, Image, true);
+  // FreeImage's conversion of a pixel kind copies the bitmap with its
+  // metadata, and its copies of the tags throw when the memory runs out.
+  bool converted = false;
+  double memoryOut = -1.0;  // what the copy takes, when it ran out of memory
+  try {
+    converted = ConvertBitmapToRGB48(source, Image, true);
+  } catch (const std::bad_alloc &) {
+    memoryOut = BitmapCopyBytes(source, FreeImage_GetWidth(source), FreeImage_GetHeight(source), 24);
+  }
   if (bitmap && *bitmap) FreeImage_Unload(*bitmap);
   if (bitmap) *bitmap = nullptr;
+  if (memoryOut >= 0.0) {
+    ReleaseImageBuffers();
+    ProgressText(1, OutOfMemoryRefusal(FilePath, memoryOut), 2);
+    m_eLastFailure = eUNREADABLE;
+    return false;
+  }
   if (!converted) {
     // The file is refused rather than prepared from an image that was never
     // written. For a pixel type the conversion does not take (whole-number

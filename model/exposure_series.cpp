@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "services/progress.h"
 #include "engine/core/alloc.h"
@@ -20,6 +21,7 @@
 #include "engine/measure/estimators.h"
 #include "engine/measure/luminance_stats.h"
 #include "model/hosts/panel_hosts.h"
+#include "model/image_file_guard.h"
 
 CExposureSeries *g_pExposureSeries = nullptr;
 
@@ -156,9 +158,26 @@ bool CExposureSeries::AddExposure(SLoadEntry entry) {
     if (bitmap) FreeImage_Unload(bitmap);
     return true;
   }
-  auto *exposure = new CExposure();
+  // An allocation that fails while the picture is taken (its exposure, the
+  // texts about it) leaves this picture out with that cause, never the
+  // program; the bitmap is released unless the preparation took it.
+  CExposure *exposure = nullptr;
+  bool handedOn = false;
+  try {
+    return addExposure(entry, bitmap, exposure, handedOn);
+  } catch (const std::bad_alloc &) {
+    delete exposure;
+    if (!handedOn && bitmap) FreeImage_Unload(bitmap);
+    ProgressText(2, OutOfMemoryRefusal(entry.FilePath), 2);
+    return IsFull();
+  }
+}
+
+bool CExposureSeries::addExposure(const SLoadEntry &entry, FIBITMAP *bitmap, CExposure *&exposure, bool &handedOn) {
+  exposure = new CExposure();
   if (!exposure->Load(entry.FilePath, bitmap)) {
     delete exposure;
+    exposure = nullptr;
     return IsFull();
   }
   if (!Exposures.isEmpty()) {
@@ -168,15 +187,20 @@ bool CExposureSeries::AddExposure(SLoadEntry entry) {
     if (exposure->Width != Width || exposure->Height != Height) {
       postAboutFile(1, exposure->FileName, seriesText("Die geladene Bilddatei hat nicht die passene Auflösung."), 2);
       delete exposure;
+      exposure = nullptr;
+      handedOn = true;
       FreeImage_Unload(bitmap);
       return IsFull();
     }
   } else if (exposure->Width < 500 || exposure->Height < 500) {
     postAboutFile(1, exposure->FileName, seriesText("Die geladene Bilddatei hat eine zu geringe Auflösung."), 2);
     delete exposure;
+    exposure = nullptr;
+    handedOn = true;
     FreeImage_Unload(bitmap);
     return IsFull();
   }
+  handedOn = true;
   if (!exposure->Prepare(bitmap, entry.PreviewLuminance)) {
     // An unreadable image has already been reported by the exposure.
     if (exposure->LastFailure() == CExposure::eCANCELLED)
@@ -186,6 +210,7 @@ bool CExposureSeries::AddExposure(SLoadEntry entry) {
       postAboutFile(2, exposure->FileName,
                     QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
     delete exposure;
+    exposure = nullptr;
     return IsFull();
   }
   // The first image sets the series' size once it has been taken.
@@ -196,6 +221,7 @@ bool CExposureSeries::AddExposure(SLoadEntry entry) {
     HeightPrev = exposure->HeightPrev;
   }
   Exposures.append(exposure);
+  exposure = nullptr;  // the series' own now
   return IsFull();
 }
 

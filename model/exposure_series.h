@@ -108,8 +108,10 @@ class CExposureSeries : public IExposure, public IProject {
   // Scales a decoded bitmap by the loading options' size percentage (100 in
   // filter plug-in mode) and `scale` (when positive), or to exactly
   // width x height when both are positive; the input is consumed when a new
-  // bitmap is made. Null stays null.
-  static FIBITMAP *RescaleBitmap(FIBITMAP *bitmap, float scale, int width, int height);
+  // bitmap is made. Null stays null. When the memory for the scaled bitmap
+  // or its copy of the metadata runs out, the input is released too: null,
+  // with the cause and its figures in `failure` (when given).
+  static FIBITMAP *RescaleBitmap(FIBITMAP *bitmap, float scale, int width, int height, QString *failure = nullptr);
   // The size RescaleBitmap aims at for a W0 x H0 bitmap at `percent` (the
   // loading options' value, 100 in plug-in mode); the bitmap is kept when
   // the result differs from W0 x H0 by less than a pixel in both directions.
@@ -346,6 +348,11 @@ class CExposureSeries : public IExposure, public IProject {
   bool m_bMergeCancelled = false;
   CExposure *exposureAt(int i) const;
   void removeEntry(CExposure *exposure, bool deleteExposure);
+  // LoadExposures' work, which an allocation failure may leave.
+  void loadExposures(QList<SLoadEntry> &entries);
+  // AddExposure's work: `exposure` names the exposure while it is not yet
+  // the series' own, `handedOn` whether the bitmap was taken or released.
+  bool addExposure(const SLoadEntry &entry, FIBITMAP *bitmap, CExposure *&exposure, bool &handedOn);
   // Mean luminance of each exposure's preview.
   QList<float> previewLuminances() const;
   // Mirror, flip and the rotations: task 20..23 on every exposure.

@@ -25,6 +25,7 @@
 #include "model/decoder_messages.h"
 #include "model/exr_header_check.h"
 #include "model/jpeg_metadata_check.h"
+#include "model/png_header_check.h"
 #include "model/psd_header_check.h"
 #include "model/tiff_header_check.h"
 #include "model/series_loading.h"
@@ -262,27 +263,41 @@ double bitmapBytes(const SImageHeader &h) {
 
 QString sizeText(const SImageHeader &h) { return QStringLiteral("%1 x %2").arg(h.width).arg(h.height); }
 
-// The memory a decode may take in MB: what the system has free (never
-// less than 1024 MB counts, as for the engine), but no more than the
-// process may still map under its address-space limit (ulimit -v), where
-// an allocation fails whatever the system has free.
-double memoryAtHandMB() {
+// The memory a decode may take, and what bounds it.
+struct SMemoryAtHand {
+  double atHandMB = 0.0;  // what a decode may take
+  double freeMB = 0.0;    // what the system has free
+  double limitMB = -1.0;  // the process's address-space limit; negative: none
+  double mappedMB = 0.0;  // what the process has mapped of it
+  // The limit, not the system, leaves too little.
+  bool limitBinds() const { return limitMB >= 0.0 && limitMB - mappedMB < std::max(freeMB, 1024.0); }
+};
+
+// What the system has free (never less than 1024 MB counts, as for the
+// engine), but no more than the process may still map under its
+// address-space limit (ulimit -v), where an allocation fails whatever the
+// system has free.
+SMemoryAtHand memoryAtHand() {
+  SMemoryAtHand m;
   float totalMB = 0.0f, availableMB = 0.0f;
   LoadMemoryStatus(&totalMB, &availableMB);
-  double atHand = std::max(static_cast<double>(availableMB), 1024.0);
+  m.freeMB = static_cast<double>(availableMB);
+  m.atHandMB = std::max(m.freeMB, 1024.0);
   struct rlimit limit {};
   if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-    double mappedMB = 0.0;
     if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
       unsigned long long pages = 0;
       if (std::fscanf(statm, "%llu", &pages) == 1)
-        mappedMB = static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+        m.mappedMB = static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
       std::fclose(statm);
     }
-    atHand = std::min(atHand, std::max(0.0, static_cast<double>(limit.rlim_cur) / 1048576.0 - mappedMB));
+    m.limitMB = static_cast<double>(limit.rlim_cur) / 1048576.0;
+    m.atHandMB = std::min(m.atHandMB, std::max(0.0, m.limitMB - m.mappedMB));
   }
-  return atHand;
+  return m;
 }
+
+double memoryAtHandMB() { return memoryAtHand().atHandMB; }
 
 QString tooManyPixels(const QString &name, const QString &size) {
   return name + QStringLiteral(": ") +
@@ -305,6 +320,16 @@ QString tooLargeForMemory(const QString &name, const QString &size, double needM
              .arg(atHandMB, 0, 'f', 0);
 }
 
+// The refusal of a picture of `size` that needs `needMB` when less is at
+// hand. Under an address-space limit that the program's own memory has
+// mostly used up, a small picture is not too large: the memory is taken,
+// and the refusal says so with the program's figures.
+QString memoryRefusal(const QString &path, const QString &size, double needMB) {
+  const SMemoryAtHand m = memoryAtHand();
+  if (m.limitBinds() && m.mappedMB > needMB) return unreadable(path, OutOfMemoryCause(needMB * 1048576.0));
+  return tooLargeForMemory(GetFileNameFromPath(path), size, needMB, m.atHandMB);
+}
+
 // Why FreeImage may not see the file at all: a JPEG or WebP file, or a JPEG
 // embedded in a camera's raw file, whose
 // metadata blocks do not fit their segments or whose EXIF entries name the
@@ -316,8 +341,9 @@ QString tooLargeForMemory(const QString &name, const QString &size, double needM
 // (OpenEXR's reader can loop forever on it or allocate what a damaged
 // header claims), one cut inside its pixel blocks, or one whose reader
 // alone would take more memory than there is (OpenEXR allocates its line
-// or tile buffers when it opens the file, before any pixel). Empty
-// otherwise; `exr` receives the OpenEXR walk.
+// or tile buffers when it opens the file, before any pixel), or a PNG file
+// whose text chunks are beyond number or size (libpng unpacks each, FreeImage
+// copies each). Empty otherwise; `exr` receives the OpenEXR walk.
 QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path, SExrHeaderWalk *exr = nullptr) {
   QString damage, what;
   if (fif == FIF_JPEG || fif == FIF_WEBP) {
@@ -336,10 +362,8 @@ QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path, SExrHeaderW
     what = walk.incomplete ? guardText("OpenEXR-Datei ist unvollständig") : guardText("OpenEXR-Dateikopf ist beschädigt");
     if (damage.isEmpty()) {
       const double needMB = walk.readerBytes / 1048576.0;
-      const double atHandMB = memoryAtHandMB();
-      if (needMB > atHandMB)
-        return tooLargeForMemory(GetFileNameFromPath(path), QStringLiteral("%1 x %2").arg(walk.width).arg(walk.height),
-                                 needMB, atHandMB);
+      if (needMB > memoryAtHandMB())
+        return memoryRefusal(path, QStringLiteral("%1 x %2").arg(walk.width).arg(walk.height), needMB);
     }
   } else if (fif == FIF_PSD) {
     const SPsdHeaderWalk walk = WalkPsdFileHeader(path);
@@ -350,6 +374,9 @@ QString structureRefusal(FREE_IMAGE_FORMAT fif, const QString &path, SExrHeaderW
   } else if (fif == FIF_TIFF) {
     damage = TiffFileTileDamage(path);
     what = guardText("TIFF-Dateikopf ist beschädigt");
+  } else if (fif == FIF_PNG) {
+    damage = PngFileTextDamage(path);
+    what = guardText("PNG-Textdaten sind zu umfangreich");
   }
   if (damage.isEmpty()) return QString();
   return GetFileNameFromPath(path) + QStringLiteral(": ") + what + QStringLiteral(" (") + damage +
@@ -383,7 +410,7 @@ FIBITMAP *loadFile(FREE_IMAGE_FORMAT fif, const QString &path, int flags, QStrin
     bitmap = FreeImage_LoadFromHandle(fif, &io, static_cast<fi_handle>(file), flags);
   } catch (const std::bad_alloc &) {
     bitmap = nullptr;
-    if (failure) *failure = guardText("nicht genug Arbeitsspeicher");
+    if (failure) *failure = OutOfMemoryCause();
   } catch (const std::exception &error) {
     bitmap = nullptr;
     if (failure) *failure = QString::fromLocal8Bit(error.what());
@@ -429,7 +456,40 @@ class Watched {
 
 }  // namespace
 
-QString OutOfMemoryRefusal(const QString &path) { return unreadable(path, guardText("nicht genug Arbeitsspeicher")); }
+QString OutOfMemoryCause(double neededBytes) {
+  const SMemoryAtHand m = memoryAtHand();
+  QStringList figures;
+  if (neededBytes > 0.0)
+    figures << guardText("gebraucht werden %1").arg(ByteCountText(static_cast<quint64>(std::ceil(neededBytes))));
+  if (m.limitBinds())
+    figures << guardText("das Programm belegt schon %1 MB der %2 MB, die es belegen darf")
+                   .arg(m.mappedMB, 0, 'f', 0)
+                   .arg(m.limitMB, 0, 'f', 0);
+  else
+    figures << guardText("frei sind %1 MB").arg(m.freeMB, 0, 'f', 0);
+  return guardText("nicht genug Arbeitsspeicher") + QStringLiteral(": ") + figures.join(QStringLiteral(", "));
+}
+
+QString UnreadableRefusal(const QString &path, const QString &cause) { return unreadable(path, cause); }
+
+double BitmapCopyBytes(FIBITMAP *bitmap, double width, double height, unsigned bitsPerPixel) {
+  double bytes = std::ceil(width * bitsPerPixel / 32.0) * 4.0 * height;
+  if (!bitmap) return bytes;
+  for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model) {
+    FITAG *tag = nullptr;
+    FIMETADATA *found = FreeImage_FindFirstMetadata(static_cast<FREE_IMAGE_MDMODEL>(model), bitmap, &tag);
+    if (!found) continue;
+    do {
+      if (tag) bytes += static_cast<double>(FreeImage_GetTagLength(tag));
+    } while (FreeImage_FindNextMetadata(found, &tag));
+    FreeImage_FindCloseMetadata(found);
+  }
+  return bytes;
+}
+
+QString OutOfMemoryRefusal(const QString &path, double neededBytes) {
+  return unreadable(path, OutOfMemoryCause(neededBytes));
+}
 
 void InstallFreeImageMessageHandler() {
   static std::once_flag once;
@@ -478,7 +538,7 @@ QString ImageHeaderRefusal(int format, const QString &path) {
     // FreeImage's largest bitmap of an OpenEXR file (four floats a pixel)
     // and the RGB48 copy.
     const double needMB = (exr.readerBytes + pixels * 16.0 + pixels * 6.0) / 1048576.0;
-    if (needMB > atHandMB) return tooLargeForMemory(name, size, needMB, atHandMB);
+    if (needMB > atHandMB) return memoryRefusal(path, size, needMB);
   }
   SImageHeader h;
   QString said, failure;
@@ -502,7 +562,7 @@ QString ImageHeaderRefusal(int format, const QString &path) {
   double decoderBytes = fif == FIF_J2K || fif == FIF_JP2 ? pixels * 16.0 : 0.0;
   if (fif == FIF_EXR) decoderBytes = exr.readerBytes;
   const double needMB = (bitmapBytes(h) + pixels * 6.0 + decoderBytes) / 1048576.0;
-  if (needMB > atHandMB) return tooLargeForMemory(name, sizeText(h), needMB, atHandMB);
+  if (needMB > atHandMB) return memoryRefusal(path, sizeText(h), needMB);
   QFile file(path);
   const qint64 fileBytes = file.size();
   QByteArray head;

@@ -57,9 +57,25 @@ QString ImageHeaderRefusal(int format, const QString &path);
 // check only.
 FIBITMAP *LoadCheckedImage(int format, const QString &path, int flags, QString *refusal = nullptr);
 
-// The refusal of a file whose decoding ran out of memory (for a loader
-// thread that catches the allocation failure around its whole work).
-QString OutOfMemoryRefusal(const QString &path);
+// What a copy of `bitmap` at width x height pixels of `bitsPerPixel` takes:
+// its pixels and the values of its metadata, which FreeImage copies along
+// (the figure of a refusal when such a copy runs out of memory).
+double BitmapCopyBytes(FIBITMAP *bitmap, double width, double height, unsigned bitsPerPixel);
+
+// "name: Datei konnte nicht gelesen werden (cause)": the refusal of a file
+// whose loading ended with `cause`.
+QString UnreadableRefusal(const QString &path, const QString &cause);
+
+// "nicht genug Arbeitsspeicher" with the figures: what the failed step
+// needed (when known, above 0) and what is at hand, the system's free memory
+// or, where the process's address-space limit binds first, how much of it
+// the program has already mapped.
+QString OutOfMemoryCause(double neededBytes = 0.0);
+
+// The refusal of a file whose loading ran out of memory, with that cause
+// (for a loader thread that catches the allocation failure around its whole
+// work, and the steps after the decoding).
+QString OutOfMemoryRefusal(const QString &path, double neededBytes = 0.0);
 
 // Installs the process-wide FreeImage message handler that prints the
 // decoders' messages and lets LoadCheckedImage notice an incomplete decode,

@@ -18,6 +18,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "model/file_window.h"
 #include "model/maker_note_layout.h"
 #include "model/text_utils.h"
 
@@ -27,10 +28,10 @@ namespace {
 // picture is refused.
 QString checkText(const char *key) { return QCoreApplication::translate("CImageLoader", key); }
 
-// The metadata segments lie before the first scan; more than this is not
-// read from a file.
-constexpr qint64 kMaxHeadBytes = qint64(16) << 20;
-// IFDs and entries a sound file does not exceed by far.
+// The largest EXIF chunk of a WebP file that is read.
+constexpr qint64 kMaxWebpExifBytes = qint64(16) << 20;
+// IFDs of a block and entries of all blocks of a file together that a sound
+// file does not exceed by far.
 constexpr int kMaxIfds = 64;
 constexpr int kMaxEntries = 8192;
 // What the values of a block may name beyond twice its size.
@@ -162,7 +163,7 @@ struct Walk {
         // one outside the block (which FreeImage passes by) is damage too.
         if (!ifd(tiff.u32(valueAt), IfdKind::Sub)) return false;
       }
-      if (tag == kMakerNoteTag && !makerNote(valueAt)) return false;
+      if (tag == kMakerNoteTag && !makerNote(valueAt, bytes)) return false;
     }
     if (kind == IfdKind::Main || kind == IfdKind::Thumbnail) {
       const std::uint32_t next = tiff.u32(at + 2 + std::uint64_t(count) * 12);
@@ -172,19 +173,65 @@ struct Walk {
   }
 
   // The maker note's IFD where FreeImage finds it: by the note's signature
-  // or the camera make, at an offset from the note's start.
-  bool makerNote(std::uint64_t at) {
+  // or the camera make, at an offset from the note's start. What the values
+  // name where exiv2 reads the note (model/maker_note_layout.h) counts too.
+  bool makerNote(std::uint64_t at, std::uint64_t bytes) {
     if (!tiff.has(at, kMakerNoteSignatureBytes))
       return fail(checkText("die Herstellernotiz endet vor ihrer Kennung am Ende des Blocks"));
     const SMakerNoteLayout layout = MakerNoteLayout(tiff.data() + at, make, tiff.little());
+    const std::int64_t walkedAt = layout.ifdOffset < 0 ? -1 : static_cast<std::int64_t>(at) + layout.ifdOffset;
+    const auto read = [this](std::uint64_t from, std::uint64_t count, unsigned char *out) {
+      if (!tiff.has(from, count)) return false;
+      std::memcpy(out, tiff.data() + from, static_cast<size_t>(count));
+      return true;
+    };
+    const SMakerNoteVolume exiv2 = MakerNoteVolume(read, tiff.size(), at, bytes, make, tiff.little(), walkedAt);
+    valueBytes += exiv2.bytes;
+    entries += static_cast<int>(exiv2.entries);
     if (layout.ifdOffset < 0) return true;
     return ifd(at + std::uint64_t(layout.ifdOffset), layout.canon ? IfdKind::Canon : IfdKind::Sub);
   }
 };
 
+// What the EXIF blocks of one file claim together: FreeImage's JPEG reader
+// reads every APP1 EXIF segment it meets and keeps the values of each, so
+// blocks that each stay within their own bound add up.
+struct ExifTally {
+  int blocks = 0;
+  std::uint64_t blockBytes = 0;
+  std::uint64_t entries = 0;
+  std::uint64_t valueBytes = 0;
+
+  // Adds a block; what the blocks so far claim beyond the bounds of one
+  // block, empty while they stay within them.
+  QString add(const Walk &walk, std::uint64_t size) {
+    ++blocks;
+    blockBytes += size;
+    entries += static_cast<std::uint64_t>(walk.entries);
+    valueBytes += walk.valueBytes;
+    if (blocks < 2) return QString();
+    if (entries > std::uint64_t(kMaxEntries))
+      return checkText("die %1 EXIF-Blöcke haben zusammen %2 Einträge, gelesen werden höchstens %3")
+          .arg(blocks)
+          .arg(entries)
+          .arg(kMaxEntries);
+    if (valueBytes > 2 * blockBytes + kValueSlack)
+      return checkText("die Werte der %1 Einträge der %2 EXIF-Blöcke belegen zusammen %3, die Blöcke sind zusammen "
+                       "nur %4 groß: die Einträge verweisen vielfach auf dieselben Bytes")
+          .arg(entries)
+          .arg(blocks)
+          .arg(ByteCountText(valueBytes))
+          .arg(ByteCountText(blockBytes));
+    return QString();
+  }
+};
+
+QString jpegDamage(FileWindow &bytes, int depth);
 QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth);
 
-QString exifDamage(const unsigned char *data, std::uint64_t size, int depth) {
+// `tally`, when given, receives the block and names what the file's blocks
+// claim together.
+QString exifDamage(const unsigned char *data, std::uint64_t size, int depth, ExifTally *tally = nullptr) {
   if (size < 8) return checkText("der EXIF-Block ist kürzer als sein Kopf");
   const bool little = data[0] == 'I' && data[1] == 'I';
   if (!little && !(data[0] == 'M' && data[1] == 'M')) return checkText("der EXIF-Block nennt keine Byte-Reihenfolge");
@@ -201,6 +248,10 @@ QString exifDamage(const unsigned char *data, std::uint64_t size, int depth) {
         .arg(walk.entries)
         .arg(ByteCountText(walk.valueBytes))
         .arg(ByteCountText(size));
+  if (tally) {
+    const QString together = tally->add(walk, size);
+    if (!together.isEmpty()) return together;
+  }
   // The thumbnail is a JPEG of its own that FreeImage decodes too. It reads
   // place and length from IFD1 alone, as the raw 32-bit value fields, and
   // adds them in 32 bits: a sum past the block is refused here whether it
@@ -267,17 +318,28 @@ QString photoshopDamage(const unsigned char *data, std::uint64_t size) {
 
 namespace {
 
-QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth) {
-  if (size < 4 || b[0] != 0xFF || b[1] != 0xD8) return QString();
+// The walk goes over every segment libjpeg reads up to the end of the
+// picture: FreeImage takes the segments it kept after the decoder's start,
+// which for a picture of several scans (a progressive one) has read them
+// all, so the segments between the scans count too. The scans themselves
+// are passed over to their next marker.
+QString jpegDamage(FileWindow &bytes, int depth) {
+  const std::uint64_t size = bytes.size();
+  const unsigned char *start = bytes.at(0, 2);
+  if (size < 4 || !start || start[0] != 0xFF || start[1] != 0xD8) return QString();
+  ExifTally tally;
   std::uint64_t at = 2;
   while (at + 4 <= size) {
+    const unsigned char *b = bytes.at(at, 4);
+    if (!b) return QString();
     // libjpeg passes over anything before a marker (with a warning) and
-    // reads the segments behind it: so does the walk.
-    if (b[at] != 0xFF) {
-      ++at;
+    // reads the segments behind it: so does the walk. The compressed data
+    // of a scan holds no 0xFF but before 0x00 or a restart marker.
+    if (b[0] != 0xFF) {
+      at = bytes.next(at, 0xFF);
       continue;
     }
-    const unsigned marker = b[at + 1];
+    const unsigned marker = b[1];
     if (marker == 0xFF) {  // fill byte
       ++at;
       continue;
@@ -290,21 +352,29 @@ QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth) {
       at += 2;
       continue;
     }
-    if (marker == 0xDA || marker == 0xD9) return QString();  // the scan: no metadata after it is read
-    const std::uint64_t length = (std::uint64_t(b[at + 2]) << 8) | b[at + 3];
+    if (marker == 0xD9) return QString();  // the end of the picture: nothing after it is read
+    const std::uint64_t length = (std::uint64_t(b[2]) << 8) | b[3];
     if (length < 2) return checkText("ein Segment mit einer Länge unter 2");
-    const std::uint64_t start = at + 4, bytes = length - 2;
-    if (start + bytes > size) return QString();  // cut short: the decoder says so
-    const unsigned char *segment = b + start;
+    const std::uint64_t body = at + 4, count = length - 2;
+    if (body + count > size) return QString();  // cut short: the decoder says so
+    at = body + count;
+    // Only the segments FreeImage's readers parse are read.
+    if (marker != 0xE1 && marker != 0xED) continue;
+    const unsigned char *segment = bytes.at(body, count);
+    if (!segment) return QString();
     QString damage;
-    if (marker == 0xE1 && bytes >= 6 && std::memcmp(segment, "Exif\0\0", 6) == 0)
-      damage = exifDamage(segment + 6, bytes - 6, depth);
-    else if (marker == 0xED && bytes >= 14 && std::memcmp(segment, "Photoshop 3.0\0", 14) == 0)
-      damage = photoshopDamage(segment + 14, bytes - 14);
+    if (marker == 0xE1 && count >= 6 && std::memcmp(segment, "Exif\0\0", 6) == 0)
+      damage = exifDamage(segment + 6, count - 6, depth, &tally);
+    else if (marker == 0xED && count >= 14 && std::memcmp(segment, "Photoshop 3.0\0", 14) == 0)
+      damage = photoshopDamage(segment + 14, count - 14);
     if (!damage.isEmpty()) return damage;
-    at = start + bytes;
   }
   return QString();
+}
+
+QString jpegDamage(const unsigned char *b, std::uint64_t size, int depth) {
+  FileWindow bytes(b, size);
+  return jpegDamage(bytes, depth);
 }
 
 }  // namespace
@@ -321,59 +391,21 @@ QString JpegMetadataDamage(const QByteArray &file) {
 
 QString JpegFileMetadataDamage(const QString &path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QString();
-  // Only the segments before the first scan are read, one after another:
-  // the compressed picture (most of the file) is never touched.
-  QByteArray head = file.read(2);
-  while (head.size() >= 2 && head.size() < kMaxHeadBytes) {
-    const QByteArray marker = file.read(2);
-    head += marker;
-    if (marker.size() < 2) break;
-    if (static_cast<unsigned char>(marker[0]) != 0xFF) {
-      // Bytes before a marker, which libjpeg passes over: the walk goes on
-      // at the next 0xFF, read a block at a time.
-      head.chop(2);
-      qint64 from = file.pos() - 2;
-      bool found = false;
-      while (!found && head.size() < kMaxHeadBytes && file.seek(from)) {
-        const QByteArray block = file.read(std::min<qint64>(qint64(64) << 10, kMaxHeadBytes - head.size()));
-        if (block.isEmpty()) break;
-        const qsizetype ff = block.indexOf('\xFF');
-        found = ff >= 0;
-        head += found ? block.left(ff) : block;
-        from += found ? ff : block.size();
-      }
-      if (!found || !file.seek(from)) break;
-      continue;
-    }
-    const unsigned code = static_cast<unsigned char>(marker[1]);
-    if (code == 0xFF) {  // a fill byte: the marker follows
-      head.chop(1);
-      file.seek(file.pos() - 1);
-      continue;
-    }
-    // A start marker, one without a segment, or no marker (0xFF 0x00, which
-    // libjpeg passes over).
-    if (code == 0xD8 || code == 0x01 || code == 0x00 || (code >= 0xD0 && code <= 0xD7)) continue;
-    if (code == 0xDA || code == 0xD9) break;  // the scan: no metadata after it is read
-    const QByteArray length = file.read(2);
-    head += length;
-    if (length.size() < 2) break;
-    const qint64 bytes = ((qint64(static_cast<unsigned char>(length[0])) << 8) | static_cast<unsigned char>(length[1])) - 2;
-    if (bytes < 0) break;  // the walk names it
-    const QByteArray segment = file.read(std::min(bytes, kMaxHeadBytes - head.size()));
-    head += segment;
-    if (segment.size() < bytes) break;
-  }
-  return JpegMetadataDamage(head);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return QString();
+  const qint64 size = file.size();
+  if (size <= 0) return QString();
+  // The whole list of segments, each passed over by its length; only the
+  // EXIF and Photoshop blocks are read.
+  FileWindow bytes(file, static_cast<std::uint64_t>(size));
+  return jpegDamage(bytes, 0);
 }
 
 namespace {
 
 // The damage of the APP1 EXIF or APP13 Photoshop segment whose signature
 // starts at `at` of the `size` bytes at `data`; empty when there is no such
-// segment there or it is sound.
-QString segmentAtDamage(const unsigned char *data, std::uint64_t size, std::uint64_t at) {
+// segment there or it is sound. `tally` adds up the EXIF blocks of the file.
+QString segmentAtDamage(const unsigned char *data, std::uint64_t size, std::uint64_t at, ExifTally &tally) {
   static const char kExif[] = "Exif\0\0";
   static const char kPhotoshop[] = "Photoshop 3.0\0";
   unsigned char marker = 0;
@@ -393,7 +425,7 @@ QString segmentAtDamage(const unsigned char *data, std::uint64_t size, std::uint
   if (length < 2 + signature) return QString();
   const std::uint64_t bytes = length - 2;
   if (bytes > size - at) return QString();  // cut short: the decoder says so
-  return marker == 0xE1 ? exifDamage(data + at + 6, bytes - 6, 0) : photoshopDamage(data + at + 14, bytes - 14);
+  return marker == 0xE1 ? exifDamage(data + at + 6, bytes - 6, 0, &tally) : photoshopDamage(data + at + 14, bytes - 14);
 }
 
 // Every APP1 EXIF and APP13 Photoshop segment of `size` bytes at `data`
@@ -401,7 +433,8 @@ QString segmentAtDamage(const unsigned char *data, std::uint64_t size, std::uint
 // segments of any JPEG embedded there. Empty when all are sound. One pass
 // over the bytes looks for the signatures' first two letters ("Ex", "Ph"),
 // sixteen places at a time where the processor can.
-QString embeddedSegmentsDamage(const unsigned char *data, std::uint64_t size, std::uint64_t before) {
+QString embeddedSegmentsDamage(const unsigned char *data, std::uint64_t size, std::uint64_t before,
+                               ExifTally &tally) {
   const std::uint64_t end = std::min(size, before + 4);
   std::uint64_t i = 4;
 #if defined(__SSE2__)
@@ -412,14 +445,14 @@ QString embeddedSegmentsDamage(const unsigned char *data, std::uint64_t size, st
     const __m128i hits = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(first, e), _mm_cmpeq_epi8(second, x)),
                                       _mm_and_si128(_mm_cmpeq_epi8(first, p), _mm_cmpeq_epi8(second, h)));
     for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
-      const QString damage = segmentAtDamage(data, size, i + static_cast<unsigned>(__builtin_ctz(mask)));
+      const QString damage = segmentAtDamage(data, size, i + static_cast<unsigned>(__builtin_ctz(mask)), tally);
       if (!damage.isEmpty()) return damage;
     }
   }
 #endif
   for (; i + 1 < end; ++i) {
     if (!((data[i] == 'E' && data[i + 1] == 'x') || (data[i] == 'P' && data[i + 1] == 'h'))) continue;
-    const QString damage = segmentAtDamage(data, size, i);
+    const QString damage = segmentAtDamage(data, size, i, tally);
     if (!damage.isEmpty()) return damage;
   }
   return QString();
@@ -428,9 +461,10 @@ QString embeddedSegmentsDamage(const unsigned char *data, std::uint64_t size, st
 }  // namespace
 
 QString EmbeddedJpegMetadataDamage(const QByteArray &file) {
+  ExifTally tally;
   const QString damage = embeddedSegmentsDamage(reinterpret_cast<const unsigned char *>(file.constData()),
                                                 static_cast<std::uint64_t>(file.size()),
-                                                static_cast<std::uint64_t>(file.size()));
+                                                static_cast<std::uint64_t>(file.size()), tally);
   return damage.isEmpty() ? damage : checkText("das Vorschaubild: %1").arg(damage);
 }
 
@@ -446,6 +480,7 @@ QString fileSegmentsDamage(QFile &file, qint64 size) {
   constexpr qint64 kBlock = qint64(1) << 20;
   constexpr qint64 kOverlap = qint64(72) << 10;
   QByteArray block;
+  ExifTally tally;
   for (qint64 start = 0; start < size; start += kBlock - kOverlap) {
     if (!file.seek(start)) break;
     block.resize(static_cast<qsizetype>(std::min(kBlock, size - start)));
@@ -454,7 +489,8 @@ QString fileSegmentsDamage(QFile &file, qint64 size) {
     const bool last = start + read >= size;
     const std::uint64_t before = last ? std::uint64_t(read) : std::uint64_t(kBlock - kOverlap);
     const QString damage =
-        embeddedSegmentsDamage(reinterpret_cast<const unsigned char *>(block.constData()), std::uint64_t(read), before);
+        embeddedSegmentsDamage(reinterpret_cast<const unsigned char *>(block.constData()), std::uint64_t(read), before,
+                               tally);
     if (!damage.isEmpty()) return damage;
     if (last) break;
   }
@@ -536,7 +572,7 @@ QString WebpFileExifDamage(const QString &path) {
     const auto *b = reinterpret_cast<const unsigned char *>(chunk.constData());
     const qint64 length = qint64(b[4]) | qint64(b[5]) << 8 | qint64(b[6]) << 16 | qint64(b[7]) << 24;
     if (chunk.startsWith("EXIF")) {
-      if (length > kMaxHeadBytes) return checkText("der EXIF-Block ist %1 groß").arg(ByteCountText(quint64(length)));
+      if (length > kMaxWebpExifBytes) return checkText("der EXIF-Block ist %1 groß").arg(ByteCountText(quint64(length)));
       QByteArray block = file.read(length);
       if (block.size() < length) return QString();  // cut short: the decoder says so
       // With or without the JPEG segment's signature in front.

@@ -28,9 +28,18 @@ constexpr std::int64_t kMaxSidePsb = 300000;
 constexpr std::int64_t kMaxThumbnailSide = 1024;
 constexpr int kThumbnailHeader = 28;
 // The EXIF resource: a JPEG's EXIF block holds at most 64 KB; Photoshop's
-// own stay far below this.
+// own stay far below this. FreeImage reads the second form (1059) where the
+// first is missing.
 constexpr unsigned kExifResource = 1058;
+constexpr unsigned kSecondExifResource = 1059;
 constexpr qint64 kMaxExifResource = qint64(16) << 20;
+// The resources FreeImage decodes, each time it meets one: its JPEG reader
+// decodes every thumbnail (each replacing the one before), and exiv2 adds
+// every EXIF resource's tags to those it read. Photoshop writes one
+// thumbnail (and an older one beside it) and one EXIF resource; more are
+// not read at all.
+constexpr int kMaxThumbnails = 2;
+constexpr int kMaxExifResources = 2;
 
 // The colour modes FreeImage reads: bitmap, grey, indexed, RGB, CMYK,
 // multichannel, duotone, Lab.
@@ -214,19 +223,19 @@ struct Walk {
     return badResource(id);
   }
 
-  // The EXIF resource, which FreeImage's reader hands to its EXIF reader
-  // (and exiv2 reads too): walked as a JPEG's EXIF block.
-  bool exif(qint64 at, qint64 length) {
+  // An EXIF resource (`id`), which FreeImage's reader hands to its EXIF
+  // reader (and exiv2 reads too): walked as a JPEG's EXIF block.
+  bool exif(unsigned id, qint64 at, qint64 length) {
     if (length > kMaxExifResource)
       return fail(psdText("die EXIF-Daten der Bildressource %1 sind %2 groß, mehr als %3")
-                      .arg(kExifResource)
+                      .arg(id)
                       .arg(ByteCountText(static_cast<quint64>(length)))
                       .arg(ByteCountText(static_cast<quint64>(kMaxExifResource))));
     QByteArray block(static_cast<qsizetype>(length), '\0');
-    if (!read(at, length, reinterpret_cast<unsigned char *>(block.data()))) return badResource(kExifResource);
+    if (!read(at, length, reinterpret_cast<unsigned char *>(block.data()))) return badResource(id);
     const QString damage = ExifBlockDamage(block);
     if (damage.isEmpty()) return true;
-    return fail(psdText("die EXIF-Daten der Bildressource %1 sind beschädigt: %2").arg(kExifResource).arg(damage));
+    return fail(psdText("die EXIF-Daten der Bildressource %1 sind beschädigt: %2").arg(id).arg(damage));
   }
 
   // The image resources, as FreeImage's reader steps through them: a block
@@ -237,6 +246,9 @@ struct Walk {
     const qint64 end = pos + static_cast<qint64>(length);
     qint64 at = pos;
     const auto broken = [&] { return fail(psdText("die Bildressourcen passen nicht in ihren Abschnitt")); };
+    // The decoded resources met so far: past the bound the rest of the
+    // section is still walked (its structure), their contents no longer.
+    int thumbnails = 0, exifs = 0;
     while (at < end) {
       std::uint64_t signature = 0;
       if (end - at < 4 || !number(at, 4, &signature)) return broken();
@@ -254,11 +266,23 @@ struct Walk {
       if (padded > end - at) return broken();
       const int fixed = fixedResourceSize(static_cast<unsigned>(id));
       if (padded > 0 && fixed >= 0 && padded != fixed) return badResource(static_cast<unsigned>(id));
-      if ((id == 1033 || id == 1036) && padded > 0 && !thumbnail(static_cast<unsigned>(id), at, padded)) return false;
-      if (id == kExifResource && dataLength > 0 && !exif(at, static_cast<qint64>(dataLength))) return false;
+      if ((id == 1033 || id == 1036) && padded > 0 && ++thumbnails <= kMaxThumbnails &&
+          !thumbnail(static_cast<unsigned>(id), at, padded))
+        return false;
+      if ((id == kExifResource || id == kSecondExifResource) && dataLength > 0 && ++exifs <= kMaxExifResources &&
+          !exif(static_cast<unsigned>(id), at, static_cast<qint64>(dataLength)))
+        return false;
       at += padded;
     }
     if (at != end) return broken();
+    if (thumbnails > kMaxThumbnails)
+      return fail(psdText("die Datei hat %1 Vorschaubilder (Bildressourcen 1033 und 1036), gelesen werden höchstens %2")
+                      .arg(thumbnails)
+                      .arg(kMaxThumbnails));
+    if (exifs > kMaxExifResources)
+      return fail(psdText("die Datei hat %1 EXIF-Ressourcen (Bildressourcen 1058 und 1059), gelesen werden höchstens %2")
+                      .arg(exifs)
+                      .arg(kMaxExifResources));
     pos = end;
     return true;
   }

@@ -18,7 +18,10 @@
 //   with it; a resource the reader reads by a fixed layout has that size,
 //   so that both walks stay in step; a thumbnail's pixels lie inside its
 //   resource (raw), or its JPEG's metadata passes the JPEG check and its
-//   frame is no larger than the picture;
+//   frame is no larger than the picture; at most two thumbnails (1033,
+//   1036: FreeImage decodes every one, a thousand JPEGs of 1024 x 1024
+//   took 11 s) and two EXIF resources (1058, 1059: each walked as a JPEG's
+//   EXIF block);
 // - the image data: a compression FreeImage reads (raw or run-length), and
 //   all of its bytes inside the file (a raw picture's planes; a run-length
 //   picture's table of line lengths and the lines it names), so that a cut

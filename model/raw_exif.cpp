@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "model/jpeg_metadata_check.h"
+#include "model/png_header_check.h"
 #include "model/psd_header_check.h"
 #include "model/tiff_header_check.h"
 
@@ -82,8 +83,8 @@ QString valueText(const char *key, const Exiv2::Exifdatum &datum) {
 // reads, so a TIFF structure (a TIFF, most cameras' raw files), a JPEG's
 // EXIF block or a Photoshop file whose entries name the same bytes
 // thousands of times would cost gigabytes (a WebP file's EXIF chunk too, and
-// the EXIF block of a JPEG embedded in another raw file).
-// Empty when it may.
+// the EXIF block of a JPEG embedded in another raw file), and a PNG file's
+// texts beyond number or size would cost seconds. Empty when it may.
 QString metadataDamage(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QString();
@@ -93,6 +94,11 @@ QString metadataDamage(const QString &path) {
   if (head.startsWith("\xFF\xD8")) return JpegFileMetadataDamage(path);
   if (head.startsWith("8BPS")) return WalkPsdFileHeader(path).damage;
   if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return WebpFileExifDamage(path);
+  // exiv2 unpacks a PNG file's compressed texts as libpng does.
+  if (head.startsWith("\x89PNG")) {
+    const QString texts = PngFileTextDamage(path);
+    if (!texts.isEmpty()) return texts;
+  }
   // Other raw files (Fujifilm's) keep their EXIF in an embedded JPEG, which
   // exiv2 reads.
   return EmbeddedJpegFileMetadataDamage(path);

@@ -79,8 +79,9 @@ void greenLevels(const SRadianceInput &input, int i, float levels[2]) {
 // The curve the exposures were written with: the one under which every
 // pair of neighbours keeps one brightness ratio from the shadows to the
 // mid-tones. Cameras and their converters write sRGB, which also stands
-// when the bracket cannot tell (no shadows both neighbours see).
-int exposureEncoding(const SRadianceInput &input) {
+// when the bracket cannot tell (no shadows both neighbours see). With
+// `leaveOutMovers` a moving object's pixels do not count.
+int exposureEncoding(const SRadianceInput &input, bool leaveOutMovers) {
   const int step = sampleStep(input.width, input.height);
   double mismatch[2] = {0.0, 0.0};
   int pairs = 0;
@@ -89,9 +90,10 @@ int exposureEncoding(const SRadianceInput &input) {
     greenLevels(input, i - 1, a);
     greenLevels(input, i, b);
     const double srgb = MP_RadianceEncodingMismatch(input.images[i - 1], input.images[i], input.width, input.height,
-                                                    input.gamma, step, MP_RADIANCE_SRGB, a, b);
-    const double gamma = MP_RadianceEncodingMismatch(input.images[i - 1], input.images[i], input.width,
-                                                     input.height, input.gamma, step, MP_RADIANCE_GAMMA, a, b);
+                                                    input.gamma, step, MP_RADIANCE_SRGB, a, b, leaveOutMovers);
+    const double gamma =
+        MP_RadianceEncodingMismatch(input.images[i - 1], input.images[i], input.width, input.height, input.gamma,
+                                    step, MP_RADIANCE_GAMMA, a, b, leaveOutMovers);
     if (srgb < 0.0 || gamma < 0.0) continue;
     mismatch[MP_RADIANCE_SRGB] += srgb;
     mismatch[MP_RADIANCE_GAMMA] += gamma;
@@ -120,12 +122,12 @@ float neighbourRatio(const SRadianceInput &input, int ia, int ib, const CExposur
 // The curve and the brightness factors of the exposures in `input` (their
 // pictures and recorded levels filled in), against `reference`; with
 // `leaveOutMovers` (the 32-bit merge) a moving object's pixels do not
-// count in the factors.
+// count in the curve or the factors.
 void MeasureFactors(SRadianceInput &input, const QList<CExposure *> &exposures, int reference,
                     bool leaveOutMovers = false) {
   // Read with the wrong curve, the shadows lose their level: sRGB taken for
   // the display gamma holds a dark door at a third of its light.
-  input.encoding = exposureEncoding(input);
+  input.encoding = exposureEncoding(input, leaveOutMovers);
   input.factors[reference] = 1.0f;
   for (int i = reference + 1; i < input.count; ++i)
     input.factors[i] =

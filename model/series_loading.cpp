@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "services/hdr_statistic.h"
@@ -22,6 +23,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "model/exposure_series.h"
+#include "model/image_file_guard.h"
 #include "model/image_io.h"
 #include "model/image_loader.h"
 #include "model/loading_options.h"
@@ -266,7 +268,7 @@ void CExposureSeries::RescaledSize(unsigned w0, unsigned h0, double percent, flo
   *h = fh;
 }
 
-FIBITMAP *CExposureSeries::RescaleBitmap(FIBITMAP *bitmap, float scale, int width, int height) {
+FIBITMAP *CExposureSeries::RescaleBitmap(FIBITMAP *bitmap, float scale, int width, int height, QString *failure) {
   const LoadingOptions options = CurrentLoadingOptions();
   const double percent = isFilterPluginMode() ? 100.0 : options.ScaleSpinBox;
   const int filter = RescaleFilter(options.ScaleComboBox);
@@ -277,12 +279,22 @@ FIBITMAP *CExposureSeries::RescaleBitmap(FIBITMAP *bitmap, float scale, int widt
   if (std::fabs(static_cast<float>(w0) - w) < 1.0f && std::fabs(static_cast<float>(h0) - h) < 1.0f) return bitmap;
   const double stamp = MP_GetTimeStamp();
   std::printf("ReScaling Image: %u,%u -> %f,%f\n", w0, h0, w, h);
-  FIBITMAP *scaled = FreeImage_Rescale(bitmap, static_cast<int>(w), static_cast<int>(h),
-                                       static_cast<FREE_IMAGE_FILTER>(filter));
+  // FreeImage copies the metadata to the scaled bitmap itself; its copies
+  // of the tags throw when the memory runs out.
+  FIBITMAP *scaled = nullptr;
+  try {
+    scaled = FreeImage_Rescale(bitmap, static_cast<int>(w), static_cast<int>(h),
+                               static_cast<FREE_IMAGE_FILTER>(filter));
+  } catch (const std::bad_alloc &) {
+    const double needed = BitmapCopyBytes(bitmap, w, h, FreeImage_GetBPP(bitmap));
+    std::printf("ReScaling failed: out of memory\n");
+    std::fflush(stdout);
+    FreeImage_Unload(bitmap);
+    if (failure) *failure = OutOfMemoryCause(needed);
+    return nullptr;
+  }
   FIBITMAP *result = bitmap;
   if (scaled) {
-    std::printf("Clone Metadata\n");
-    FreeImage_CloneMetadata(scaled, bitmap);
     std::printf("Unload Source Image\n");
     FreeImage_Unload(bitmap);
     result = scaled;
@@ -296,6 +308,24 @@ FIBITMAP *CExposureSeries::RescaleBitmap(FIBITMAP *bitmap, float scale, int widt
 // Loading
 
 void CExposureSeries::LoadExposures(QList<SLoadEntry> &entries) {
+  // An allocation that fails where no step of the load catches it (the
+  // texts, the lists, the engine's records) ends this load only: the
+  // reserve it took is given back and the cause is said, the series keeps
+  // what it holds.
+  const int reserves = LoadReserveCount;
+  try {
+    loadExposures(entries);
+  } catch (const std::bad_alloc &) {
+    while (LoadReserveCount > reserves) ReleaseLoadReserve();
+    ProgressText(2,
+                 entries.size() == 1 ? OutOfMemoryRefusal(entries.first().FilePath)
+                                     : QCoreApplication::translate("CImageLoader", "Ladevorgang") +
+                                           QStringLiteral(": ") + OutOfMemoryCause(),
+                 2);
+  }
+}
+
+void CExposureSeries::loadExposures(QList<SLoadEntry> &entries) {
   MP_EngineRunLock runLock;
   // One snapshot of the loading options for the whole load, taken here on
   // the caller's thread; the loader threads get their own copy.
@@ -393,8 +423,9 @@ void CExposureSeries::LoadExposures(QList<SLoadEntry> &entries) {
       std::printf("Size Fixed: %d,%d - Actual: %d,%d\n", refW, refH, w2, h2);
       std::printf("  Quotient: %f -> Scale: %f -> Aspect fixed: %f - Actual: %f\n", q, e, a, a2);
     }
+    QString failure;
     if (refW > 0 && refH > 0 && q >= 0.5 && q <= 2.0 && std::fabs(a - a2) < 0.25) {
-      entry.Bitmap = RescaleBitmap(bitmap, e, refW, refH);
+      entry.Bitmap = RescaleBitmap(bitmap, e, refW, refH, &failure);
       // A picture of another size than the first is fitted to the series:
       // the photographer is told, it may not belong to the bracket.
       if (bitmap != nullptr && entry.Bitmap != nullptr && (w2 != firstW || h2 != firstH))
@@ -407,7 +438,10 @@ void CExposureSeries::LoadExposures(QList<SLoadEntry> &entries) {
                              .arg(firstH),
                      1);
     } else
-      entry.Bitmap = RescaleBitmap(bitmap, e, -1, -1);
+      entry.Bitmap = RescaleBitmap(bitmap, e, -1, -1, &failure);
+    // A picture whose scaling ran out of memory is left out with that cause.
+    if (!failure.isEmpty())
+      ProgressText(2, UnreadableRefusal(entry.FilePath, failure), 2);
     // The reference size comes from the first bitmap that exists.
     if (refW < 0 && refH < 0 && entry.Bitmap) {
       refW = static_cast<int>(FreeImage_GetWidth(entry.Bitmap));

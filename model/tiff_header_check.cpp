@@ -89,6 +89,9 @@ unsigned typeWidth(unsigned type) {
 bool namesDirectories(unsigned tag) { return tag == 330 || tag == 34665 || tag == 34853 || tag == 40965; }
 constexpr unsigned kMakeTag = 0x010F;
 constexpr unsigned kMakerNoteTag = 0x927C;
+// A DNG's private data, which exiv2 reads as a maker note where it stands
+// in the first directory.
+constexpr unsigned kDngPrivateDataTag = 0xC634;
 
 // Directories and entries read at most: far more than a sound file has.
 constexpr int kMaxDirectories = 256;
@@ -159,9 +162,10 @@ struct TagVolume {
         const unsigned char *e = entry.data() + i * entryWidth;
         const unsigned tag = static_cast<unsigned>(number(e, 2)), type = static_cast<unsigned>(number(e + 2, 2));
         const std::uint64_t values = number(e + 4, big ? 8 : 4);
-        const unsigned width = typeWidth(type);
+        // libtiff and FreeImage pass over a value of a type they do not
+        // know; exiv2 reads it as bytes.
+        const unsigned width = std::max(typeWidth(type), 1u);
         ++entries;
-        if (width == 0) continue;
         const std::uint64_t claimed =
             values > (std::uint64_t(1) << 56) ? (std::uint64_t(1) << 59) : values * width;
         const unsigned char *field = e + (big ? 12 : 8);
@@ -173,13 +177,30 @@ struct TagVolume {
           bytes += std::min(claimed, inside);
         }
         if (tag == kMakeTag && type == 2 && directories == 1) make = text(field, fieldWidth, claimed, valueAt);
-        if (tag == kMakerNoteTag) {
-          // Its directory, where the readers find it: its entries' values
-          // are copied like any other's.
+        if (tag == kMakerNoteTag || (tag == kDngPrivateDataTag && directories == 1)) {
+          // Its directories, where the readers find them: their entries'
+          // values are copied like any other's. FreeImage's placement is
+          // walked with the file's directories, exiv2's (a classic TIFF
+          // only) by the note's own rules.
+          if (claimed <= static_cast<std::uint64_t>(fieldWidth)) continue;
           unsigned char note[kMakerNoteSignatureBytes];
-          if (claimed > static_cast<std::uint64_t>(fieldWidth) && at(valueAt, sizeof note, note)) {
+          std::int64_t walkedAt = -1;
+          if (tag == kMakerNoteTag && at(valueAt, sizeof note, note)) {
             const SMakerNoteLayout layout = MakerNoteLayout(note, make, little);
-            if (layout.ifdOffset >= 0) below << valueAt + static_cast<std::uint64_t>(layout.ifdOffset);
+            if (layout.ifdOffset >= 0) {
+              walkedAt = static_cast<std::int64_t>(valueAt) + layout.ifdOffset;
+              below << static_cast<std::uint64_t>(walkedAt);
+            }
+          }
+          if (!big && valueAt < static_cast<std::uint64_t>(size)) {
+            const SMakerNoteVolume weighed = MakerNoteVolume(
+                [this](std::uint64_t from, std::uint64_t count, unsigned char *out) {
+                  return at(from, static_cast<qint64>(count), out);
+                },
+                static_cast<std::uint64_t>(size), valueAt,
+                std::min(claimed, static_cast<std::uint64_t>(size) - valueAt), make, little, walkedAt);
+            bytes += weighed.bytes;
+            entries += weighed.entries;
           }
           continue;
         }

@@ -16,9 +16,10 @@
 //
 // Before libtiff reads it, the file's directories (the chain from the first,
 // the sub-pictures, the EXIF, GPS and interoperability directories, a
-// camera's maker note where its signature or the camera make shows its
-// directory, as the EXIF readers find it) are walked for what their
-// entries' values name together: libtiff, FreeImage's
+// camera's maker note (and a DNG's private data) wherever FreeImage's or
+// exiv2's EXIF reader finds its directories, model/maker_note_layout.h) are
+// walked for what their entries' values name together (a value of a type
+// libtiff does not know as bytes, as exiv2 reads it): libtiff, FreeImage's
 // metadata and exiv2 each keep a copy of every value, so thousands of
 // entries naming the same megabytes would cost gigabytes while each value
 // on its own is sound. A file whose values name more than twice its own

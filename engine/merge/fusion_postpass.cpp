@@ -835,6 +835,12 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
         if (sum <= 0) continue;
         const unsigned short *rp = reference + 3 * i;
         const int refSum = rp[0] + rp[1] + rp[2];
+        // A black reference pixel lies below all the reference can tell: no
+        // gain makes a light of it, and pulled toward it the pixel would turn
+        // black, darker than anything the fusion shows there, and set the
+        // black point of the whole picture. It stays as the exposures left
+        // made it.
+        if (refSum <= 0) continue;
         const float a = std::min(1.0f, static_cast<float>(strength) / 16383.0f);
         float g[LocalGain::kParts];
         if (!row) {

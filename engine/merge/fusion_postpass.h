@@ -11,7 +11,9 @@
 // holds over the reference around it at that brightness (measured on about
 // half a megapixel of samples of that fusion, where it shows the same scene
 // as the reference), so that a pushed-out area takes the tone the merge
-// gives its surroundings, however much of the picture the weights touched.
+// gives its surroundings, however much of the picture the weights touched;
+// a pixel whose reference pixel is black keeps the light it has, as no gain
+// tells a light of it.
 // With `measured` (RGB48, width x height) it also writes the picture as
 // measures of the picture as a whole should see it: the result, but where
 // the pull is at least half its full strength (a removed moving object's

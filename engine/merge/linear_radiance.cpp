@@ -17,10 +17,6 @@ constexpr float kClipped = 0.97f;
 // Below this the brightest channel is near black: such a sample counts only
 // where no exposure has a better one.
 constexpr float kNearBlack = 0.03f;
-// The least half-width of the pixels' brightness ratios that count for two
-// exposures' ratio, a share of their median: a clean picture's grain stays
-// far inside it.
-constexpr float kRatioFloor = 0.015f;
 
 // Levels per bin of the exposures' agreement (64 bins over 0..65535).
 constexpr int kAgreementShift = 10;
@@ -45,6 +41,13 @@ struct RadianceJob {
   // sample value (65536 entries each), as exposureLight computes it with the
   // agreement as it stands; null: computed per pixel.
   const float *lightTable = nullptr;
+  // Per sample of a grid of every `stillStep`-th pixel of every
+  // `stillStep`-th row (`stillColumns` a row): whether every pair of
+  // neighbouring exposures keeps there how their levels map onto each other
+  // (StillSamples); null: every pixel.
+  const unsigned char *still = nullptr;
+  int stillStep = 1;
+  size_t stillColumns = 0;
 };
 
 float hat(float m) {
@@ -190,33 +193,30 @@ void lightTableRows(TaskFuncParams tp) {
 size_t agreementIndex(int i, int k, int b) { return (static_cast<size_t>(i) * 3 + k) * kAgreementBins + b; }
 
 // Per exposure, channel and bin (`size` of each): the merged light and the
-// exposure's own, both weighed, and their weight.
+// exposure's own, both weighed, and their weight, of the samples that vote;
+// and the weight of every sample the grid offers, voting or not, which no
+// moving object changes (its pixels are offered as the still picture's
+// would be).
+constexpr int kAgreementSumArrays = 4;
 struct AgreementSums {
   double *merged;
   double *own;
   double *weight;
+  double *offered;
 };
 
-AgreementSums agreementSums(double *storage, size_t size) { return {storage, storage + size, storage + 2 * size}; }
+AgreementSums agreementSums(double *storage, size_t size) {
+  return {storage, storage + size, storage + 2 * size, storage + 3 * size};
+}
 
-// A sample's disagreement, merged / own, is counted in one of kSpreadBins
-// steps over 0.5 .. 2, the factor's range: one beyond it (a dark object in
-// one frame where the others see a bright field) is no exposure's curve,
-// and its pixel takes no part.
-constexpr int kSpreadBins = 256;
-constexpr float kSpreadLow = 0.5f;
-constexpr float kSpreadStep = 1.5f / kSpreadBins;
-// The first walk reads every kSpreadStride-th sample of the grid's rows and
-// columns: the middle of a bin's spread needs far fewer samples than its
-// mean.
-constexpr int kSpreadStride = 2;
+// A sample whose merged light lies beyond 0.5 .. 2 of its own, the
+// factor's range, is no exposure's curve (a place the still grid missed at
+// a moving object's edge), and its pixel takes no part.
+constexpr float kAgreedLow = 0.5f;
+constexpr float kAgreedHigh = 2.0f;
 
 // The measurement's grid rows in a fixed number of parts, each summed on its
 // own and the parts added in order: the same sums on any number of threads.
-// The first walk counts the samples' disagreement per exposure, channel and
-// bin on a coarser grid (whole numbers: the counts of the tasks add up alike
-// in any order); the second sums the samples that lie within their bin's
-// spread.
 constexpr int kAgreementParts = 64;
 constexpr int kBinCells = 4096;
 struct AgreementJob {
@@ -225,14 +225,8 @@ struct AgreementJob {
   int gridRows;
   int partCount;
   size_t size;
-  // The first walk: one count table of size * kSpreadBins per task.
-  unsigned *counts = nullptr;
-  // The second walk: partCount sums of `size` each, one after the other,
-  // of the samples whose disagreement lies within low .. high of their bin
-  // (merged >= low * own and merged <= high * own).
+  // partCount sums of `size` each, one after the other.
   double *parts = nullptr;
-  const float *low = nullptr;
-  const float *high = nullptr;
   // The light at which each bin starts (its first recorded level's), and
   // after the last bin's a light no sample reaches.
   float edges[kAgreementBins + 1];
@@ -279,56 +273,48 @@ void binLookup(const float *linear, float edges[kAgreementBins + 1], unsigned ch
   }
 }
 
-template <bool kCount>
 void agreementWalk(TaskFuncParams tp) {
   const AgreementJob &a = *static_cast<const AgreementJob *>(tp.context);
   const RadianceJob &c = *a.job;
   const SRadianceInput &in = *c.input;
   Contribution contributions[MP_RADIANCE_MAX_IMAGES];
-  unsigned *counts = kCount ? a.counts + static_cast<size_t>(tp.jobIndex) * a.size * kSpreadBins : nullptr;
   for (int part = tp.firstRow; part < tp.endRow; ++part) {
-    AgreementSums sums{};
-    if constexpr (!kCount) sums = agreementSums(a.parts + static_cast<size_t>(part) * 3 * a.size, a.size);
+    const AgreementSums sums =
+        agreementSums(a.parts + static_cast<size_t>(part) * kAgreementSumArrays * a.size, a.size);
     const int first = static_cast<int>(static_cast<long long>(a.gridRows) * part / a.partCount);
     const int end = static_cast<int>(static_cast<long long>(a.gridRows) * (part + 1) / a.partCount);
-    const int stride = kCount ? kSpreadStride : 1;
     for (int row = first; row < end; ++row) {
-      if (row % stride != 0) continue;
       const int y = row * a.step;
-      for (int x = 0; x < in.width; x += a.step * stride) {
+      for (int x = 0; x < in.width; x += a.step) {
         float o[3];
         const int n = mergePixel<true>(c, static_cast<size_t>(y) * in.width + x, o, contributions);
         if (n < 2) continue;
-        // A pixel one of whose samples disagrees beyond what still places
-        // show is a moving place: none of its samples vote, for the
-        // object also moved the merged light the other exposures are
-        // matched with there.
         size_t bins[MP_RADIANCE_MAX_IMAGES][3];
-        bool still = true;
-        for (int e = 0; e < n && still; ++e) {
-          const Contribution &q = contributions[e];
-          for (int k = 0; k < 3 && still; ++k) {
-            const size_t j = agreementIndex(q.exposure, k, agreementBin(a, q.exposure, k, o[k]));
-            bins[e][k] = j;
-            if constexpr (kCount)
-              still = o[k] >= kSpreadLow * q.light[k] && o[k] < (kSpreadLow + kSpreadBins * kSpreadStep) * q.light[k];
-            else
-              still = o[k] >= a.low[j] * q.light[k] && o[k] <= a.high[j] * q.light[k];
+        for (int e = 0; e < n; ++e)
+          for (int k = 0; k < 3; ++k) {
+            const int exposure = contributions[e].exposure;
+            bins[e][k] = agreementIndex(exposure, k, agreementBin(a, exposure, k, o[k]));
+            sums.offered[bins[e][k]] += contributions[e].weight;
           }
-        }
+        // A place where neighbouring exposures do not keep how their levels
+        // map onto each other is a moving object's: none of its samples
+        // vote, for the object also moved the merged light the other
+        // exposures are matched with there.
+        const size_t at = static_cast<size_t>(y / c.stillStep) * c.stillColumns + static_cast<size_t>(x / c.stillStep);
+        bool still = c.still == nullptr || c.still[at] != 0;
+        for (int e = 0; e < n && still; ++e)
+          for (int k = 0; k < 3 && still; ++k) {
+            const float own = contributions[e].light[k];
+            still = o[k] >= kAgreedLow * own && o[k] <= kAgreedHigh * own;
+          }
         if (!still) continue;
         for (int e = 0; e < n; ++e) {
           const Contribution &q = contributions[e];
           for (int k = 0; k < 3; ++k) {
             const size_t j = bins[e][k];
-            if constexpr (kCount) {
-              const float d = (o[k] / q.light[k] - kSpreadLow) * (1.0f / kSpreadStep);
-              ++counts[j * kSpreadBins + std::clamp(static_cast<int>(d), 0, kSpreadBins - 1)];
-            } else {
-              sums.merged[j] += q.weight * o[k];
-              sums.own[j] += q.weight * q.light[k];
-              sums.weight[j] += q.weight;
-            }
+            sums.merged[j] += q.weight * o[k];
+            sums.own[j] += q.weight * q.light[k];
+            sums.weight[j] += q.weight;
           }
         }
       }
@@ -336,76 +322,20 @@ void agreementWalk(TaskFuncParams tp) {
   }
 }
 
-// The disagreement below which a share `q` of a bin's counted samples lie,
-// between the steps' edges.
-float spreadQuantile(const unsigned *counts, double total, double q) {
-  const double wanted = q * total;
-  double below = 0.0;
-  for (int b = 0; b < kSpreadBins; ++b) {
-    if (counts[b] > 0 && below + counts[b] >= wanted) {
-      const double t = (wanted - below) / counts[b];
-      return kSpreadLow + (static_cast<float>(b) + static_cast<float>(t)) * kSpreadStep;
-    }
-    below += counts[b];
-  }
-  return kSpreadLow + kSpreadBins * kSpreadStep;
-}
-
-// With fewer counted samples a bin's spread is not judged: every sample
-// within the factor's range takes part.
-constexpr double kSpreadSamples = 64.0;
-// The least half-width of a bin's accepted disagreement, a share of its
-// median: the grain of a clean 16-bit picture stays far inside it.
-constexpr float kSpreadFloor = 0.015f;
-
-// Per exposure, channel and bin, the disagreement a still place shows: the
-// median of the samples' merged / own, and round it three standard
-// deviations of the middle half's spread (of a normal spread, the quartiles
-// lie 0.67 of one off). A moving object's samples, seen differently by the
-// exposures, lie far outside and do not vote; nor do those of the other
-// exposures at the same place, whose merged light the object moved.
-struct SpreadJob {
-  const AgreementJob *agreement;
-  int tasks;
-  float *low;
-  float *high;
-};
-
-void spreadBounds(TaskFuncParams tp) {
-  const SpreadJob &job = *static_cast<const SpreadJob *>(tp.context);
-  const AgreementJob &a = *job.agreement;
-  unsigned bin[kSpreadBins];
-  for (size_t j = static_cast<size_t>(tp.firstRow); j < static_cast<size_t>(tp.endRow); ++j) {
-    double total = 0.0;
-    for (int b = 0; b < kSpreadBins; ++b) bin[b] = 0;
-    for (int t = 0; t < job.tasks; ++t) {
-      const unsigned *counts = a.counts + (static_cast<size_t>(t) * a.size + j) * kSpreadBins;
-      for (int b = 0; b < kSpreadBins; ++b) bin[b] += counts[b];
-    }
-    for (int b = 0; b < kSpreadBins; ++b) total += bin[b];
-    if (total < kSpreadSamples) {
-      job.low[j] = kSpreadLow;
-      job.high[j] = kSpreadLow + kSpreadBins * kSpreadStep;
-      continue;
-    }
-    const float q1 = spreadQuantile(bin, total, 0.25);
-    const float median = spreadQuantile(bin, total, 0.5);
-    const float q3 = spreadQuantile(bin, total, 0.75);
-    const float reach = std::max(kSpreadFloor * median, 3.0f * (q3 - q1) / 1.349f);
-    job.low[j] = median - reach;
-    job.high[j] = median + reach;
-  }
-}
-
-// A bin is measured with the weight of a few hundred well-exposed samples,
-// and with a share of the exposure's channel that no moving object covers:
-// a level only such an object shows in one exposure (the dark skier on the
-// snow) holds its own disagreement and no still place's.
+// A bin counts with the weight beyond a few hundred well-exposed samples
+// and beyond a share of what the grid offers of the exposure's channel,
+// which no moving object covers: a level only such an object shows in one
+// exposure (the dark skier on the snow) holds its own disagreement and no
+// still place's. Counted beyond it, not from it, a bin near that weight
+// adds to the curve a little, and a few samples more or less (a moving
+// object's, left out elsewhere) do not switch it in or out.
 constexpr double kBinWeight = 100.0 * 0.25;
 constexpr double kBinShare = 0.005;
-// How firmly neighbouring bins are held together, as a share of the
-// exposure's channel's weight: a bin with far more weight keeps what it
-// measured, one with less leans on its neighbours.
+// How firmly neighbouring bins are held together, as a share of what the
+// grid offers of the exposure's channel: a bin with far more weight keeps
+// what it measured, one with less leans on its neighbours. Both shares are
+// of the weight offered, not of the weight that voted, so that a moving
+// object, whose pixels do not vote, moves no level it does not show.
 constexpr double kBinStiffness = 0.06;
 // The agreement is measured again with the lights it brought: the second
 // measurement sorts the samples by the levels at which the first one's
@@ -421,18 +351,18 @@ constexpr double kRoughGridPixels = 62500.0;
 // own) of each bin and its weight: the curve g nearest the measurement
 // where it is measured and smooth between, the least of
 // sum W_b (g_b - m_b)^2 + s sum (g_{b+1} - g_b)^2, the bins with too little
-// weight left out (W_b = 0). Between the measured bins the curve runs
-// straight, beyond them it stays level; without any it is 0 (factor 1).
-// A measurement shows no step where one bin's estimate meets the next.
-void smoothAgreement(const double measured[kAgreementBins], const double weights[kAgreementBins],
+// weight taken as their weight beyond the least a bin needs (W_b = 0 up
+// to it), `offered` the weight the grid offered of the channel. Between the
+// measured bins the curve runs straight, beyond them it stays level;
+// without any it is 0 (factor 1). A measurement shows no step where one
+// bin's estimate meets the next.
+void smoothAgreement(const double measured[kAgreementBins], const double weights[kAgreementBins], double offered,
                      float factor[kAgreementBins]) {
-  double total = 0.0;
-  for (int b = 0; b < kAgreementBins; ++b) total += weights[b];
-  const double least = std::max(kBinWeight, kBinShare * total);
+  const double least = std::max(kBinWeight, kBinShare * offered);
   double w[kAgreementBins];
   bool any = false;
   for (int b = 0; b < kAgreementBins; ++b) {
-    w[b] = weights[b] >= least ? weights[b] : 0.0;
+    w[b] = std::max(0.0, weights[b] - least);
     any = any || w[b] > 0.0;
   }
   if (!any) {
@@ -440,7 +370,7 @@ void smoothAgreement(const double measured[kAgreementBins], const double weights
     return;
   }
   // The tridiagonal system (W + s L) g = W m, solved by elimination.
-  const double stiffness = kBinStiffness * total;
+  const double stiffness = kBinStiffness * offered;
   double upper[kAgreementBins], right[kAgreementBins], g[kAgreementBins];
   double previousUpper = 0.0, previousRight = 0.0;
   for (int b = 0; b < kAgreementBins; ++b) {
@@ -466,8 +396,9 @@ void smoothAgreement(const double measured[kAgreementBins], const double weights
 // grid of about `gridPixels` pixels, each exposure's light against the merged
 // light where it takes part, by the level at which the exposure records
 // the merged light (agreementBin), per channel, weighed by the levels
-// alone (the merge and ghost weights left out), on the pixels whose every
-// sample agrees as its bin's still places agree; the factors, multiplied
+// alone (the merge and ghost weights left out), on the pixels where every
+// pair of neighbouring exposures keeps how their levels map onto each
+// other (the job's still grid); the factors, multiplied
 // into the agreement as it stands, a smooth curve through the bins with
 // enough weight (smoothAgreement).
 void measureAgreement(RadianceJob &c, double gridPixels) {
@@ -478,17 +409,6 @@ void measureAgreement(RadianceJob &c, double gridPixels) {
   const size_t size = static_cast<size_t>(in.count) * 3 * kAgreementBins;
   const int threads = 4 * std::max(1, MP_UI_GetThreadCount());
   TaskFuncParams tp{};
-  // The counts: a table per task (their sum is the same for any number), as
-  // many as 8 MB hold, at most one per thread; without the memory one.
-  const size_t tableBytes = size * kSpreadBins * sizeof(unsigned);
-  int countTasks = static_cast<int>(std::clamp<size_t>((8u << 20) / tableBytes, 1,
-                                                       static_cast<size_t>(std::max(1, MP_UI_GetThreadCount()))));
-  std::unique_ptr<unsigned[]> counts(new (std::nothrow) unsigned[countTasks * size * kSpreadBins]());
-  if (!counts) {
-    countTasks = 1;
-    counts.reset(new unsigned[size * kSpreadBins]());
-  }
-  std::vector<float> low(size), high(size);
   AgreementJob job{};
   job.job = &c;
   job.step = step;
@@ -504,56 +424,50 @@ void measureAgreement(RadianceJob &c, double gridPixels) {
         agreed[b] = exposureLight(c, i, k, static_cast<float>(b << kAgreementShift)) * in.factors[i];
       agreed[kAgreementBins] = 1e30f;
     }
-  job.counts = counts.get();
   tp.context = &job;
-  MP_RunBandsAlways(agreementWalk<true>, tp, kAgreementParts, countTasks);
-  SpreadJob spread{&job, countTasks, low.data(), high.data()};
-  TaskFuncParams spreadTasks{};
-  spreadTasks.context = &spread;
-  MP_RunBandsAlways(spreadBounds, spreadTasks, static_cast<int>(size), std::min(static_cast<int>(size), threads));
-  counts.reset();
-  job.low = low.data();
-  job.high = high.data();
   // The parts and their total after them. Without the memory for the parts
   // the grid is summed as one part.
-  std::unique_ptr<double[]> storage(new (std::nothrow) double[(kAgreementParts + 1) * 3 * size]());
+  std::unique_ptr<double[]> storage(new (std::nothrow) double[(kAgreementParts + 1) * kAgreementSumArrays * size]());
   int partCount = kAgreementParts;
   if (!storage) {
-    storage.reset(new double[3 * size]());
+    storage.reset(new double[kAgreementSumArrays * size]());
     partCount = 1;
   }
   job.partCount = partCount;
   job.parts = storage.get();
-  const size_t totalAt = static_cast<size_t>(partCount == 1 ? 0 : partCount) * 3 * size;
+  const size_t totalAt = static_cast<size_t>(partCount == 1 ? 0 : partCount) * kAgreementSumArrays * size;
   const AgreementSums total = agreementSums(storage.get() + totalAt, size);
   if (partCount > 1) {
-    MP_RunBandsAlways(agreementWalk<false>, tp, partCount, std::min(partCount, threads));
+    MP_RunBandsAlways(agreementWalk, tp, partCount, std::min(partCount, threads));
     for (int part = 0; part < partCount; ++part) {
-      const AgreementSums sums = agreementSums(storage.get() + static_cast<size_t>(part) * 3 * size, size);
+      const AgreementSums sums =
+          agreementSums(storage.get() + static_cast<size_t>(part) * kAgreementSumArrays * size, size);
       for (size_t j = 0; j < size; ++j) {
         total.merged[j] += sums.merged[j];
         total.own[j] += sums.own[j];
         total.weight[j] += sums.weight[j];
+        total.offered[j] += sums.offered[j];
       }
     }
   } else {
     tp.firstRow = 0;
     tp.endRow = 1;
-    agreementWalk<false>(tp);
+    agreementWalk(tp);
   }
-  const double *merged = total.merged, *own = total.own, *weight = total.weight;
+  const double *merged = total.merged, *own = total.own, *weight = total.weight, *offered = total.offered;
   const auto at = agreementIndex;
   for (int i = 0; i < in.count; ++i)
     for (int k = 0; k < 3; ++k) {
-      double measured[kAgreementBins], weights[kAgreementBins];
+      double measured[kAgreementBins], weights[kAgreementBins], channelOffered = 0.0;
       for (int b = 0; b < kAgreementBins; ++b) {
         const size_t j = at(i, k, b);
+        channelOffered += offered[j];
         const bool light = own[j] > 0.0 && merged[j] > 0.0;
         measured[b] = light ? std::log(std::clamp(merged[j] / own[j], 0.5, 2.0)) : 0.0;
         weights[b] = light ? weight[j] : 0.0;
       }
       float correction[kAgreementBins];
-      smoothAgreement(measured, weights, correction);
+      smoothAgreement(measured, weights, channelOffered, correction);
       for (int b = 0; b < kAgreementBins; ++b)
         c.agreement[i][k][b] = std::clamp(c.agreement[i][k][b] * correction[b], 0.5f, 2.0f);
     }
@@ -575,6 +489,86 @@ double MP_RadianceDecode(double v, int encoding, float gamma) {
   if (encoding == MP_RADIANCE_SRGB) return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
   return std::pow(v, static_cast<double>(gamma));
 }
+
+namespace {
+
+// How two exposures' levels map onto each other, channel by channel, read
+// both ways: per level of one (256 steps), the spread of the other's levels
+// at the same places. A still place keeps that mapping whatever curve the
+// camera wrote the exposures with; a moving object (a dark figure in one
+// frame where the other sees a bright deck) lies far off it in at least one
+// direction: a level the object alone shows is judged from the other
+// exposure, whose level there is the deck's, shared by the whole deck.
+constexpr int kMappingLevels = 256;
+// A level is judged with at least this many samples.
+constexpr unsigned kMappingSamples = 16;
+// The least reach of a still place's level round the middle of its level's
+// spread, in steps of 256: the grain and an 8-bit picture's rounding stay
+// inside it.
+constexpr float kMappingFloor = 4.0f;
+
+// The level of one of the other exposure's spread (counts over the steps)
+// below which a share q of it lies, between the steps' edges.
+float mappingQuantile(const unsigned *counts, unsigned total, double q) {
+  const double wanted = q * total;
+  double below = 0.0;
+  for (int v = 0; v < kMappingLevels; ++v) {
+    if (counts[v] > 0 && below + counts[v] >= wanted) return static_cast<float>(v + (wanted - below) / counts[v]);
+    below += counts[v];
+  }
+  return static_cast<float>(kMappingLevels);
+}
+
+// Whether each sample of the grid (every `step`-th pixel of every `step`-th
+// row, row by row) keeps the mapping of a onto b and of b onto a in every
+// channel: within three standard deviations (of the middle half's spread,
+// at least kMappingFloor) of the middle of the samples of its level.
+std::vector<unsigned char> StillSamples(const unsigned short *a, const unsigned short *b, int width, int height,
+                                        int step) {
+  const unsigned short *from[2] = {a, b};
+  const size_t columns = static_cast<size_t>((width + step - 1) / step);
+  const size_t rows = static_cast<size_t>((height + step - 1) / step);
+  std::vector<unsigned char> still(columns * rows, 1);
+  std::vector<unsigned> counts(static_cast<size_t>(kMappingLevels) * kMappingLevels);
+  std::vector<float> low(kMappingLevels), high(kMappingLevels);
+  for (int direction = 0; direction < 2; ++direction)
+    for (int k = 0; k < 3; ++k) {
+      const unsigned short *by = from[direction], *other = from[1 - direction];
+      std::fill(counts.begin(), counts.end(), 0u);
+      for (int y = 0; y < height; y += step)
+        for (int x = 0; x < width; x += step) {
+          const size_t at = (static_cast<size_t>(y) * width + x) * 3 + k;
+          ++counts[static_cast<size_t>(by[at] >> 8) * kMappingLevels + (other[at] >> 8)];
+        }
+      for (int v = 0; v < kMappingLevels; ++v) {
+        const unsigned *level = counts.data() + static_cast<size_t>(v) * kMappingLevels;
+        unsigned total = 0;
+        for (int u = 0; u < kMappingLevels; ++u) total += level[u];
+        if (total < kMappingSamples) {
+          low[v] = -1.0f;
+          high[v] = static_cast<float>(kMappingLevels + 1);
+          continue;
+        }
+        const float q1 = mappingQuantile(level, total, 0.25), median = mappingQuantile(level, total, 0.5),
+                    q3 = mappingQuantile(level, total, 0.75);
+        const float reach = std::max(kMappingFloor, 3.0f * (q3 - q1) / 1.349f);
+        low[v] = median - reach;
+        high[v] = median + reach;
+      }
+      size_t s = 0;
+      for (int y = 0; y < height; y += step)
+        for (int x = 0; x < width; x += step, ++s) {
+          const size_t at = (static_cast<size_t>(y) * width + x) * 3 + k;
+          // The sample's level within its step, as the quantiles count it.
+          const float level = static_cast<float>(other[at] >> 8) + 0.5f;
+          const int v = by[at] >> 8;
+          if (level < low[v] || level > high[v]) still[s] = 0;
+        }
+    }
+  return still;
+}
+
+}  // namespace
 
 float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b, int width, int height, float gamma,
                                int step, int encoding, const float *greenA, const float *greenB,
@@ -599,44 +593,29 @@ float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b,
     if (samples < 64 || sumA <= 0.0) return 0.0f;
     return static_cast<float>(sumB / sumA);
   }
-  std::vector<float> linearA, linearB;
-  for (int y = 0; y < height; y += step)
-    for (int x = 0; x < width; x += step) {
-      const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
-      if (a[at] < kLow || a[at] > kHigh || b[at] < kLow || b[at] > kHigh) continue;
-      linearA.push_back(static_cast<float>(MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma)));
-      linearB.push_back(static_cast<float>(MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma)));
-    }
-  const size_t samples = linearA.size();
-  if (samples < 64) return 0.0f;
-  // The pixels that keep the ratio the still picture keeps: a moving object
-  // (the dark skier on the snow in one frame, the snow in the other) lies
-  // far outside the middle half's spread of the pixels' ratios and does not
-  // count.
-  std::vector<float> ratios(samples);
-  for (size_t s = 0; s < samples; ++s) ratios[s] = linearB[s] / linearA[s];
-  const auto quantile = [&](double q) {
-    auto at = ratios.begin() + static_cast<std::ptrdiff_t>(q * static_cast<double>(samples - 1));
-    std::nth_element(ratios.begin(), at, ratios.end());
-    return *at;
-  };
-  const float median = quantile(0.5), q1 = quantile(0.25), q3 = quantile(0.75);
-  const float reach = std::max(kRatioFloor * median, 3.0f * (q3 - q1) / 1.349f);
+  // Only the samples that keep the mapping of the two exposures' levels:
+  // a moving object's pixels (the dark skier on the snow in one frame, the
+  // snow in the other) do not count, whatever curve bends the ratio from
+  // level to level.
+  const std::vector<unsigned char> still = StillSamples(a, b, width, height, step);
   double sumA = 0.0, sumB = 0.0;
-  size_t kept = 0;
-  for (size_t s = 0; s < samples; ++s) {
-    const float r = linearB[s] / linearA[s];
-    if (r < median - reach || r > median + reach) continue;
-    sumA += linearA[s];
-    sumB += linearB[s];
-    ++kept;
-  }
-  if (kept < 64 || sumA <= 0.0) return 0.0f;
+  long samples = 0;
+  size_t s = 0;
+  for (int y = 0; y < height; y += step)
+    for (int x = 0; x < width; x += step, ++s) {
+      const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
+      if (!still[s] || a[at] < kLow || a[at] > kHigh || b[at] < kLow || b[at] > kHigh) continue;
+      sumA += MP_RadianceDecode(MP_RadianceRecorded(a[at], la, ha), encoding, gamma);
+      sumB += MP_RadianceDecode(MP_RadianceRecorded(b[at], lb, hb), encoding, gamma);
+      ++samples;
+    }
+  if (samples < 64 || sumA <= 0.0) return 0.0f;
   return static_cast<float>(sumB / sumA);
 }
 
 double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short *b, int width, int height,
-                                   float gamma, int step, int encoding, const float *greenA, const float *greenB) {
+                                   float gamma, int step, int encoding, const float *greenA, const float *greenB,
+                                   bool leaveOutMovers) {
   const float la = greenA != nullptr ? greenA[0] : 0.0f, ha = greenA != nullptr ? greenA[1] : 0.0f;
   const float lb = greenB != nullptr ? greenB[0] : 0.0f, hb = greenB != nullptr ? greenB[1] : 0.0f;
   if (a == nullptr || b == nullptr || width < 1 || height < 1 || step < 1 || !(gamma > 0.0f)) return -1.0;
@@ -650,8 +629,12 @@ double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short
   constexpr unsigned short kBrightHigh = static_cast<unsigned short>(0.9 * 65535);
   double dark[2] = {0.0, 0.0}, bright[2] = {0.0, 0.0};
   long samples[2] = {0, 0};
+  const std::vector<unsigned char> still =
+      leaveOutMovers ? StillSamples(a, b, width, height, step) : std::vector<unsigned char>();
+  size_t s = 0;
   for (int y = 0; y < height; y += step)
-    for (int x = 0; x < width; x += step) {
+    for (int x = 0; x < width; x += step, ++s) {
+      if (leaveOutMovers && !still[s]) continue;
       const size_t at = (static_cast<size_t>(y) * width + x) * 3 + 1;
       const unsigned short low = std::min(a[at], b[at]), high = std::max(a[at], b[at]);
       if (high > kBrightHigh) continue;
@@ -713,6 +696,23 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
     job.lightTable = lightTable.get();
   };
   tabulate();
+  // The places where the neighbouring exposures keep how their levels map
+  // onto each other, on the measurement's grid: only they vote in the
+  // exposures' agreement.
+  const int stillStep =
+      std::max(1, static_cast<int>(std::sqrt(static_cast<double>(input->width) * input->height / kGridPixels)));
+  std::vector<unsigned char> still;
+  for (int i = 1; i < input->count; ++i) {
+    const std::vector<unsigned char> pair =
+        StillSamples(input->images[i - 1], input->images[i], input->width, input->height, stillStep);
+    if (still.empty()) still = pair;
+    for (size_t s = 0; s < still.size(); ++s) still[s] = still[s] & pair[s];
+  }
+  if (!still.empty()) {
+    job.still = still.data();
+    job.stillStep = stillStep;
+    job.stillColumns = static_cast<size_t>((input->width + stillStep - 1) / stillStep);
+  }
   for (int pass = 0; pass < kAgreementPasses; ++pass) {
     measureAgreement(job, pass + 1 < kAgreementPasses ? kRoughGridPixels : kGridPixels);
     tabulate();

@@ -24,9 +24,10 @@
 // that by level and channel before the merge, so that a place taken from
 // fewer exposures (a moving object's, pushed out by the ghost weights) keeps
 // the brightness of its surroundings. Only the still places vote: a pixel
-// one of whose exposures disagrees with the merged light beyond the spread
-// its level shows elsewhere is left out, and so are levels too few places
-// show (a moving object's own); the factors run smoothly from level to
+// where two neighbouring exposures do not keep how their levels map onto
+// each other (read channel by channel both ways, whatever curve wrote
+// them) is a moving object's and left out, and so are levels too few
+// places show (a moving object's own); the factors run smoothly from level to
 // level, and a bracket read with its own curve keeps factors of about 1. 1.0 is the white of the reference
 // exposure: light brighter than that stays above 1.0.
 
@@ -70,10 +71,12 @@ inline double MP_RadianceRecorded(unsigned short v, float low, float high) {
 // `step`-th pixel of every `step`-th row that is well exposed (0.1 .. 0.9
 // before linearising) in both: the sum of b's linear values over the sum of
 // a's, decoded with `encoding`; with `leaveOutMovers` only of the pixels
-// whose own ratio lies within three standard deviations (of the middle
-// half's spread) of the median, so that a moving object's pixels do not
-// count (for the 32-bit merge: a camera's curve that bends the ratio from
-// level to level widens the spread). 0 when fewer than 64 pixels qualify
+// that keep how the two exposures' levels map onto each other, channel by
+// channel and read both ways (within three standard deviations of the
+// middle of the other exposure's levels at the places that show the same
+// level), so that a moving object's pixels do not count whatever curve
+// the camera bent the levels with (for the 32-bit merge). 0 when fewer
+// than 64 pixels qualify
 // or an argument is unusable. `greenA` and `greenB`, where given, are the
 // green channel's recorded levels {low, high} of a and b (SRadianceInput).
 float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b, int width, int height, float gamma,
@@ -89,10 +92,12 @@ float MP_RadianceExposureRatio(const unsigned short *a, const unsigned short *b,
 // brighter sample below 0.9 in both. The right encoding gives about 0; the
 // sRGB curve read as gamma 2.2 (or the other way round) gives 0.3 and more
 // on a bracket one stop apart. Negative when either band has fewer than 64
-// samples or an argument is unusable.
+// samples or an argument is unusable. With `leaveOutMovers` only the
+// pixels MP_RadianceExposureRatio keeps count: a dark figure in one frame
+// on a bright deck in the other is a shadow of the wrong ratio.
 double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short *b, int width, int height,
                                    float gamma, int step, int encoding, const float *greenA = nullptr,
-                                   const float *greenB = nullptr);
+                                   const float *greenB = nullptr, bool leaveOutMovers = false);
 
 // Writes the radiance, linear, into the RGB float rows starting at
 // `firstRow` (image row 0); image row y starts `rowStride` floats after

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <new>
 
 #include "engine/core/params.h"
 #include "engine/core/settings.h"
@@ -37,6 +38,7 @@
 #include "kit/dialogs.h"
 #include "kit/hdr_slider.h"
 #include "model/exposure_series.h"
+#include "model/image_file_guard.h"
 #include "model/result_writer.h"
 #include "model/rgb48_conversion.h"
 #include "modules/raw/raw_development_window.h"
@@ -158,17 +160,33 @@ QStringList HDRMainWindow::createAutomaticExposures(const QString &path, int cou
   HDRProgressThread progress(1, 0);
   startSeriesProgress();
 
-  FIBITMAP *bitmap = LoadImageToFiBitmap(path, nullptr);
-  ProgressValue(kSeriesProgressStep, 0.1f);
-  if (bitmap != nullptr) bitmap = applyExifOrientation(bitmap);
+  FIBITMAP *bitmap = nullptr;
   WorkBuffer source, work;
   int width = 0, height = 0;
-  if (bitmap != nullptr) {
-    width = static_cast<int>(FreeImage_GetWidth(bitmap));
-    height = static_cast<int>(FreeImage_GetHeight(bitmap));
-    source = allocateRgb48(width, height);
-    if (source != nullptr && ConvertBitmapToRGB48(bitmap, source.get(), true)) work = allocateRgb48(width, height);
-    FreeImage_Unload(bitmap);
+  // FreeImage's turn and conversion copy the picture with its metadata, and
+  // those copies throw when the memory runs out: the picture is then named
+  // with the cause, and no series is made.
+  try {
+    bitmap = LoadImageToFiBitmap(path, nullptr);
+    ProgressValue(kSeriesProgressStep, 0.1f);
+    if (bitmap != nullptr) bitmap = applyExifOrientation(bitmap);
+    if (bitmap != nullptr) {
+      width = static_cast<int>(FreeImage_GetWidth(bitmap));
+      height = static_cast<int>(FreeImage_GetHeight(bitmap));
+      source = allocateRgb48(width, height);
+      if (source != nullptr && ConvertBitmapToRGB48(bitmap, source.get(), true)) work = allocateRgb48(width, height);
+      FreeImage_Unload(bitmap);
+      bitmap = nullptr;
+    }
+  } catch (const std::bad_alloc &) {
+    const double needed =
+        bitmap != nullptr
+            ? BitmapCopyBytes(bitmap, FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap), FreeImage_GetBPP(bitmap))
+            : 0.0;
+    if (bitmap != nullptr) FreeImage_Unload(bitmap);
+    source.reset();
+    work.reset();
+    ProgressText(kSeriesProgressStep, OutOfMemoryRefusal(path, needed), 2);
   }
   if (work == nullptr) {
     ProgressValue(kSeriesProgressStep, 1.0f);

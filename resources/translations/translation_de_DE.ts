@@ -1956,6 +1956,50 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <source>der EXIF-Block ist %1 groß</source>
         <translation>der EXIF-Block ist %1 groß</translation>
     </message>
+    <message>
+        <source>PNG-Textdaten sind zu umfangreich</source>
+        <translation>PNG-Textdaten sind zu umfangreich</translation>
+    </message>
+    <message>
+        <source>gebraucht werden %1</source>
+        <translation>gebraucht werden %1</translation>
+    </message>
+    <message>
+        <source>das Programm belegt schon %1 MB der %2 MB, die es belegen darf</source>
+        <translation>das Programm belegt schon %1 MB der %2 MB, die es belegen darf</translation>
+    </message>
+    <message>
+        <source>frei sind %1 MB</source>
+        <translation>frei sind %1 MB</translation>
+    </message>
+    <message>
+        <source>die %1 EXIF-Blöcke haben zusammen %2 Einträge, gelesen werden höchstens %3</source>
+        <translation>die %1 EXIF-Blöcke haben zusammen %2 Einträge, gelesen werden höchstens %3</translation>
+    </message>
+    <message>
+        <source>die Werte der %1 Einträge der %2 EXIF-Blöcke belegen zusammen %3, die Blöcke sind zusammen nur %4 groß: die Einträge verweisen vielfach auf dieselben Bytes</source>
+        <translation>die Werte der %1 Einträge der %2 EXIF-Blöcke belegen zusammen %3, die Blöcke sind zusammen nur %4 groß: die Einträge verweisen vielfach auf dieselben Bytes</translation>
+    </message>
+    <message>
+        <source>die Datei hat %1 Textblöcke (tEXt, zTXt, iTXt), gelesen werden höchstens %2</source>
+        <translation>die Datei hat %1 Textblöcke (tEXt, zTXt, iTXt), gelesen werden höchstens %2</translation>
+    </message>
+    <message>
+        <source>die %1 Textblöcke der Datei belegen %2, gelesen werden höchstens %3</source>
+        <translation>die %1 Textblöcke der Datei belegen %2, gelesen werden höchstens %3</translation>
+    </message>
+    <message>
+        <source>die Texte der %1 Textblöcke der Datei ergeben entpackt mehr als %2</source>
+        <translation>die Texte der %1 Textblöcke der Datei ergeben entpackt mehr als %2</translation>
+    </message>
+    <message>
+        <source>die Datei hat %1 Vorschaubilder (Bildressourcen 1033 und 1036), gelesen werden höchstens %2</source>
+        <translation>die Datei hat %1 Vorschaubilder (Bildressourcen 1033 und 1036), gelesen werden höchstens %2</translation>
+    </message>
+    <message>
+        <source>die Datei hat %1 EXIF-Ressourcen (Bildressourcen 1058 und 1059), gelesen werden höchstens %2</source>
+        <translation>die Datei hat %1 EXIF-Ressourcen (Bildressourcen 1058 und 1059), gelesen werden höchstens %2</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>

@@ -1956,6 +1956,50 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <source>der EXIF-Block ist %1 groß</source>
         <translation>the EXIF block takes %1</translation>
     </message>
+    <message>
+        <source>PNG-Textdaten sind zu umfangreich</source>
+        <translation>PNG text data is too large</translation>
+    </message>
+    <message>
+        <source>gebraucht werden %1</source>
+        <translation>%1 needed</translation>
+    </message>
+    <message>
+        <source>das Programm belegt schon %1 MB der %2 MB, die es belegen darf</source>
+        <translation>the program already takes %1 MB of the %2 MB it may take</translation>
+    </message>
+    <message>
+        <source>frei sind %1 MB</source>
+        <translation>%1 MB free</translation>
+    </message>
+    <message>
+        <source>die %1 EXIF-Blöcke haben zusammen %2 Einträge, gelesen werden höchstens %3</source>
+        <translation>the %1 EXIF blocks hold %2 entries together, at most %3 are read</translation>
+    </message>
+    <message>
+        <source>die Werte der %1 Einträge der %2 EXIF-Blöcke belegen zusammen %3, die Blöcke sind zusammen nur %4 groß: die Einträge verweisen vielfach auf dieselben Bytes</source>
+        <translation>the values of the %1 entries of the %2 EXIF blocks take %3 together, the blocks are only %4 together: the entries name the same bytes many times over</translation>
+    </message>
+    <message>
+        <source>die Datei hat %1 Textblöcke (tEXt, zTXt, iTXt), gelesen werden höchstens %2</source>
+        <translation>the file has %1 text chunks (tEXt, zTXt, iTXt), at most %2 are read</translation>
+    </message>
+    <message>
+        <source>die %1 Textblöcke der Datei belegen %2, gelesen werden höchstens %3</source>
+        <translation>the file&apos;s %1 text chunks take %2, at most %3 are read</translation>
+    </message>
+    <message>
+        <source>die Texte der %1 Textblöcke der Datei ergeben entpackt mehr als %2</source>
+        <translation>the texts of the file&apos;s %1 text chunks unpack to more than %2</translation>
+    </message>
+    <message>
+        <source>die Datei hat %1 Vorschaubilder (Bildressourcen 1033 und 1036), gelesen werden höchstens %2</source>
+        <translation>the file holds %1 thumbnails (image resources 1033 and 1036), at most %2 are read</translation>
+    </message>
+    <message>
+        <source>die Datei hat %1 EXIF-Ressourcen (Bildressourcen 1058 und 1059), gelesen werden höchstens %2</source>
+        <translation>the file holds %1 EXIF resources (image resources 1058 and 1059), at most %2 are read</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>

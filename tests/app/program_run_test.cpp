@@ -13,8 +13,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
+#include <FreeImage.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "services/single_instance.h"
 #include "app/hdr_application.h"
@@ -779,4 +782,115 @@ TEST(ProgramRun, AProjectWithAFifoPartIsRefusedAtOnceInsteadOfHoldingTheStart) {
                 {QStringLiteral("OpenProject: ") + project,
                  QStringLiteral("Project data incomplete: CMap0000.dat: not a file but a FIFO (named pipe)")});
   EXPECT_EQ(MP_FileKind(part), EFileKind::eFifo);
+}
+
+namespace {
+
+QByteArray be32(quint32 v) {
+  QByteArray b(4, '\0');
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (24 - 8 * i));
+  return b;
+}
+
+// A sound 16 x 12 JPEG as FreeImage writes it.
+QByteArray smallJpeg() {
+  FIBITMAP *bitmap = FreeImage_Allocate(16, 12, 24);
+  FIMEMORY *memory = FreeImage_OpenMemory();
+  FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, 90);
+  BYTE *data = nullptr;
+  DWORD size = 0;
+  FreeImage_AcquireMemory(memory, &data, &size);
+  const QByteArray jpeg(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+  FreeImage_CloseMemory(memory);
+  FreeImage_Unload(bitmap);
+  return jpeg;
+}
+
+// A 16 x 12 grey PNG with `texts` zTXt chunks of 100,000 characters each.
+QByteArray pngWithTexts(int texts) {
+  const auto chunk = [](const char *type, const QByteArray &data) {
+    const QByteArray typed = QByteArray(type, 4) + data;
+    return be32(static_cast<quint32>(data.size())) + typed +
+           be32(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()),
+                                           static_cast<uInt>(typed.size()))));
+  };
+  QByteArray rows;
+  for (int y = 0; y < 12; ++y) rows += QByteArray(1, '\0') + QByteArray(16, static_cast<char>(y * 20));
+  const QByteArray header = be32(16) + be32(12) + QByteArray("\x08\0\0\0\0", 5);
+  const QByteArray text = chunk("zTXt", QByteArray("Comment\0\0", 9) + qCompress(QByteArray(100000, 'x')).mid(4));
+  QByteArray all = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header);
+  for (int i = 0; i < texts; ++i) all += text;
+  return all + chunk("IDAT", qCompress(rows).mid(4)) + chunk("IEND", QByteArray());
+}
+
+}  // namespace
+
+// Started under an address-space limit of 8 GB with a JPEG whose EXIF blocks
+// (each of 2,700 tags naming the same 32 KB) stand behind 16 MB of other
+// segments, where the check stopped reading (the program ended after 16 s
+// at 7.4 GB with an uncaught allocation failure), or with a PNG of 10,000
+// compressed texts (5.5 s): the program refuses each with its cause in the
+// photographer's language and keeps running.
+TEST(ProgramRun, PicturesWhoseTagsOrTextsLieBeyondWhereTheChecksStoppedAreRefusedAtStart) {
+  const QByteArray jpeg = smallJpeg();
+  QByteArray block("Exif\0\0II*\0\x08\0\0\0", 14);
+  const int tags = 2700;
+  block += QByteArray(1, char(tags & 0xFF)) + QByteArray(1, char(tags >> 8));
+  for (int i = 0; i < tags; ++i) {
+    const quint32 at = 8 + 2 + 12 * tags + 4;
+    const char entry[12] = {char((60000 + i) & 0xFF), char((60000 + i) >> 8), 1, 0, 0, 0x7D, 0, 0,
+                            char(at & 0xFF), char((at >> 8) & 0xFF), 0, 0};  // BYTE x 32,000
+    block.append(entry, 12);
+  }
+  block += QByteArray(4, '\0') + QByteArray(32000, '\0');
+  const QByteArray segment = QByteArray("\xFF\xE1", 2) + QByteArray(1, char((block.size() + 2) >> 8)) +
+                             QByteArray(1, char((block.size() + 2) & 0xFF)) + block;
+  QByteArray filler;
+  const QByteArray app4 = QByteArray("\xFF\xE4\xFD\xEA", 4) + QByteArray(65000, '\0');
+  while (filler.size() < (16 << 20)) filler += app4;
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    QString says;
+  } cases[] = {
+      {"Hafen.jpg", jpeg.left(2) + filler + segment + segment + jpeg.mid(2),
+       QStringLiteral("Image refused: Hafen.jpg: The EXIF or IPTC data are damaged (the values of the EXIF block's "
+                      "2700 entries take 82 MB together, the block is only 62 KB: the entries name the same bytes "
+                      "many times over)")},
+      {"Düne.png", pngWithTexts(10000),
+       QStringLiteral("Image refused: Düne.png: PNG text data is too large (the file has 10000 text chunks (tEXt, "
+                      "zTXt, iTXt), at most 256 are read)")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString picture = home.path() + QLatin1Char('/') + QString::fromUtf8(c.name);
+    ASSERT_TRUE(put(picture, c.bytes));
+    QProcessEnvironment env = environmentFor(home.path());
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"}) env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier([] {
+      struct rlimit limit {};
+      limit.rlim_cur = limit.rlim_max = rlim_t(8000000) * 1024;
+      setrlimit(RLIMIT_AS, &limit);
+    });
+    process.start(kProgram, {picture});
+    ASSERT_TRUE(process.waitForStarted());
+    QByteArray output;
+    QDeadlineTimer deadline(90000);
+    while (!deadline.hasExpired() && !output.contains("Image refused: ") && process.state() != QProcess::NotRunning) {
+      process.waitForReadyRead(100);
+      output += process.readAllStandardOutput();
+    }
+    QThread::msleep(500);
+    output += process.readAllStandardOutput();
+    const bool running = process.state() == QProcess::Running;
+    killHard(process);
+    removeStaleChannel(home.path());
+    EXPECT_TRUE(running) << output.right(2000).toStdString();
+    EXPECT_TRUE(QString::fromUtf8(output).contains(c.says)) << output.right(4000).toStdString();
+  }
 }

@@ -9,10 +9,15 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "model/image_file_guard.h"
@@ -187,6 +192,96 @@ TEST_F(ImageFileGuardTest, PicturesBeyondTheAvailableMemoryAreRefusedAndTheLoade
   thread.wait();
   EXPECT_EQ(thread.Result, nullptr);
   EXPECT_EQ(thread.FailureText, refusal);
+}
+
+// The cause of a refusal for want of memory names its figures: what the step
+// needed and what the system has free.
+TEST_F(ImageFileGuardTest, TheCauseOfAnAllocationFailureNamesItsFigures) {
+  struct rlimit limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+  if (limit.rlim_cur != RLIM_INFINITY) GTEST_SKIP() << "the address-space limit of the test run binds instead";
+  SetLoadMemoryStatusOverride(4096.0f, 1234.0f);
+  EXPECT_EQ(OutOfMemoryCause(40000.0), QStringLiteral("nicht genug Arbeitsspeicher: gebraucht werden 39 KB, frei sind 1234 MB"));
+  EXPECT_EQ(OutOfMemoryCause(), QStringLiteral("nicht genug Arbeitsspeicher: frei sind 1234 MB"));
+  EXPECT_EQ(OutOfMemoryRefusal(dir.filePath(QStringLiteral("Mole.jpg")), 300.0),
+            QStringLiteral("Mole.jpg: Datei konnte nicht gelesen werden (nicht genug Arbeitsspeicher: gebraucht werden "
+                           "300 Bytes, frei sind 1234 MB)"));
+}
+
+// In a child process whose address-space limit the program's own memory has
+// nearly used up: a small picture is not called too large ("it needs 0 MB,
+// 0 MB are available", as a JPEG whose tags had taken the memory was
+// called), it is refused for want of memory with what it needs and what the
+// program holds of what it may hold; a picture larger than the whole limit
+// is still too large.
+TEST_F(ImageFileGuardTest, WhenTheProgramHoldsItsAddressSpaceASmallPictureIsRefusedWithTheProgramsFigures) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers' shadow memory does not fit under the limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  GTEST_SKIP() << "the sanitizers' shadow memory does not fit under the limit";
+#endif
+#endif
+  const QByteArray folder = qgetenv("LMV_GUARD_LIMIT_CHILD");
+  if (!folder.isEmpty()) {
+    // The child: 64 MB beyond what it has mapped, 58 MB of them taken. The
+    // engine's threads may still map their stacks and heaps while the limit
+    // is set: the limit is set again from what is mapped then until the 58 MB
+    // fit (the hard limit stays as it was, so the soft one can be raised).
+    const auto mapped = [] {
+      double bytes = 0.0;
+      if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        unsigned long long pages = 0;
+        if (std::fscanf(statm, "%llu", &pages) == 1) bytes = static_cast<double>(pages) * sysconf(_SC_PAGESIZE);
+        std::fclose(statm);
+      }
+      return bytes;
+    };
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    void *taken = nullptr;
+    for (int attempt = 0; attempt < 20 && taken == nullptr; ++attempt) {
+      limit.rlim_cur = limit.rlim_max;
+      ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+      limit.rlim_cur = static_cast<rlim_t>(mapped()) + (rlim_t(64) << 20);
+      ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+      taken = std::malloc(size_t(58) << 20);
+    }
+    ASSERT_NE(taken, nullptr);
+    const QDir files(QString::fromLocal8Bit(folder));
+    for (const QString &name : files.entryList(QDir::Files, QDir::Name))
+      std::printf("REFUSAL %s\n", qPrintable(ImageHeaderRefusal(freeImageGetFileType(files.filePath(name)), files.filePath(name))));
+    std::free(taken);
+    std::printf("CHILD DONE\n");
+    std::fflush(stdout);
+    return;
+  }
+  write(QStringLiteral("small.ppm"), QByteArray("P6\n1000 1000\n255\n") + QByteArray(3000000, '\x40'));
+  write(QStringLiteral("wide.ppm"), QByteArray("P6\n20000 20000\n255\n") + QByteArray(600000, '\x40'));
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LMV_GUARD_LIMIT_CHILD"), dir.path());
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=ImageFileGuardTest."
+                              "WhenTheProgramHoldsItsAddressSpaceASmallPictureIsRefusedWithTheProgramsFigures")});
+  ASSERT_TRUE(child.waitForFinished(120000));
+  const QString said = QString::fromLocal8Bit(child.readAll());
+  ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << said.toStdString();
+  EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("CHILD DONE"))) << said.toStdString();
+  // 1000 x 1000 x 3 bytes of the bitmap and 6 bytes a pixel of its copy.
+  static const QRegularExpression small(QStringLiteral(
+      "REFUSAL small.ppm: Datei konnte nicht gelesen werden \\(nicht genug Arbeitsspeicher: gebraucht werden 8789 KB, "
+      "das Programm belegt schon (\\d+) MB der (\\d+) MB, die es belegen darf\\)\n"));
+  const QRegularExpressionMatch match = small.match(said);
+  ASSERT_TRUE(match.hasMatch()) << said.toStdString();
+  EXPECT_GT(match.captured(1).toInt(), 58);
+  EXPECT_LE(match.captured(2).toInt() - match.captured(1).toInt(), 9);
+  EXPECT_TRUE(said.contains(QStringLiteral("REFUSAL wide.ppm: Bild mit 20000 x 20000 Pixeln ist zu groß für "
+                                           "den Speicher: es braucht ")))
+      << said.toStdString();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/exif_block.h"
 #include "model/image_file_guard.h"
 #include "model/jpeg_metadata_check.h"
+#include "tests/support/fixtures/shared_tag_files.h"
 #include "tests/support/interior_bracket.h"
 
 namespace {
@@ -229,4 +230,161 @@ TEST(JpegMetadataCheck, ADamagedFileIsRefusedOnEveryLoadPath) {
   }
   EXPECT_FALSE(ReadImageHeader(FIF_JPEG, path).known);
   EXPECT_TRUE(ImageHeaderRefusal(FIF_JPEG, path).startsWith(QStringLiteral("Strand 03.jpg: ")));
+}
+
+namespace {
+
+// The APP1 segment (marker, length and block) of a JPEG made by
+// TestSupport::SharedTagJpeg, which stands right behind its start marker.
+QByteArray exifSegment(int tags, int sharedBytes) {
+  const QByteArray jpeg = TestSupport::SharedTagJpeg(seed("rgb8.jpg"), tags, sharedBytes);
+  const int length = (static_cast<unsigned char>(jpeg[4]) << 8) | static_cast<unsigned char>(jpeg[5]);
+  return jpeg.mid(2, 2 + length);
+}
+
+// Harmless APP4 segments of 65,000 bytes, at least `bytes` of them.
+QByteArray filler(qint64 bytes) {
+  QByteArray one("\xFF\xE4\xFD\xEA", 4);  // 65,002 = 2 + 65,000
+  one.append(QByteArray(65000, '\0'));
+  QByteArray all;
+  all.reserve(static_cast<qsizetype>(bytes + one.size()));
+  while (all.size() < bytes) all += one;
+  return all;
+}
+
+// A 16 x 12 progressive JPEG (several scans), as FreeImage writes it.
+QByteArray progressiveJpeg() {
+  FIBITMAP *bitmap = FreeImage_Allocate(16, 12, 24);
+  for (unsigned y = 0; y < 12; ++y) {
+    BYTE *row = FreeImage_GetScanLine(bitmap, static_cast<int>(y));
+    for (unsigned x = 0; x < 48; ++x) row[x] = static_cast<BYTE>(x * 5 + y * 17);
+  }
+  FIMEMORY *memory = FreeImage_OpenMemory();
+  EXPECT_TRUE(FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory, JPEG_PROGRESSIVE | 90));
+  BYTE *data = nullptr;
+  DWORD size = 0;
+  FreeImage_AcquireMemory(memory, &data, &size);
+  const QByteArray jpeg(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+  FreeImage_CloseMemory(memory);
+  FreeImage_Unload(bitmap);
+  return jpeg;
+}
+
+// `jpeg` with `segment` put in front of its second scan.
+QByteArray betweenScans(const QByteArray &jpeg, const QByteArray &segment) {
+  const qsizetype first = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+  const qsizetype second = jpeg.indexOf(QByteArray("\xFF\xDA", 2), first + 2);
+  EXPECT_GT(first, 0);
+  EXPECT_GT(second, first);
+  return jpeg.left(second) + segment + jpeg.mid(second);
+}
+
+}  // namespace
+
+// FreeImage's JPEG reader takes every EXIF block libjpeg kept before the end
+// of the picture: a progressive picture's decoder has read the segments
+// between its scans too, so FreeImage copies the tags of a block there (the
+// check stopped at the first scan and at 16 MB).
+TEST(JpegMetadataCheck, FreeImageReadsAnExifBlockBetweenTheScans) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("progressive.jpg"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(betweenScans(progressiveJpeg(), exifSegment(60, 1000)));
+  }
+  EXPECT_EQ(JpegFileMetadataDamage(path), QString());
+  for (const int flags : {FIF_LOAD_NOPIXELS, 0}) {
+    SCOPED_TRACE(flags);
+    QString refusal;
+    FIBITMAP *bitmap = LoadCheckedImage(FIF_JPEG, path, flags, &refusal);
+    ASSERT_NE(bitmap, nullptr) << refusal.toStdString();
+    EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, bitmap), 60u);
+    FreeImage_Unload(bitmap);
+  }
+}
+
+// Every EXIF block the readers read is weighed wherever it stands (behind
+// 16 MB of other segments, between the scans of a progressive picture), and
+// so are all blocks together: blocks that each stay within their own bound
+// are refused when their entries or values add up beyond it. The file walk
+// (which passes over the other segments by their lengths) and the walk in
+// memory agree. Blocks behind the end of the picture (a second picture, as
+// cameras append their previews) are not read by the readers, nor weighed.
+TEST(JpegMetadataCheck, EveryExifBlockOfTheFileIsWeighedAloneAndTogether) {
+  const QByteArray jpeg = seed("exif_makernote.jpg");
+  const QByteArray shared = exifSegment(2700, 32000);
+  const QByteArray small = exifSegment(60, 1000);  // 59 KB of values in a block of 1.7 KB
+  const QByteArray wide = exifSegment(3000, 4);    // 3,000 entries, their values inside them
+  const QString one = QStringLiteral(
+      "die Werte der 2700 Einträge des EXIF-Blocks belegen zusammen 82 MB, der Block ist nur 62 KB groß: die Einträge "
+      "verweisen vielfach auf dieselben Bytes");
+  const struct {
+    const char *name;
+    QByteArray file;
+    QString damage;
+  } cases[] = {
+      {"behind 16 MB of other segments", jpeg.left(2) + filler(qint64(16) << 20) + shared + jpeg.mid(2), one},
+      {"between the scans of a progressive picture", betweenScans(progressiveJpeg(), shared), one},
+      {"two blocks within their bound, beyond it together", jpeg.left(2) + small + small + jpeg.mid(2),
+       QStringLiteral("die Werte der 120 Einträge der 2 EXIF-Blöcke belegen zusammen 117 KB, die Blöcke sind zusammen "
+                      "nur %1 Bytes groß: die Einträge verweisen vielfach auf dieselben Bytes")
+           .arg(2 * (small.size() - 10))},
+      {"three blocks of 3,000 entries", jpeg.left(2) + wide + wide + wide + jpeg.mid(2),
+       QStringLiteral("die 3 EXIF-Blöcke haben zusammen 9000 Einträge, gelesen werden höchstens 8192")},
+      {"one block of the small kind", jpeg.left(2) + small + jpeg.mid(2), QString()},
+      {"two blocks of 3,000 entries", jpeg.left(2) + wide + wide + jpeg.mid(2), QString()},
+      {"a block in a second picture behind the end of the first", jpeg + jpeg.left(2) + shared + jpeg.mid(2),
+       QString()},
+      {"a sound camera photo behind 16 MB of other segments", jpeg.left(2) + filler(qint64(16) << 20) + jpeg.mid(2),
+       QString()},
+  };
+  QTemporaryDir dir;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(JpegMetadataDamage(c.file), c.damage);
+    const QString path = dir.filePath(QStringLiteral("case.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(c.file), c.file.size());
+    file.close();
+    EXPECT_EQ(JpegFileMetadataDamage(path), c.damage);
+  }
+  // The blocks of a camera raw file's previews add up as well.
+  EXPECT_EQ(EmbeddedJpegMetadataDamage(QByteArray(100, '\0') + jpeg.left(2) + small + small + jpeg.mid(2)),
+            QStringLiteral("das Vorschaubild: die Werte der 120 Einträge der 2 EXIF-Blöcke belegen zusammen 117 KB, die "
+                           "Blöcke sind zusammen nur %1 Bytes groß: die Einträge verweisen vielfach auf dieselben Bytes")
+                .arg(2 * (small.size() - 10)));
+  EXPECT_EQ(EmbeddedJpegMetadataDamage(QByteArray(100, '\0') + jpeg.left(2) + small + jpeg.mid(2)), QString());
+}
+
+// The fuzz regressions of blocks the check did not see (one between the
+// scans of a progressive picture, two that stay within their bound alone)
+// are refused with what their tags claim on every load path.
+TEST(JpegMetadataCheck, TheRegressionsOfBlocksTheCheckDidNotSeeAreRefused) {
+  const struct {
+    const char *name;
+    QString damage;
+  } cases[] = {
+      {"jpeg_exif_shared_tags_between_the_scans_2700_x_32000B_65KB",
+       QStringLiteral("die Werte der 2700 Einträge des EXIF-Blocks belegen zusammen 82 MB, der Block ist nur 62 KB groß: "
+                      "die Einträge verweisen vielfach auf dieselben Bytes")},
+      {"jpeg_two_exif_blocks_within_their_bound_beyond_it_together_4KB",
+       QStringLiteral("die Werte der 120 Einträge der 2 EXIF-Blöcke belegen zusammen 117 KB, die Blöcke sind zusammen "
+                      "nur 3468 Bytes groß: die Einträge verweisen vielfach auf dieselben Bytes")},
+  };
+  QTemporaryDir dir;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QStringLiteral("Hafen.jpg"));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file/") + QLatin1String(c.name), path));
+    EXPECT_EQ(JpegFileMetadataDamage(path), c.damage);
+    for (const int flags : {FIF_LOAD_NOPIXELS, 0, JPEG_ACCURATE}) {
+      QString refusal;
+      EXPECT_EQ(LoadCheckedImage(FIF_JPEG, path, flags, &refusal), nullptr);
+      EXPECT_EQ(refusal, QStringLiteral("Hafen.jpg: EXIF- oder IPTC-Daten sind beschädigt (") + c.damage +
+                             QLatin1Char(')'));
+    }
+  }
 }

@@ -21,6 +21,7 @@
 
 #include "model/image_io.h"
 #include "model/psd_header_check.h"
+#include "tests/support/fixtures/shared_tag_files.h"
 
 namespace {
 
@@ -379,6 +380,59 @@ TEST_F(PsdHeaderCheckTest, ForgedFieldsAreRefusedWithTheirCause) {
   }
 }
 
+// The resources FreeImage decodes each time it meets one, bounded in
+// number: an old and a new thumbnail and two EXIF resources pass and load,
+// one more of either kind is refused with the count (whatever lies in the
+// ones past the bound, which are not read), and the second EXIF resource
+// (1059, which FreeImage reads where the first is missing) is walked as the
+// first is.
+TEST_F(PsdHeaderCheckTest, DecodedResourcesAreBoundedInNumber) {
+  const QByteArray thumbnail = thumbnailHead(1, 160, 160, 480) + jpeg(160, 160);
+  // A sound EXIF block (one entry of 16 bytes), and one whose 1000 entries
+  // name the same 64 KiB.
+  const QByteArray exif = TestSupport::SharedTagTiff(1, 16, 50000, false, false);
+  const QByteArray shared = TestSupport::SharedTagTiff(1000, 64 << 10);
+  const auto times = [](const QByteArray &resource, int count) {
+    QByteArray all;
+    for (int i = 0; i < count; ++i) all += resource;
+    return all;
+  };
+  const QString thumbnails = QStringLiteral("die Datei hat %1 Vorschaubilder (Bildressourcen 1033 und 1036), gelesen werden höchstens 2");
+  const struct {
+    const char *name;
+    QByteArray resources;
+    QString damage;
+  } cases[] = {
+      {"one thumbnail", resource(1036, thumbnail), QString()},
+      {"an old and a new thumbnail", resource(1033, thumbnail) + resource(1036, thumbnail), QString()},
+      {"three thumbnails", times(resource(1036, thumbnail), 3), thumbnails.arg(3)},
+      {"three raw thumbnails", times(resource(1033, thumbnailHead(0, 4, 3, 12) + QByteArray(36, '\0')), 3),
+       thumbnails.arg(3)},
+      // Past the bound a thumbnail is not read: one claiming 15000 pixels
+      // a side is counted, not decoded.
+      {"a hundred thumbnails, the last damaged",
+       times(resource(1036, thumbnail), 99) + resource(1036, thumbnailHead(1, 160, 120, 480) + jpeg(16, 15000)),
+       thumbnails.arg(100)},
+      {"two EXIF resources", resource(1058, exif) + resource(1059, exif), QString()},
+      {"three EXIF resources", times(resource(1058, exif), 3),
+       QStringLiteral("die Datei hat 3 EXIF-Ressourcen (Bildressourcen 1058 und 1059), gelesen werden höchstens 2")},
+      {"shared tags in the second EXIF resource", resource(1059, shared),
+       QStringLiteral("die EXIF-Daten der Bildressource 1059 sind beschädigt: die Werte der 1009 Einträge des "
+                      "EXIF-Blocks belegen zusammen 62 MB, der Block ist nur 76 KB groß: die Einträge verweisen "
+                      "vielfach auf dieselben Bytes")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray bytes = withResources(c.resources);
+    EXPECT_EQ(walk(bytes).damage, c.damage);
+    const QString path = write(QStringLiteral("resources.psd"), bytes);
+    for (const bool headerOnly : {true, false})
+      EXPECT_EQ(load(path, headerOnly), c.damage.isEmpty() ? QString()
+                                                           : QStringLiteral("resources.psd: Photoshop-Dateikopf ist beschädigt (") +
+                                                                 c.damage + QStringLiteral(")"));
+  }
+}
+
 // A file cut anywhere is refused; a cut in the pixels, or a run-length line
 // longer than what follows it, is called incomplete.
 TEST_F(PsdHeaderCheckTest, EveryCutIsRefused) {
@@ -515,6 +569,10 @@ TEST_F(PsdHeaderCheckTest, TheFuzzFindingsAreRefusedBeforeTheyCostMemory) {
        QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1280 Bytes statt 16")},
       {"psd_rle_lines_shorter_than_row_16x16_104_bytes",
        QStringLiteral("die Zeile 1 des Kanals 1 ergibt entpackt 1 Byte statt 16")},
+      // Four sound JPEG thumbnails of 1024 x 1024 pixels, each decoded (a
+      // thousand took 11 s).
+      {"psd_thumbnails_4_jpeg_1024x1024_68KB",
+       QStringLiteral("die Datei hat 4 Vorschaubilder (Bildressourcen 1033 und 1036), gelesen werden höchstens 2")},
   };
   const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));
   EXPECT_EQ(findings.entryList({QStringLiteral("ps[db]_*")}, QDir::Files).size(), std::size(cases))

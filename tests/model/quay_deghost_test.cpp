@@ -158,7 +158,9 @@ TEST_F(QuayDeGhostTest, TheFullSizeRadianceTakesTheGhostWeightsBeforeAnyFullSize
     const LoadingOptions o = CurrentLoadingOptions();
     series.DeGhost(o.DeGhostSlider, o.DeGhostGradientSlider, o.DeGhostGradientMinimumSlider, 0);
     CGlobalOptions::instance()->previewMode = merge == Preview;
-    if (merge != None) EXPECT_TRUE(series.CreateHDR(true));
+    if (merge != None) {
+      EXPECT_TRUE(series.CreateHDR(true));
+    }
     CGlobalOptions::instance()->previewMode = false;
     FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, w, h);
     ASSERT_NE(bitmap, nullptr);

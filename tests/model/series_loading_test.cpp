@@ -9,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "model/image_io.h"
 #include "model/main_window_hooks.h"
 #include "model/series_loading.h"
+#include "tests/model/failing_new.h"
 #include "tests/model/model_test_support.h"
 #include "tests/support/fixtures/series_files.h"
 
@@ -772,4 +774,119 @@ TEST_F(SeriesLoadingTest, AnAnswerGivenBeforeTheLoadStandsForTheQuestion) {
   EXPECT_EQ(AskLoadMemoryQuestion(), eLOAD_SHRINK);
   EXPECT_EQ(asked, 1);
   SetLoadMemoryQuestion(nullptr);
+}
+
+namespace {
+
+// A 12 x 9 picture with metadata as a camera photo holds it: EXIF tags,
+// one of them 64 KB, and a comment.
+FIBITMAP *pictureWithMetadata() {
+  FIBITMAP *bitmap = MakeGreyBitmap(12, 9, 90);
+  const auto put = [bitmap](FREE_IMAGE_MDMODEL model, const char *key, const QByteArray &value) {
+    FITAG *tag = FreeImage_CreateTag();
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagType(tag, FIDT_UNDEFINED);
+    FreeImage_SetTagCount(tag, static_cast<DWORD>(value.size()));
+    FreeImage_SetTagLength(tag, static_cast<DWORD>(value.size()));
+    FreeImage_SetTagValue(tag, value.constData());
+    FreeImage_SetMetadata(model, bitmap, key, tag);
+    FreeImage_DeleteTag(tag);
+  };
+  for (int i = 0; i < 40; ++i)
+    put(FIMD_EXIF_EXIF, QByteArray("PrivateTagWithALongName").append(QByteArray::number(i)).constData(),
+        QByteArray(100, char(i)));
+  put(FIMD_EXIF_MAKERNOTE, "MakerNoteOfTheCamera", QByteArray(64 << 10, 'n'));
+  put(FIMD_COMMENTS, "Comment", "Strand");
+  return bitmap;
+}
+
+// Runs `step(k)` for k from 0 until a run gets through without a failed
+// allocation (in growing strides); the step makes its allocations fail from
+// the k-th on around the call it tests (TestSupport::FailingNew).
+template <typename Step>
+int everyAllocationFailing(Step step) {
+  int runs = 0;
+  for (int k = 0; k < 200000; k += 1 + k / 6) {
+    step(k);
+    ++runs;
+    if (!TestSupport::OperatorNewFailed()) break;
+  }
+  return runs;
+}
+
+}  // namespace
+
+// FreeImage's copies of the metadata throw when the memory runs out (a JPEG
+// whose tags claimed gigabytes ended the program in the scaling): wherever an
+// allocation of the scaling fails, the bitmap is released and the cause
+// names what the scaled bitmap and its metadata take; once every allocation
+// is had, the scaled bitmap keeps the metadata whole.
+TEST_F(SeriesLoadingTest, AScalingThatRunsOutOfMemoryReleasesTheBitmapAndSaysWhy) {
+  SetLoadMemoryStatusOverride(24000.0f, 1234.0f);
+  int refusals = 0;
+  FIBITMAP *last = nullptr;
+  const int runs = everyAllocationFailing([&](int k) {
+    FIBITMAP *picture = pictureWithMetadata();
+    QString failure;
+    FIBITMAP *scaled = nullptr;
+    {
+      const TestSupport::FailingNew failing(k);
+      scaled = CExposureSeries::RescaleBitmap(picture, -1.0f, 700, 600, &failure);
+    }
+    if (!scaled) {
+      ++refusals;
+      // 700 x 600 x 3 bytes, 4,000 + 65,536 + 7 bytes of values.
+      EXPECT_TRUE(failure.startsWith(QStringLiteral("nicht genug Arbeitsspeicher: gebraucht werden 1298 KB, ")))
+          << failure.toStdString();
+      return;
+    }
+    EXPECT_TRUE(failure.isEmpty());
+    if (last) FreeImage_Unload(last);
+    last = scaled;
+  });
+  EXPECT_GT(refusals, 0);
+  EXPECT_GT(runs, refusals);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(FreeImage_GetWidth(last), 700u);
+  EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, last), 40u);
+  EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAKERNOTE, last), 1u);
+  EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_COMMENTS, last), 1u);
+  FreeImage_Unload(last);
+}
+
+// Wherever an allocation fails while a decoded picture is taken into the
+// series (its exposure, its preparation, the texts about it), the picture
+// is left out with the cause and the series stays as it was; once every
+// allocation is had, the picture is taken. (Qt's own objects, a loader
+// thread among them, are not made to survive such a failure: the switch
+// stays off around the decoding.)
+TEST_F(SeriesLoadingTest, AnExposureRunningOutOfMemoryAnywhereIsLeftOutWithItsCause) {
+  SetLoadMemoryStatusOverride(24000.0f, 1234.0f);
+  const QString path = greyFiles(1, 520, 500).first();
+  int refusals = 0;
+  const int runs = everyAllocationFailing([&](int k) {
+    SCOPED_TRACE(k);
+    posted.clear();
+    CExposureSeries series;
+    FIBITMAP *bitmap = freeImageLoad(FIF_PNG, path, 0);
+    ASSERT_NE(bitmap, nullptr);
+    {
+      const TestSupport::FailingNew failing(k);
+      series.AddExposure(SLoadEntry{path, bitmap, -1.0f});
+    }
+    if (!TestSupport::OperatorNewFailed()) {
+      EXPECT_EQ(series.Exposures.size(), 1);
+      return;
+    }
+    if (!series.Exposures.isEmpty()) return;  // a failure the exposure's own steps answered
+    ++refusals;
+    // Named with the figures where the failure was caught, or by the
+    // exposure's own check of its planes.
+    static const QRegularExpression cause(QStringLiteral(
+        "^[12]\\|2\\|grey00\\.png: (Datei konnte nicht gelesen werden \\(nicht genug Arbeitsspeicher: (gebraucht "
+        "werden \\d+ KB, )?frei sind 1234 MB\\)|Es steht nicht genug Arbeitsspeicher zur Verfügung\\.)$"));
+    EXPECT_FALSE(messages().filter(cause).isEmpty()) << messages().join('\n').toStdString();
+  });
+  EXPECT_GT(refusals, 0);
+  EXPECT_GT(runs, refusals);
 }

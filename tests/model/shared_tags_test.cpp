@@ -133,6 +133,20 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
       {"note4m.tif", TestSupport::MakerNoteTiff(250, 4 << 20),
        QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 262 Einträge belegen zusammen 1004 MB, die Datei "
                       "ist nur 4099 KB groß: ")},
+      // Notes in the layouts exiv2 reads where FreeImage reads none or
+      // another directory: 250 tags of 4 MiB took the program 2.2 GB.
+      {"olympus2.orf", TestSupport::MakerNoteLayoutTiff(TestSupport::NoteLayout::Olympus2, 250, 4 << 20),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 264 Einträge belegen zusammen 1004 MB, die Datei "
+                      "ist nur 4099 KB groß: ")},
+      {"nikon-moved.nef", TestSupport::MakerNoteLayoutTiff(TestSupport::NoteLayout::Nikon3Moved, 250, 4 << 20),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 264 Einträge belegen zusammen 1004 MB, die Datei "
+                      "ist nur 4099 KB groß: ")},
+      {"sony2.dng", TestSupport::MakerNoteLayoutTiff(TestSupport::NoteLayout::Sony2, 250, 4 << 20),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 264 Einträge belegen zusammen 1004 MB, die Datei "
+                      "ist nur 4099 KB groß: ")},
+      {"samsung2.tif", TestSupport::MakerNoteLayoutTiff(TestSupport::NoteLayout::Samsung2, 250, 4 << 20),
+       QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 264 Einträge belegen zusammen 1004 MB, die Datei "
+                      "ist nur 4099 KB groß: ")},
       // The same as a camera's raw file, which is read by its content.
       {"note.nef", TestSupport::MakerNoteTiff(4000, 256 << 10),
        QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner 4012 Einträge belegen zusammen 1000 MB, die Datei "
@@ -166,6 +180,22 @@ TEST_F(SharedTags, EachFormIsRefusedWithTheSumItsEntriesClaim) {
     EXPECT_TRUE(exposure.MetadataTables.isEmpty());
   }
   EXPECT_LT(peakResidentKb() - before, 100 * 1024);
+}
+
+// A JPEG's EXIF block whose maker note only exiv2 reads (or reads where
+// FreeImage does not) is weighed with that note's values: 250 tags sharing
+// 8,000 bytes of a 12 KB block passed before.
+TEST_F(SharedTags, AnExifBlocksNoteIsWeighedWhereExiv2ReadsIt) {
+  for (const auto layout : {TestSupport::NoteLayout::Olympus2, TestSupport::NoteLayout::Nikon3Moved,
+                            TestSupport::NoteLayout::Sony2, TestSupport::NoteLayout::Samsung2}) {
+    SCOPED_TRACE(static_cast<int>(layout));
+    const QByteArray block = TestSupport::MakerNoteLayoutTiff(layout, 250, 8000);
+    const QString damage = ExifBlockDamage(block);
+    EXPECT_TRUE(damage.startsWith(QStringLiteral("die Werte der 264 Einträge des EXIF-Blocks belegen zusammen 1"))) << damage.toStdString();
+    EXPECT_TRUE(damage.endsWith(kShared));
+    // The same note with values of their own passes.
+    EXPECT_EQ(ExifBlockDamage(TestSupport::MakerNoteLayoutTiff(layout, 20, 100, false)), QString());
+  }
 }
 
 // A raw file of the TIFF-like forms some cameras write ("IIRO"), which
@@ -357,6 +387,26 @@ TEST_F(SharedTags, SoundFilesWithManyOrLargeTagsLoad) {
   EXPECT_TRUE(notedShown.MetadataTables.value(FIMD_EXIF_MAIN).contains(QStringLiteral("Canon")));
   for (const QString &table : notedShown.MetadataTables)
     EXPECT_FALSE(table.contains(QStringLiteral("nicht angezeigt")));
+
+  // Cameras' files with their notes in the layouts only exiv2 reads, 200
+  // tags of their own 256 bytes: they load, exiv2 reads them, the EXIF view
+  // shows them whole.
+  for (const auto layout : {TestSupport::NoteLayout::Olympus2, TestSupport::NoteLayout::Nikon3Moved,
+                            TestSupport::NoteLayout::Sony2, TestSupport::NoteLayout::Samsung2}) {
+    SCOPED_TRACE(static_cast<int>(layout));
+    const QString path = write(QStringLiteral("layout.nef"), TestSupport::MakerNoteLayoutTiff(layout, 200, 256, false));
+    EXPECT_EQ(TiffFileTagVolumeDamage(path), QString());
+    EXPECT_EQ(refusal(path, 0), QString());
+    bool exposure = false;
+    for (const SExifEntry &entry : ReadExifWithExiv2(path)) exposure |= entry.value == QStringLiteral("1/100 sec");
+    EXPECT_TRUE(exposure);
+    CExposure layoutShown;
+    layoutShown.FilePath = path;
+    layoutShown.LoadExif();
+    EXPECT_FALSE(layoutShown.MetadataTables.isEmpty());
+    for (const QString &table : layoutShown.MetadataTables)
+      EXPECT_FALSE(table.contains(QStringLiteral("nicht angezeigt")));
+  }
 
   const QString camera = QStringLiteral(LMV_SOURCE_DIR "/fuzz/corpus/image_file/exif_makernote.jpg");
   EXPECT_EQ(JpegFileMetadataDamage(camera), QString());

@@ -241,7 +241,8 @@ TEST(TiffHeaderCheck, TheTileBoundOfAnySideIsFound) {
 // (the bound looped for ever; libtiff refuses them as ImageWidth and
 // ImageLength are 32-bit), tile sides of SSHORT, SLONG or LONG8 type or
 // given twice (1.0 to 8.2 GB), thousands of entries naming the same bytes
-// (in the first directory or in a camera's maker note).
+// (in the first directory or in a camera's maker note, also in the layouts
+// only exiv2 reads: 250 entries naming the same 4 MiB took 2.2 GB).
 TEST(TiffHeaderCheck, TheFuzzFindingsAreRefusedWithTheirCause) {
   const QString tiles = QStringLiteral("die Kacheln (32768 x 32768 Pixel) sind größer als das Bild (16 x 12 Pixel)");
   const struct {
@@ -264,6 +265,30 @@ TEST(TiffHeaderCheck, TheFuzzFindingsAreRefusedWithTheirCause) {
                       "verweisen vielfach auf dieselben Bytes")},
       {"tiff_maker_note_shared_tags_4000_x_256KiB_303KB",
        QStringLiteral("die Werte seiner 4012 Einträge belegen zusammen 1000 MB, die Datei ist nur 303 KB groß: die "
+                      "Einträge verweisen vielfach auf dieselben Bytes")},
+      // Maker notes in layouts only exiv2 reads (or reads elsewhere): 250
+      // entries naming the same 16 KiB.
+      {"tiff_maker_note_olympus_type2_250_x_16KiB_19KB",
+       QStringLiteral("die Werte seiner 264 Einträge belegen zusammen 4018 KB, die Datei ist nur 19 KB groß: die "
+                      "Einträge verweisen vielfach auf dieselben Bytes")},
+      {"tiff_maker_note_nikon_moved_ifd_250_x_16KiB_19KB",
+       QStringLiteral("die Werte seiner 264 Einträge belegen zusammen 4019 KB, die Datei ist nur 19 KB groß: die "
+                      "Einträge verweisen vielfach auf dieselben Bytes")},
+      {"tiff_maker_note_sony_unsigned_250_x_16KiB_19KB",
+       QStringLiteral("die Werte seiner 264 Einträge belegen zusammen 4018 KB, die Datei ist nur 19 KB groß: die "
+                      "Einträge verweisen vielfach auf dieselben Bytes")},
+      {"tiff_maker_note_samsung_unsigned_250_x_16KiB_19KB",
+       QStringLiteral("die Werte seiner 264 Einträge belegen zusammen 4018 KB, die Datei ist nur 19 KB groß: die "
+                      "Einträge verweisen vielfach auf dieselben Bytes")},
+      // A DNG's private data (0xC634) in the first directory, which exiv2
+      // reads as the camera make's maker note (here a Sony one).
+      {"tiff_dng_private_data_sony_note_250_x_16KiB_19KB",
+       QStringLiteral("die Werte seiner 260 Einträge belegen zusammen 4018 KB, die Datei ist nur 19 KB groß: die "
+                      "Einträge verweisen vielfach auf dieselben Bytes")},
+      // Tags of a type libtiff does not know (0x99), which exiv2 reads as
+      // bytes: 3.9 MB for a file of 19 KB.
+      {"tiff_unknown_type_tags_240_x_16KiB_19KB",
+       QStringLiteral("die Werte seiner 248 Einträge belegen zusammen 3840 KB, die Datei ist nur 19 KB groß: die "
                       "Einträge verweisen vielfach auf dieselben Bytes")},
   };
   const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));

@@ -83,6 +83,49 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPicturePushedOutEverywhereTheTon
   EXPECT_EQ(TwoStops::Sum(t.s.result, black), 0);
 }
 
+TEST_F(FusionPostPass, LuminanceCorrectionLeavesAPixelWhoseReferenceIsBlackAsTheExposuresLeftMadeIt) {
+  // A grey wall with a dark doorway in three exposures two stops apart, the
+  // darkest the reference, which reads the doorway black; the brightest is
+  // pushed out everywhere, the middle one stays and sees the doorway. The
+  // gain of the reference makes no light of black: pulled toward it the
+  // doorway would turn black, the darkest pixel of the picture, which a
+  // black point read from the darkest pixel takes for the whole picture's.
+  // It keeps the light the exposures left give it; the wall takes the tone
+  // of the fusion without the manual weights.
+  const int width = 16, height = 10;
+  Series s(width, height, 3);
+  const auto doorway = [](int x, int y) { return x >= 4 && x < 8 && y >= 3 && y < 7; };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const size_t p = static_cast<size_t>(y) * width + x;
+      if (doorway(x, y)) {
+        s.fillPixel(0, p, 0, 0, 0);
+        s.fillPixel(1, p, 400, 350, 300);
+        s.fillPixel(2, p, 1600, 1400, 1200);
+      } else {
+        s.fillPixel(0, p, 2000, 4000, 6000);
+        s.fillPixel(1, p, 8000, 16000, 24000);
+        s.fillPixel(2, p, 32000, 64000, 65535);
+      }
+      for (int k = 0; k < 3; ++k) s.weights[k][p] = 30000;
+      s.manual[2][p] = -32767;
+    }
+  s.reference = s.images[0];
+  s.bind();
+  MP_UI_SetHDRCurveSmoothing(0.0f);
+  MP_FuseExposuresBand(&s.context, 0, height);
+  const std::vector<uint16_t> before = s.result;
+  const size_t inside = 5 * width + 5;
+  ASSERT_GT(TwoStops::Sum(before, inside), 0);
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+  for (int y = 3; y < 7; ++y)
+    for (int x = 4; x < 8; ++x) {
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      const size_t p = static_cast<size_t>(y) * width + x;
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(s.result[3 * p + c], before[3 * p + c]) << c;
+    }
+}
+
 TEST_F(FusionPostPass, LuminanceCorrectionKeepsTheFusionsToneAroundAPushedOutArea) {
   // Columns 0..5 were pushed out, and the fusion there follows the darker
   // exposure; the correction brings them back to the tone of their

@@ -256,6 +256,14 @@ TEST_F(OpenImagesTest, TheFuzzFindingsAreRefusedWithTheirCauseWhileTheOthersLoad
       {"tiff_rgba16_tiles_slong_32768_on_16x12", tiff + tiles},
       {"tiff_rgb_tile_tags_twice_32768_then_16", tiff + tiles},
       {"tiff_tiles_of_type_16_in_a_classic_file", tiff + tiles},
+      // A maker note only exiv2 reads, and thumbnails FreeImage decodes one
+      // after another.
+      {"tiff_maker_note_olympus_type2_250_x_16KiB_19KB",
+       tiff + QStringLiteral("die Werte seiner 264 Einträge belegen zusammen 4018 KB, die Datei ist nur 19 KB groß: die "
+                             "Einträge verweisen vielfach auf dieselben Bytes)")},
+      {"psd_thumbnails_4_jpeg_1024x1024_68KB",
+       QStringLiteral(": Photoshop-Dateikopf ist beschädigt (die Datei hat 4 Vorschaubilder (Bildressourcen 1033 und "
+                      "1036), gelesen werden höchstens 2)")},
   };
   const QDir findings(QStringLiteral(LMV_SOURCE_DIR "/fuzz/regressions/image_file"));
   const QStringList good = pictures(2, QStringLiteral("ok"));
@@ -295,6 +303,11 @@ TEST_F(OpenImagesTest, PicturesWhoseTagsShareTheirBytesAreRefusedWithWhatTheyCla
   QFile jpegFile(findings.filePath(QStringLiteral("jpeg_exif_shared_tags_2700_x_32000B_65KB")));
   ASSERT_TRUE(jpegFile.open(QIODevice::ReadOnly));
   const QByteArray jpeg = jpegFile.readAll();
+  const auto finding = [&findings](const char *name) {
+    QFile file(findings.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+  };
   const QString tiff = QStringLiteral(": TIFF-Dateikopf ist beschädigt (die Werte seiner ");
   const QString shared = QStringLiteral(": die Einträge verweisen vielfach auf dieselben Bytes)");
   const struct {
@@ -317,6 +330,12 @@ TEST_F(OpenImagesTest, PicturesWhoseTagsShareTheirBytesAreRefusedWithWhatTheyCla
        tiff + QStringLiteral("262 Einträge belegen zusammen 1004 MB, die Datei ist nur 4099 KB groß") + shared},
       {"note.nef", TestSupport::MakerNoteTiff(4000, 256 << 10),
        tiff + QStringLiteral("4012 Einträge belegen zusammen 1000 MB, die Datei ist nur 303 KB groß") + shared},
+      // In maker notes only exiv2 reads: an Olympus note of the second
+      // form, a Sony note without a signature (2.2 GB before).
+      {"olympus2.orf", TestSupport::MakerNoteLayoutTiff(TestSupport::NoteLayout::Olympus2, 250, 4 << 20),
+       tiff + QStringLiteral("264 Einträge belegen zusammen 1004 MB, die Datei ist nur 4099 KB groß") + shared},
+      {"sony2.dng", TestSupport::MakerNoteLayoutTiff(TestSupport::NoteLayout::Sony2, 250, 4 << 20),
+       tiff + QStringLiteral("264 Einträge belegen zusammen 1004 MB, die Datei ist nur 4099 KB groß") + shared},
       {"p256.psd", TestSupport::SharedTagPsd(4000, 256 << 10),
        QStringLiteral(": Photoshop-Dateikopf ist beschädigt (die EXIF-Daten der Bildressource 1058 sind beschädigt: die "
                       "Werte der 4009 Einträge des EXIF-Blocks belegen zusammen 1000 MB, der Block ist nur 303 KB groß") +
@@ -336,6 +355,16 @@ TEST_F(OpenImagesTest, PicturesWhoseTagsShareTheirBytesAreRefusedWithWhatTheyCla
        QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (das Vorschaubild: die Werte der 2700 Einträge des "
                       "EXIF-Blocks belegen zusammen 82 MB, der Block ist nur 62 KB groß") +
            shared},
+      // Where the JPEG check stopped reading (between the scans of a
+      // progressive picture), and a PNG's compressed texts, which libpng
+      // unpacks one after another.
+      {"between.jpg", finding("jpeg_exif_shared_tags_between_the_scans_2700_x_32000B_65KB"),
+       QStringLiteral(": EXIF- oder IPTC-Daten sind beschädigt (die Werte der 2700 Einträge des EXIF-Blocks belegen "
+                      "zusammen 82 MB, der Block ist nur 62 KB groß") +
+           shared},
+      {"texts.png", finding("png_300_ztxt_chunks_of_100000_bytes_42KB"),
+       QStringLiteral(": PNG-Textdaten sind zu umfangreich (die Datei hat 300 Textblöcke (tEXt, zTXt, iTXt), gelesen "
+                      "werden höchstens 256)")},
   };
   const QStringList good = pictures(2, QStringLiteral("ok"));
   const long before = peakResidentKb();

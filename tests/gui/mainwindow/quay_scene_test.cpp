@@ -21,11 +21,14 @@
 // skier-free bracket's, from frames as they are and through a camera's
 // picture styles.
 //
+// A white van crossing dark asphalt at dusk under two clipped street lamps
+// (tools/scenes/dusk.py, five frames at -4 .. +4 EV): the same.
+//
 // The scenes are rendered by the scripts for the build (about a minute each,
-// once); LMV_QUAY_SCENE and LMV_SNOW_SCENE name folders rendered before (any
-// of the script's sizes, 6000 x 4000 for a run by hand), and LMV_QUAY_OUT a
-// folder that keeps the saved files for the scripts' measure.py, still.py
-// and outside.py.
+// once); LMV_QUAY_SCENE, LMV_SNOW_SCENE and LMV_DUSK_SCENE name folders
+// rendered before (any of the script's sizes, 6000 x 4000 for a run by
+// hand), and LMV_QUAY_OUT a folder that keeps the saved files for the
+// scripts' measure.py, still.py and outside.py.
 
 #include <gtest/gtest.h>
 
@@ -521,30 +524,10 @@ class QuayScene : public MainWindowTest::DeghostRoad {
     }
   }
 
-  QStringList files;
-  QString folder, out;
-  QuayTruth truth;
-  bool keptPreviewMode = true;
-  // The scene rendered for the test unless the variable names one.
-  QString scene = QStringLiteral("quay");
-  const char *sceneVariable = "LMV_QUAY_SCENE";
-  QString sceneSize = QStringLiteral("3000x2000");
-  // A picture style of the script, none when empty.
-  QString cameraCurve;
-  // JPEGs 4:2:0 at quality 88 as cameras write them, not 4:4:4 at 95.
-  bool cameraJpeg = false;
-};
-
-TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
-
-// Without Deghosting the walker stays in the 32-bit file where each frame
-// saw it, and nothing else moves: every still region of the walker
-// bracket's OpenEXR save lies within 0.5 % of the walker-free bracket's, and
-// the walker-free save holds each region's true light in one proportion,
-// within 1 % from the water to the sun's glow and 3 % in the door (the
-// JPEG frames' eight bits hold a shadow's light only so closely; the gap
-// under the pier, a few levels in the longest frame, is only printed).
-TEST_F(QuayScene, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) {
+  // Without Deghosting: every still region of the walker bracket's OpenEXR
+  // save against the walker-free bracket's, and each region's light
+  // against its truth.
+  void CheckStill() {
   options()->previewMode = false;
   QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
   const bool keptNoQuestion = noQuestion->isChecked();
@@ -570,12 +553,53 @@ TEST_F(QuayScene, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) {
                 truth.height, r.name.c_str(), still / r.light / proportion, 100.0 * (moved / still - 1.0));
     SCOPED_TRACE(r.name);
     EXPECT_NEAR(moved / still, 1.0, 0.005);
-    if (r.name != "gap") {
+    // Through a picture style the merge's fixed response reads the light
+    // with a curve: the truth is judged on frames it reads rightly.
+    if (r.name != "gap" && cameraCurve.isEmpty()) {
       EXPECT_NEAR(still / r.light / proportion, 1.0, r.name == "door" ? 0.03 : 0.01);
     }
   }
 }
+
+  QStringList files;
+  QString folder, out;
+  QuayTruth truth;
+  bool keptPreviewMode = true;
+  // The scene rendered for the test unless the variable names one.
+  QString scene = QStringLiteral("quay");
+  const char *sceneVariable = "LMV_QUAY_SCENE";
+  QString sceneSize = QStringLiteral("3000x2000");
+  // A picture style of the script, none when empty.
+  QString cameraCurve;
+  // JPEGs 4:2:0 at quality 88 as cameras write them, not 4:4:4 at 95.
+  bool cameraJpeg = false;
+};
+
+TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
+
+// Without Deghosting the walker stays in the 32-bit file where each frame
+// saw it, and nothing else moves: every still region of the walker
+// bracket's OpenEXR save lies within 0.5 % of the walker-free bracket's, and
+// the walker-free save holds each region's true light in one proportion,
+// within 1 % from the water to the sun's glow and 3 % in the door (the
+// JPEG frames' eight bits hold a shadow's light only so closely; the gap
+// under the pier, a few levels in the longest frame, is only printed).
+TEST_F(QuayScene, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) { CheckStill(); }
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalkerInThePreviewMode) { Check(true); }
+
+// The same through a smooth curve per channel drawn from a seed, whose
+// exposures the sRGB curve and the display gamma read about as well: a
+// walker in one frame must not switch the curve the bracket is read with,
+// nor move how the exposures' levels are matched.
+class QuaySeededStyle : public QuayScene {
+ protected:
+  QuaySeededStyle() {
+    sceneSize = QStringLiteral("1200x800");
+    cameraCurve = QStringLiteral("random:7");
+  }
+};
+
+TEST_F(QuaySeededStyle, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) { CheckStill(); }
 
 // The same from frames written through a camera's contrast curve, which the
 // sRGB curve the merge reads them with does not undo: each exposure reads
@@ -867,6 +891,67 @@ INSTANTIATE_TEST_SUITE_P(Snow, SnowScene,
                                            SnowCase{"3000x2000", "shoulder"}, SnowCase{"3000x2000", "random:23"}),
                          [](const ::testing::TestParamInfo<SnowCase> &info) {
                            std::string name = std::string("Snow") + info.param.size;
+                           for (const char *c = info.param.cameraCurve; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+// A white van crossing dark, grainy asphalt at dusk under two clipped street
+// lamps with wide glows (tools/scenes/dusk.py, DUSK_1 .. 5 at -4 .. +4 EV
+// and the van-free DFREE_1 .. 5): the rest of the deghosted bracket's
+// tone-mapped save is the van-free bracket's. The van is wide and its
+// positions overlap, so exposures are pushed out of a large area, bright in
+// every exposure but the darkest and dark round it; the asphalt's grain, the
+// glows' rings (where the exposures clip channel by channel at their own
+// distances from the lamps) and a doorway in deep shadow hold the darkest
+// and brightest pixels the post-processing reads its points from, so what
+// the removal changes there moves the whole picture: a pixel the pull makes
+// darker than any the fusion shows sets the black point of the whole. The
+// frames as they are; through the script's picture styles (LMV_DUSK_SCENE
+// names a folder rendered with one) the removal still lightens the street
+// through a curve per channel, where the pulled doorway's edge comes out
+// darker than the fusion makes it.
+struct DuskCase {
+  const char *size;
+  const char *cameraCurve;  // a picture style of the script, "" for none
+};
+
+class DuskScene : public QuayScene, public ::testing::WithParamInterface<DuskCase> {
+ protected:
+  DuskScene() {
+    scene = QStringLiteral("dusk");
+    sceneVariable = "LMV_DUSK_SCENE";
+    sceneSize = QString::fromLatin1(GetParam().size);
+    cameraCurve = QString::fromLatin1(GetParam().cameraCurve);
+  }
+};
+
+TEST_P(DuskScene, RemovingTheVanLeavesTheRestOfThePictureAsItIs) {
+  QCheckBox *noQuestion = g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox;
+  const bool keptNoQuestion = noQuestion->isChecked();
+  noQuestion->setChecked(true);
+  Open(QStringLiteral("DFREE"));
+  ToneMapped();
+  const QString freePath = Save(QStringLiteral("dusk_free_tone_mapped.tiff"));
+  Open(QStringLiteral("DUSK"));
+  Deghosting(true);
+  ToneMapped();
+  const QString onPath = Save(QStringLiteral("dusk_tone_mapped.tiff"));
+  noQuestion->setChecked(keptNoQuestion);
+
+  const std::unique_ptr<SavedPicture> on = Saved(onPath, truth), free = Saved(freePath, truth);
+  ASSERT_TRUE(NearlyTheSceneSize(*on, truth) && NearlyTheSceneSize(*free, truth)) << onPath.toStdString();
+  const Outside outside = CompareOutside(*on, *free, truth);
+  const std::string style = cameraCurve.isEmpty() ? std::string() : ", camera curve " + cameraCurve.toStdString();
+  std::printf("dusk %d x %d%s, tone-mapped TIFF: outside the van %s\n", truth.width, truth.height, style.c_str(),
+              outside.describe().c_str());
+  EXPECT_TRUE(outside.passes()) << outside.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dusk, DuskScene,
+                         ::testing::Values(DuskCase{"1200x800", ""}),
+                         [](const ::testing::TestParamInfo<DuskCase> &info) {
+                           std::string name = std::string("Dusk") + info.param.size;
                            for (const char *c = info.param.cameraCurve; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
