@@ -19,6 +19,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/state.h"
 #include "engine/merge/deghost.h"
+#include "engine/merge/moved_light.h"
 #include "engine/primitives/blur.h"
 #include "model/mtb_size_guard.h"
 #include "model/alignment_thread.h"
@@ -48,13 +49,21 @@ void blurGhostPlaneTask(CAlignmentThread &t) {
 void deGhostTask(CAlignmentThread &t) {
   auto *previewMap = reinterpret_cast<short *>(t.m_pPreviewPlane);
   auto *fullMap = reinterpret_cast<short *>(t.m_pPlane);
+  // Both detections read the exposure's light through one map onto the
+  // master's; without it the classes are compared alone.
+  SMovedLightMap map;
+  const bool mapped = t.m_pTarget && t.m_pReferenceImage &&
+                      MP_DeGhostLightMap(t.m_iPreviewWidth, t.m_iPreviewHeight, t.m_pTarget, t.m_pReferenceImage,
+                                         t.m_fLightRatio, t.m_iLightEncoding, t.m_fLightGamma, map);
   const int classes = MP_CalcDeGhost(t.m_iPreviewWidth, t.m_iPreviewHeight, t.m_iWidth, t.m_iHeight, t.m_pTarget,
                                      t.m_pReferenceBitmap, previewMap, fullMap, t.m_fGhostSharpness,
-                                     t.m_fGhostGradient, t.m_fGhostGradientMinimum, t.m_iGhostGradientFlags);
+                                     t.m_fGhostGradient, t.m_fGhostGradientMinimum, t.m_iGhostGradientFlags,
+                                     mapped ? t.m_pReferenceImage : nullptr, mapped ? &map : nullptr);
   const int light = MP_CalcDeGhostLight(t.m_iPreviewWidth, t.m_iPreviewHeight, t.m_iWidth, t.m_iHeight, t.m_pTarget,
                                         t.m_pReferenceImage, t.m_fLightRatio, previewMap, fullMap,
                                         t.m_fGhostSharpness, t.m_fGhostGradient, t.m_fGhostGradientMinimum,
-                                        t.m_iGhostGradientFlags, t.m_iLightEncoding, t.m_fLightGamma);
+                                        t.m_iGhostGradientFlags, t.m_iLightEncoding, t.m_fLightGamma,
+                                        mapped ? &map : nullptr);
   t.m_iResult = classes == 1 || light == 1 ? 1 : std::min(classes, light);
 }
 

@@ -494,7 +494,8 @@ float Strength(float strength) {
 
 int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                    const unsigned short *previewImage, const unsigned char *referenceBitmap, short *previewMap,
-                   short *fullMap, float strength, float exponentSlider, float minimumSlider, int gradientFlags) {
+                   short *fullMap, float strength, float exponentSlider, float minimumSlider, int gradientFlags,
+                   const unsigned short *masterImage, const SMovedLightMap *light) {
   if (!previewImage || !referenceBitmap || previewWidth <= 0 || previewHeight <= 0) return 0;
   if (WindowSizeCount(LocalMethod()) == 0) return 0;
   strength = Strength(strength);
@@ -521,16 +522,35 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
   // Where either bitmap excludes a pixel it cannot be judged; elsewhere the
   // classes differ or not.
   ClassDifference(own, referenceBitmap, previewWidth, previewHeight);
+  // A class that changed while the light stayed where the mapping puts it
+  // is no movement.
+  if (masterImage && light)
+    for (int y = 0; y < previewHeight; ++y)
+      for (int x = 0; x < previewWidth; ++x) {
+        unsigned char &d = own[static_cast<long long>(y) * previewWidth + x];
+        if (d == 1 &&
+            !MP_MovedLightBeyondMaster(masterImage, previewImage, previewWidth, previewHeight, x, y, *light))
+          d = 0;
+      }
   const bool found = PaintGhostBlocks(previewWidth, previewHeight, fullWidth, fullHeight, own, previewMap, fullMap,
                                       e0, strength, exponentSlider, minimumSlider, gradientFlags);
   HeapFree(own);
   return found ? 1 : 0;
 }
 
+bool MP_DeGhostLightMap(int previewWidth, int previewHeight, const unsigned short *previewImage,
+                        const unsigned short *masterImage, float ratio, int encoding, float gamma,
+                        SMovedLightMap &light) {
+  const long long pixels = static_cast<long long>(previewWidth) * previewHeight;
+  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixels) / 250000.0)));
+  return MP_MovedLightMatched(masterImage, previewImage, previewWidth, previewHeight, step, ratio,
+                              MP_MovedLightTable(encoding, gamma), light);
+}
+
 int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                         const unsigned short *previewImage, const unsigned short *masterImage, float ratio,
                         short *previewMap, short *fullMap, float strength, float exponentSlider, float minimumSlider,
-                        int gradientFlags, int encoding, float gamma) {
+                        int gradientFlags, int encoding, float gamma, const SMovedLightMap *light) {
   if (!previewImage || !masterImage || previewWidth <= 0 || previewHeight <= 0) return 0;
   if (!(ratio > 0.0f) || !std::isfinite(ratio) || WindowSizeCount(LocalMethod()) == 0) return 0;
   strength = Strength(strength);
@@ -538,14 +558,18 @@ int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int 
   auto *moved = static_cast<unsigned char *>(HeapAlloc(static_cast<uint64_t>(pixels)));
   if (!moved) return -1;
   // How the exposure's levels map onto the master's, read from the two
-  // previews on about 250,000 samples.
-  SMovedLightMap map;
-  const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(pixels) / 250000.0)));
-  if (!MP_MovedLightMatched(masterImage, previewImage, previewWidth, previewHeight, step, ratio,
-                            MP_MovedLightTable(encoding, gamma), map)) {
+  // previews unless the caller read it.
+  SMovedLightMap read;
+  if (!light && !MP_DeGhostLightMap(previewWidth, previewHeight, previewImage, masterImage, ratio, encoding, gamma,
+                                    read)) {
     HeapFree(moved);
     return -1;
   }
+  if (light && (!light->master || light->exposure.size() != 3 * 65536)) {
+    HeapFree(moved);
+    return -1;
+  }
+  const SMovedLightMap &map = light ? *light : read;
   for (int y = 0; y < previewHeight; ++y)
     for (int x = 0; x < previewWidth; ++x) {
       const long long i = static_cast<long long>(y) * previewWidth + x;

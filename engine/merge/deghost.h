@@ -17,6 +17,8 @@
 // grain alone never classes a pixel; a clean picture (every second
 // difference 0 there: no noise) is classed by the quantiles alone.
 
+struct SMovedLightMap;  // engine/merge/moved_light.h
+
 // Global class bitmap of an RGB48 picture; writes the 45 % and 55 %
 // quantiles as fractions into the non-null out-pointers. Null pictures or
 // sizes that are not positive: nothing.
@@ -40,9 +42,19 @@ void MP_CreateGhostMaskB(const unsigned short *image, unsigned char *bitmap, int
 // Returns 1 when ghost blocks were found (and painted), 0 when none were, the
 // exposure was too dark or bright to judge, the local method is outside 0..3
 // or an input is null, -1 when the exposure's own bitmap cannot be had.
+//
+// With the master's preview `masterImage` and the exposure's map onto its
+// light `light` (MP_MovedLightMatched in engine/merge/moved_light.h), two
+// classes that differ count only where the exposure's light there is found
+// nowhere round the pixel in the master (MP_MovedLightBeyondMaster): a
+// still scene's exposures keep their light through the mapping, and the
+// ranks of nearly equal levels are the camera's JPEG and the preview's to
+// shuffle (the ringing of a plank's gap, a colour edge subsampled), which
+// moves a pixel past its window's quantile without moving its light.
 int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                    const unsigned short *previewImage, const unsigned char *referenceBitmap, short *previewMap,
-                   short *fullMap, float strength, float exponentSlider, float minimumSlider, int gradientFlags);
+                   short *fullMap, float strength, float exponentSlider, float minimumSlider, int gradientFlags,
+                   const unsigned short *masterImage = nullptr, const SMovedLightMap *light = nullptr);
 
 // The same block search and painting on the light of one exposure against
 // the master's (both preview RGB48 pictures; the master read with the
@@ -59,11 +71,21 @@ int MP_CalcDeGhost(int previewWidth, int previewHeight, int fullWidth, int fullH
 // ground, whose pixels both bitmaps exclude when the preview is smooth (a
 // 24-megapixel picture scaled to a megapixel), so that only its outline was
 // found and its copies stayed. Returns as MP_CalcDeGhost; 0 for a ratio that
-// is not positive, -1 also without memory for the map.
+// is not positive, -1 also without memory for the map. A map read before
+// (`light`, as MP_DeGhostLightMap reads it) is taken as it is.
 int MP_CalcDeGhostLight(int previewWidth, int previewHeight, int fullWidth, int fullHeight,
                         const unsigned short *previewImage, const unsigned short *masterImage, float ratio,
                         short *previewMap, short *fullMap, float strength, float exponentSlider, float minimumSlider,
-                        int gradientFlags, int encoding = 1 /* MP_RADIANCE_SRGB */, float gamma = 2.2f);
+                        int gradientFlags, int encoding = 1 /* MP_RADIANCE_SRGB */, float gamma = 2.2f,
+                        const SMovedLightMap *light = nullptr);
+
+// The map of the exposure's levels onto the master's light that both
+// detections read (MP_MovedLightMatched on about 250,000 samples of the two
+// previews, from `ratio` under the merge's `encoding` and `gamma`); false
+// as MP_MovedLightMatched.
+bool MP_DeGhostLightMap(int previewWidth, int previewHeight, const unsigned short *previewImage,
+                        const unsigned short *masterImage, float ratio, int encoding, float gamma,
+                        SMovedLightMap &light);
 
 // Gradient of the deghosting strength over the picture: flags bit 0 top,
 // 1 bottom, 2 left, 3 right, 4 centre, 5 corners, 6 vertical centre line,

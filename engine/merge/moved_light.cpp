@@ -179,14 +179,22 @@ void MatchChannel(const std::vector<int> &exposureCounts, const std::vector<int>
   }
 }
 
-// Whether each pixel or one of its eight neighbours is clipped or black in
+// The 16-bit levels at which a picture lost the light: clipped white and
+// black, with the few levels below white and above black that a JPEG's
+// ringing gives a clipped area. Between them and the well-exposed range a
+// level still holds its light (a shadow's texture a few levels above black
+// in a steep curve's toe).
+constexpr unsigned short kLostLow = static_cast<unsigned short>(0.02 * 65535);
+constexpr unsigned short kLostHigh = static_cast<unsigned short>(0.98 * 65535);
+
+// Whether each pixel or one of its eight neighbours lost its light in
 // either picture, channel c in bit c of `near` (one byte a pixel); `across`
 // is a scratch mask of the same size. Rows on the worker threads.
-void MarkNearOutOfRange(const unsigned short *master, const unsigned short *image, int width, int height,
-                        std::vector<unsigned char> &across, std::vector<unsigned char> &near) {
-  // Without branches: a level is out of range when it lies outside
-  // (low, high), which one unsigned comparison of v - low - 1 tells.
-  constexpr unsigned kFirst = kMovedWellLow + 1u, kSpan = kMovedWellHigh - kMovedWellLow - 1u;
+void MarkNearLost(const unsigned short *master, const unsigned short *image, int width, int height,
+                  std::vector<unsigned char> &across, std::vector<unsigned char> &near) {
+  // Without branches: a level is lost when it lies outside (low, high),
+  // which one unsigned comparison of v - low - 1 tells.
+  constexpr unsigned kFirst = kLostLow + 1u, kSpan = kLostHigh - kLostLow - 1u;
   const auto out = [](unsigned v) { return static_cast<unsigned>(v - kFirst >= kSpan); };
   const size_t w = static_cast<size_t>(width);
   // Each pixel's own channels, then across its row.
@@ -252,7 +260,7 @@ bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *im
     map.master = nullptr;
     return false;
   }
-  if (mostlyOutside) MarkNearOutOfRange(master, image, width, height, across, near);
+  if (mostlyOutside) MarkNearLost(master, image, width, height, across, near);
   for (int c = 0; c < 3; ++c) {
     std::fill(exposureCounts.begin(), exposureCounts.end(), 0);
     std::fill(masterCounts.begin(), masterCounts.end(), 0);
@@ -263,13 +271,16 @@ bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *im
       for (int x = 0; x < width; x += step) {
         const long long at = 3 * (row + x) + c;
         // A sample well exposed in both pictures next to one clipped or
-        // black in either mixes some of that light (the preview's scaling
-        // averages a clipped neighbour's levels into it) and departs from
-        // the mapping: where the exposure keeps only a small share of its
-        // levels in its well-exposed range (less than half in a channel),
-        // the edges along the clipped areas would take the ranks of the
-        // objects that show the mapping. It is then left out of both
-        // pictures' counts alike.
+        // black in either mixes some of that lost light (the preview's
+        // scaling averages a clipped neighbour's levels into it) and departs
+        // from the mapping: where the exposure keeps only a small share of
+        // its levels in its well-exposed range (less than half in a
+        // channel), the edges along the clipped areas would take the ranks
+        // of the objects that show the mapping. It is then left out of both
+        // pictures' counts alike. A neighbour merely below the well-exposed
+        // range still holds its light: the texture of a shadow in a steep
+        // toe, its levels half below that range, stays in the counts, or
+        // its levels would be read from other objects.
         if (mostlyOutside && (near[static_cast<size_t>(row + x)] & bit) && !OutOfRange(image[at]) &&
             !OutOfRange(master[at]))
           continue;
@@ -327,28 +338,33 @@ double MP_MovedLightDifference(const unsigned short *master, const unsigned shor
 namespace {
 
 // The rest of the test, for a pixel whose own samples differ: most do not,
-// and their test stays short.
+// and their test stays short. With `bothWays` off only the exposure's
+// sample is judged against the master round it.
 [[gnu::noinline]] bool MovedAfterAll(const unsigned short *master, const unsigned short *image, int width,
-                                     int height, int x, int y, const SMovedLightMap &map) {
+                                     int height, int x, int y, const SMovedLightMap &map, bool bothWays) {
   const long long at = static_cast<long long>(y) * width + x;
   const unsigned short *sample = image + 3 * at, *own = master + 3 * at;
   const int y0 = std::max(0, y - 1), y1 = std::min(height - 1, y + 1);
   const int x0 = std::max(0, x - 1), x1 = std::min(width - 1, x + 1);
-  // A channel that is well exposed here but clipped (or black) next to it
-  // in either picture holds some of that clipped light (the preview's
-  // scaling, the camera's sharpening and colour subsampling mix neighbours):
-  // it says nothing of movement. A channel clipped here is judged as above.
+  // A channel at the edge of a clipped (or black) area in either picture,
+  // clipped at some of the samples round here and well exposed at others,
+  // says nothing of movement, on whichever side of the edge the sample
+  // lies: the preview's scaling, the camera's sharpening and its colour
+  // subsampling mix the two sides, so a sample beside the clipped area
+  // holds some of its light, and one inside it takes a channel from the
+  // other side (a thin mast before an orange sky black in blue in one
+  // exposure, grey in the next). A channel clipped all round here is judged
+  // as above.
   int mask = 7;
   for (int c = 0; c < 3; ++c) {
-    const bool here = OutOfRange(sample[c]) || OutOfRange(own[c]);
-    for (int yy = y0; yy <= y1 && !here && (mask & (1 << c)); ++yy)
+    unsigned seen[2] = {0, 0};  // per picture: bit 0 a sample in range, bit 1 one outside
+    for (int yy = y0; yy <= y1; ++yy)
       for (int xx = x0; xx <= x1; ++xx) {
-        const long long near = 3 * (static_cast<long long>(yy) * width + xx);
-        if (OutOfRange(image[near + c]) || OutOfRange(master[near + c])) {
-          mask &= ~(1 << c);
-          break;
-        }
+        const long long near = 3 * (static_cast<long long>(yy) * width + xx) + c;
+        seen[0] |= OutOfRange(image[near]) ? 2u : 1u;
+        seen[1] |= OutOfRange(master[near]) ? 2u : 1u;
       }
+    if (seen[0] == 3u || seen[1] == 3u) mask &= ~(1 << c);
   }
   if (mask != 7 && MaskedDifference(own, sample, map, mask) < kMovedLight) return false;
   // Either sample matching what the other picture holds round it is no
@@ -388,7 +404,7 @@ namespace {
     }
     return difference / 3.0 >= kMovedLight;
   };
-  return outside(sample, master, false) && outside(own, image, true);
+  return outside(sample, master, false) && (!bothWays || outside(own, image, true));
 }
 
 }  // namespace
@@ -401,5 +417,13 @@ bool MP_MovedLightAt(const unsigned short *master, const unsigned short *image, 
                d1 = ChannelDifference(own[1], sample[1], map.master, map.channel(1)),
                d2 = ChannelDifference(own[2], sample[2], map.master, map.channel(2));
   if ((d0 + d1 + d2) / 3.0 < kMovedLight) return false;
-  return MovedAfterAll(master, image, width, height, x, y, map);
+  return MovedAfterAll(master, image, width, height, x, y, map, true);
+}
+
+bool MP_MovedLightBeyondMaster(const unsigned short *master, const unsigned short *image, int width, int height,
+                               int x, int y, const SMovedLightMap &map) {
+  if (!map.master || map.exposure.size() != 3 * 65536) return false;
+  const long long at = static_cast<long long>(y) * width + x;
+  if (MP_MovedLightDifference(master + 3 * at, image + 3 * at, map) < kMovedLight) return false;
+  return MovedAfterAll(master, image, width, height, x, y, map, false);
 }

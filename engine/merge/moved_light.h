@@ -40,23 +40,27 @@ struct SMovedLightMap {
 bool MP_MovedLightScaled(float ratio, const float *linear, SMovedLightMap &map);
 
 // The map read from the two RGB48 pictures (width x height, every `step`-th
-// sample of every `step`-th row), starting from the scaled one: the same
-// share of the picture holds the same light in both (the pictures'
-// cumulative histograms matched per channel, as a camera's response is read
-// from two exposures). A sample well exposed in both but next to one
-// clipped or black in that channel in either picture is counted in
-// neither: it holds some of the clipped light and departs from the
-// mapping. For each 256th of the exposure's levels the master's
-// mean light over the ranks its samples take is set against their scaled
-// light; a 256th with fewer than a 2000th of the samples, or whose levels
-// or the master's ranks lie clipped or black, tells nothing. The
-// correction is the median of the neighbouring 256ths' (four either way),
-// held within a factor of 4 either way (an object alone in its levels says
-// nothing of the curve), measured again where the exposure leaves its
-// well-exposed levels (the master's light at that rank, which the clip
-// rules read), followed between the levels measured and carried on flat
-// beyond them. False as MP_MovedLightScaled, or for a null picture or a
-// size that is not positive.
+// sample of every `step`-th row), starting from the scaled one: the same share
+// of the picture holds the same light in both (the pictures' cumulative
+// histograms matched per channel, as a camera's response is read from two
+// exposures). A sample well exposed in both but next to one clipped or black in
+// that channel in either picture (within 2 % of white or black: its light lost)
+// holds some of the clipped light and departs from the mapping (one merely
+// below the well-exposed range still holds its light); where the exposure keeps
+// less than half of its samples in its well-exposed range in a channel, such
+// samples are a large share of the levels left to read and would take the ranks
+// of the objects that show the mapping, so for that exposure they are counted
+// in neither picture (with more of its samples well exposed they are too few to
+// move the ranks, and counted). For each 256th of the exposure's levels the
+// master's mean light over the ranks its samples take is set against their
+// scaled light; a 256th with fewer than a 2000th of the samples, or whose
+// levels or the master's ranks lie clipped or black, tells nothing. The
+// correction is the median of the neighbouring 256ths' (four either way), held
+// within a factor of 4 either way (an object alone in its levels says nothing
+// of the curve), measured again where the exposure leaves its well-exposed
+// levels (the master's light at that rank, which the clip rules read), followed
+// between the levels measured and carried on flat beyond them. False as
+// MP_MovedLightScaled, or for a null picture or a size that is not positive.
 bool MP_MovedLightMatched(const unsigned short *master, const unsigned short *image, int width, int height, int step,
                           float ratio, const float *linear, SMovedLightMap &map);
 
@@ -78,11 +82,22 @@ double MP_MovedLightDifference(const unsigned short *master, const unsigned shor
 // more from the master's sample there and from each of its eight
 // neighbours, and the master's sample differs as much from each of the
 // exposure's neighbours, so that an edge a pixel off between the exposures
-// and the grain of a single sample are no movement. A channel well exposed
-// at (x, y) but clipped or black next to it in either picture is left out:
-// it holds some of its neighbour's clipped light.
+// and the grain of a single sample are no movement. A channel at the edge
+// of a clipped or black area in either picture (clipped or black at some of
+// the nine samples round (x, y) and well exposed at others) is left out,
+// on either side of the edge: a sample beside the area holds some of its
+// light, one inside it a channel of the other side, as the preview's
+// scaling and the camera's colour subsampling mix them.
 bool MP_MovedLightAt(const unsigned short *master, const unsigned short *image, int width, int height, int x, int y,
                      const SMovedLightMap &map);
+
+// Half of that test: whether the exposure's sample at (x, y) differs by
+// kMovedLight or more from the master's sample there and from each of its
+// eight neighbours, the channels at the edge of a clipped or black area
+// left out as above: what the exposure holds there is found nowhere round it
+// in the master. False for a map without tables.
+bool MP_MovedLightBeyondMaster(const unsigned short *master, const unsigned short *image, int width, int height,
+                               int x, int y, const SMovedLightMap &map);
 
 // The brightest channel of an RGB48 sample.
 inline unsigned short MP_BrightestChannel(const unsigned short *p) {

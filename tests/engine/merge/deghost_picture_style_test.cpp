@@ -232,6 +232,47 @@ TEST_F(DeGhostPictureStyle, RowsMixedFromClippedSnowDoNotTakeTheWallsRanks) {
   EXPECT_TRUE(Untouched(preview) && Untouched(full));
 }
 
+// A darker exposure that holds most of the picture below its well-exposed
+// levels: a black ground, a shadow's texture in rows whose darker rows lie
+// a few levels above black (below the well-exposed range, but with their
+// light) and a wall darkening to the left, the texture a row off as an
+// alignment leaves it. The texture's brighter rows beside the darker ones
+// mix no lost light: counted as they are, they keep the wall's ranks where
+// they belong, and the wall reads as the master's light.
+TEST_F(DeGhostPictureStyle, AShadowsTextureJustAboveBlackKeepsItsRanks) {
+  constexpr int SW = 200, SH = 200;
+  constexpr double kGain = 0.25, kGround = 0.0005, kDark = 0.008, kBright = 0.04;
+  const auto level = [](double v) { return static_cast<uint16_t>(std::lround(std::clamp(v, 0.0, 1.0) * 65535.0)); };
+  const auto wall = [](int x) { return 0.01 + 0.07 * x / (SW - 1.0); };
+  const auto frame = [&](double gain, int shift) {
+    std::vector<uint16_t> p(static_cast<size_t>(SW) * SH * 3);
+    for (int y = 0; y < SH; ++y)
+      for (int x = 0; x < SW; ++x) {
+        double light = kGround;
+        if (y >= 150)
+          light = wall(x);
+        else if (y >= 100)
+          light = (y + shift) % 2 ? kBright : kDark;
+        for (int c = 0; c < 3; ++c) p[(static_cast<size_t>(y) * SW + x) * 3 + c] = level(Srgb(light * gain));
+      }
+    return p;
+  };
+  const std::vector<uint16_t> master = frame(1.0, 0), exposure = frame(kGain, 1);
+  SMovedLightMap matched;
+  ASSERT_TRUE(MP_MovedLightMatched(master.data(), exposure.data(), SW, SH, 1, static_cast<float>(kGain), nullptr,
+                                   matched));
+  for (const int x : {60, 120, 180}) {
+    const uint16_t v = level(Srgb(wall(x) * kGain));
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(matched.channel(c)[v] / wall(x), 1.0, 0.05) << "x " << x << ", channel " << c;
+  }
+  std::vector<short> preview(static_cast<size_t>(SW) * SH, 0), full(preview.size(), 0);
+  EXPECT_EQ(MP_CalcDeGhostLight(SW, SH, SW, SH, exposure.data(), master.data(), static_cast<float>(kGain),
+                                preview.data(), full.data(), kStrength, 0.5f, 0.0f, 0, MP_RADIANCE_SRGB, 2.2f),
+            0);
+  EXPECT_TRUE(Untouched(preview) && Untouched(full));
+}
+
 // A noise-free picture measures no noise: a clean ramp of one level per
 // column is classed by its quantiles alone, every column beyond them keeping
 // its class. With a level of noise the columns next to the quantiles are

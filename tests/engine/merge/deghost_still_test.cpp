@@ -148,4 +148,98 @@ TEST_F(DeGhostStill, TheLightIsReadWithTheMergesCurve) {
   EXPECT_GT(MP_MovedLightDifference(master.data(), exposure.data(), 4.0f, srgb), 0.1);
 }
 
+// A deck of planks under a sky that holds every level of it and more. In a
+// still pair the row above each gap rings as a camera's JPEG makes it
+// ring, a little darker than the plank in the master and a little brighter
+// in the exposure: that row changes its class while its light stays within
+// a tenth of what the mapping gives, and read with the light no class of it
+// is movement. A board with a pattern of its own that moved onto a deck
+// with a grain along its planks is movement still.
+std::vector<uint16_t> Deck(double gain, double ring, bool grain, bool board, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::normal_distribution<double> noise(0.0, 1.0);
+  std::vector<uint16_t> p(static_cast<size_t>(W) * H * 3);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const int row = y % 10;
+      const double plank = (0.14 + 0.03 * (y / 10 % 4)) * (grain ? (x / 2 % 2 ? 1.15 : 0.85) : 1.0);
+      double light = row == 9 ? 0.05 : (row == 8 ? plank * ring : plank);
+      if (y < Horizon) light = 0.02 + 0.5 * x / (W - 1);
+      if (board && x >= 70 && x < 90 && y >= 70 && y < 90) light = (x / 2 + y / 2) % 2 ? 0.26 : 0.38;
+      const double v = Encode(light * gain) * 255.0 + noise(random);
+      for (int c = 0; c < 3; ++c)
+        p[(static_cast<size_t>(y) * W + x) * 3 + c] =
+            static_cast<uint16_t>(std::clamp(std::round(v), 0.0, 255.0) * 257.0);
+    }
+  return p;
+}
+
+TEST_F(DeGhostStill, AClassThatChangesWhileTheLightStaysIsNoMovement) {
+  MP_UI_SetDeGhostLocalMethod(2);
+  for (const bool board : {false, true}) {
+    SCOPED_TRACE(board ? "a board moved onto the grained deck" : "the ringing deck");
+    const std::vector<uint16_t> master = Deck(1.0, 0.92, board, false, 1);
+    const std::vector<uint16_t> exposure = Deck(2.0, 1.08, board, board, 2);
+    std::vector<unsigned char> reference(static_cast<size_t>(W) * H);
+    MP_CreateGhostMaskB(master.data(), reference.data(), W, H, nullptr, nullptr);
+    SMovedLightMap light;
+    ASSERT_TRUE(MP_DeGhostLightMap(W, H, exposure.data(), master.data(), 2.0f, MP_RADIANCE_SRGB, 2.2f, light));
+    std::vector<short> preview(static_cast<size_t>(W) * H, 0), full(preview.size(), 0);
+    // The classes alone take the ringing row for a moved one.
+    if (!board) {
+      EXPECT_EQ(MP_CalcDeGhost(W, H, W, H, exposure.data(), reference.data(), preview.data(), full.data(), kStrength,
+                               0.5f, 0.0f, 0),
+                1);
+    }
+    std::fill(preview.begin(), preview.end(), 0);
+    std::fill(full.begin(), full.end(), 0);
+    EXPECT_EQ(MP_CalcDeGhost(W, H, W, H, exposure.data(), reference.data(), preview.data(), full.data(), kStrength,
+                             0.5f, 0.0f, 0, master.data(), &light),
+              board ? 1 : 0);
+    EXPECT_EQ(Untouched(preview) && Untouched(full), !board);
+    if (board) {
+      EXPECT_LT(preview[80 * W + 80], 0) << "the board is painted out";
+      EXPECT_EQ(preview[(H - 1) * W + 180], 0) << "far from it nothing is";
+    }
+  }
+}
+
+// A thin mast before an orange sky whose blue the master holds just above
+// its black: the camera's colour subsampling gives the mast the sky's
+// colour, black in blue in the master and grey in the exposure. Blue at the
+// edge of the black area says nothing, inside it or beside it; a dark board
+// black in blue through its width, which moved, is still movement inside.
+TEST_F(DeGhostStill, AChannelAtTheEdgeOfABlackAreaIsLeftOutOnEitherSide) {
+  constexpr int w = 24, h = 16;
+  const auto level = [](double light) { return static_cast<uint16_t>(std::lround(Encode(light) * 65535.0)); };
+  std::vector<uint16_t> master(static_cast<size_t>(w) * h * 3), exposure(master.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t i = (static_cast<size_t>(y) * w + x) * 3;
+      const bool mast = x == 6, board = x >= 14 && x < 20 && y >= 5 && y < 11;
+      const double sky[3] = {0.5, 0.25, 0.01};
+      for (int c = 0; c < 3; ++c) {
+        const double light = mast ? (c == 2 ? 0.0 : sky[c] * 0.3) : sky[c];
+        master[i + c] = level(light);
+        exposure[i + c] = level(mast && c == 2 ? 0.1 : 2.0 * light);
+      }
+      if (board)
+        for (int c = 0; c < 3; ++c) {
+          master[i + c] = level(c == 2 ? 0.0 : 0.02);
+          exposure[i + c] = level(2.0 * sky[c]);
+        }
+    }
+  SMovedLightMap map;
+  ASSERT_TRUE(MP_MovedLightScaled(2.0f, nullptr, map));
+  // Blue alone departs at the mast, far enough to count as movement.
+  EXPECT_GE(MP_MovedLightDifference(master.data() + (8 * w + 6) * 3, exposure.data() + (8 * w + 6) * 3, map),
+            kMovedLight);
+  for (int y = 1; y + 1 < h; ++y) {
+    EXPECT_FALSE(MP_MovedLightAt(master.data(), exposure.data(), w, h, 6, y, map)) << "the mast at y " << y;
+    EXPECT_FALSE(MP_MovedLightBeyondMaster(master.data(), exposure.data(), w, h, 6, y, map)) << "the mast at y " << y;
+  }
+  EXPECT_TRUE(MP_MovedLightAt(master.data(), exposure.data(), w, h, 16, 8, map));
+  EXPECT_TRUE(MP_MovedLightBeyondMaster(master.data(), exposure.data(), w, h, 16, 8, map));
+}
+
 }  // namespace

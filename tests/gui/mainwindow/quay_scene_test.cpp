@@ -247,13 +247,16 @@ double DeckRoundTheMaster(const SavedPicture &p, const QuayTruth &truth) {
 // (quay, snow) and its truth file (quay_truth.json, snow_truth.json);
 // `size` is one of the script's sizes; with `cameraCurve` the frames go
 // through that picture style of the script (contrast, shoulder, toe,
-// channels, random:N).
-QString RenderedScene(const QString &scene, const QString &size, const QString &cameraCurve, QString *failure) {
+// channels, random:N); with `cameraJpeg` the JPEGs are written 4:2:0 at
+// quality 88 as cameras write them, else 4:4:4 at 95.
+QString RenderedScene(const QString &scene, const QString &size, const QString &cameraCurve, bool cameraJpeg,
+                      QString *failure) {
   QString style = cameraCurve;
   style.replace(QLatin1Char(':'), QLatin1Char('_'));
   const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/scenes/") + scene +
                          QStringLiteral("_") + size +
-                         (cameraCurve.isEmpty() ? QString() : QStringLiteral("_camera_") + style);
+                         (cameraCurve.isEmpty() ? QString() : QStringLiteral("_camera_") + style) +
+                         (cameraJpeg ? QStringLiteral("_420q88") : QString());
   QDir().mkpath(QFileInfo(folder).path());
   QLockFile lock(folder + QStringLiteral(".lock"));
   lock.setStaleLockTime(0);
@@ -270,6 +273,10 @@ QString RenderedScene(const QString &scene, const QString &size, const QString &
   QStringList arguments = {QStringLiteral(LMV_SOURCE_DIR "/tools/scenes/") + scene + QStringLiteral(".py"), size,
                            staged};
   if (!cameraCurve.isEmpty()) arguments << QStringLiteral("--camera-curve") << cameraCurve;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("JPEG_SUBSAMPLING"), cameraJpeg ? QStringLiteral("2") : QStringLiteral("0"));
+  environment.insert(QStringLiteral("JPEG_QUALITY"), cameraJpeg ? QStringLiteral("88") : QStringLiteral("95"));
+  render.setProcessEnvironment(environment);
   render.start(python, arguments);
   if (!render.waitForFinished(600000) || render.exitCode() != 0) {
     *failure = QStringLiteral("the scene was not rendered: ") + QString::fromLocal8Bit(render.readAllStandardError());
@@ -377,7 +384,7 @@ class QuayScene : public MainWindowTest::DeghostRoad {
     folder = qEnvironmentVariable(sceneVariable);
     if (folder.isEmpty()) {
       QString failure;
-      folder = RenderedScene(scene, sceneSize, cameraCurve, &failure);
+      folder = RenderedScene(scene, sceneSize, cameraCurve, cameraJpeg, &failure);
       ASSERT_FALSE(folder.isEmpty()) << failure.toStdString();
     }
     ASSERT_TRUE(truth.read(folder + QStringLiteral("/") + scene + QStringLiteral("_truth.json")))
@@ -584,6 +591,8 @@ class QuayScene : public MainWindowTest::DeghostRoad {
   QString sceneSize = QStringLiteral("3000x2000");
   // A picture style of the script, none when empty.
   QString cameraCurve;
+  // JPEGs 4:2:0 at quality 88 as cameras write them, not 4:4:4 at 95.
+  bool cameraJpeg = false;
 };
 
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
@@ -752,10 +761,17 @@ StillComparison CompareStill(const SavedPicture &onPicture, const SavedPicture &
 // frames as they are and from frames written through a camera's picture
 // styles, which no curve the merge assumes undoes: the deghosting reads how
 // the exposures map onto each other. "Optimise automatically" then ends no
-// further from the picture without deghosting than where it started.
+// further from the picture without deghosting than where it started. Two
+// of the styles also from JPEGs written 4:2:0 at quality 88 as cameras
+// write them, whose ringing at the planks' gaps and colour taken across
+// the mast move pixels past their window's quantiles without moving their
+// light: the punchy one, whose brightest frame the alignment scales by a
+// fraction of a pixel at the sides, and the curve per channel, whose
+// optimisation tries every local method at full intensity.
 struct StillCase {
   const char *size;
   const char *cameraCurve;  // a picture style of the script, "" for none
+  bool cameraJpeg = false;  // JPEGs 4:2:0 at quality 88
 };
 
 class StillBracket : public QuayScene, public ::testing::WithParamInterface<StillCase> {
@@ -763,12 +779,14 @@ class StillBracket : public QuayScene, public ::testing::WithParamInterface<Stil
   StillBracket() {
     sceneSize = QString::fromLatin1(GetParam().size);
     cameraCurve = QString::fromLatin1(GetParam().cameraCurve);
+    cameraJpeg = GetParam().cameraJpeg;
   }
   std::string name() const {
-    return QStringLiteral("still %1 x %2%3")
+    return QStringLiteral("still %1 x %2%3%4")
         .arg(truth.width)
         .arg(truth.height)
         .arg(cameraCurve.isEmpty() ? QString() : QStringLiteral(", camera curve ") + cameraCurve)
+        .arg(cameraJpeg ? QStringLiteral(", JPEGs 4:2:0 q88") : QString())
         .toStdString();
   }
   StillComparison compare(const QString &on, const QString &off) {
@@ -812,15 +830,17 @@ INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
                                            StillCase{"1200x800", "channels"}, StillCase{"1200x800", "random:7"},
                                            StillCase{"1200x800", "random:23"}, StillCase{"3000x2000", ""},
                                            StillCase{"3000x2000", "contrast"}, StillCase{"3000x2000", "shoulder"},
-                                           StillCase{"3000x2000", "toe"}, StillCase{"3000x2000", "channels"}),
+                                           StillCase{"3000x2000", "toe"}, StillCase{"3000x2000", "channels"},
+                                           StillCase{"1200x800", "toe", true}, StillCase{"1200x800", "channels", true}),
                          [](const ::testing::TestParamInfo<StillCase> &info) {
                            // The contrast style keeps the names its cases had.
                            const std::string style = info.param.cameraCurve;
                            std::string name = std::string("Quay") + info.param.size;
-                           if (style == "contrast") return name + "CameraCurve";
+                           const std::string jpeg = info.param.cameraJpeg ? "Jpeg420q88" : "";
+                           if (style == "contrast") return name + "CameraCurve" + jpeg;
                            for (const char c : style)
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                           return name;
+                           return name + jpeg;
                          });
 
 // A dark skier crossing bright, partly clipped snow (tools/scenes/snow.py,
