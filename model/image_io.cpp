@@ -508,8 +508,17 @@ FIBITMAP *applyExifOrientation(FIBITMAP *bitmap, bool autoRotate) {
   if (!result) return bitmap;  // a pixel type FreeImage cannot rotate stays as it is
   if (result != bitmap) {
     // The new bitmap carries the old one's metadata (also its orientation).
-    FreeImage_CloneMetadata(result, bitmap);
+    // A copy of the metadata that runs out of memory throws: the new bitmap
+    // goes, and the caller keeps its picture as it was.
+    try {
+      FreeImage_CloneMetadata(result, bitmap);
+      if (ok) setOrientationTag(result, 1);
+    } catch (...) {
+      FreeImage_Unload(result);
+      throw;
+    }
     FreeImage_Unload(bitmap);
+    return result;
   }
   if (ok) setOrientationTag(result, 1);
   return result;

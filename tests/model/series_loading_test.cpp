@@ -877,6 +877,56 @@ TEST_F(SeriesLoadingTest, AScalingThatRunsOutOfMemoryReleasesTheBitmapAndSaysWhy
   FreeImage_Unload(last);
 }
 
+// A picture turned by its EXIF orientation: wherever an allocation fails in
+// the turn or the copy of its metadata, the turn throws and the caller keeps
+// its picture whole (the size and the metadata as they were), so that it can
+// name the cause and release it; once every allocation is had, the picture
+// comes out turned.
+TEST_F(SeriesLoadingTest, ATurnThatRunsOutOfMemoryLeavesThePictureItWasGiven) {
+  int failures = 0;
+  const int runs = everyAllocationFailing([&](int k) {
+    FIBITMAP *picture = pictureWithMetadata();
+    FITAG *tag = FreeImage_CreateTag();
+    const WORD turned = 6;
+    FreeImage_SetTagKey(tag, "Orientation");
+    FreeImage_SetTagID(tag, 0x0112);
+    FreeImage_SetTagType(tag, FIDT_SHORT);
+    FreeImage_SetTagCount(tag, 1);
+    FreeImage_SetTagLength(tag, 2);
+    FreeImage_SetTagValue(tag, &turned);
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, picture, "Orientation", tag);
+    FreeImage_DeleteTag(tag);
+    FIBITMAP *out = nullptr;
+    bool threw = false;
+    {
+      // What FreeImage's turn had made when it throws is the library's (see
+      // the scaling above).
+      const LeakCheckPaused paused;
+      const TestSupport::FailingNew failing(k);
+      try {
+        out = applyExifOrientation(picture, true);
+      } catch (const std::bad_alloc &) {
+        threw = true;
+      }
+    }
+    if (threw) {
+      ++failures;
+      EXPECT_EQ(FreeImage_GetWidth(picture), 12u);
+      EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, picture), 40u);
+      EXPECT_EQ(exifOrientation(picture), 6);
+      FreeImage_Unload(picture);
+      return;
+    }
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(out), 9u);
+    EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, out), 40u);
+    EXPECT_EQ(exifOrientation(out), 1);
+    FreeImage_Unload(out);
+  });
+  EXPECT_GT(failures, 0);
+  EXPECT_GT(runs, failures);
+}
+
 // Wherever an allocation fails while a decoded picture is taken into the
 // series (its exposure, its preparation, the texts about it), the picture
 // is left out with the cause and the series stays as it was; once every
