@@ -3,22 +3,24 @@
 
 #include "engine/merge/fusion.h"
 
-// Pulls the brightness of `result` toward `reference` where exposures were
-// pushed out by negative manual weights: a mask from the signed curve table,
-// blurred by a tenth of the picture (and at least as strong as the pushed-out
-// amount itself at the pixel), blends each pixel toward the reference
-// pixel's channel sum times the gain the fusion without the manual weights
-// holds over the reference around it at that brightness (measured on about
-// half a megapixel of samples of that fusion, where it shows the same scene
-// as the reference), so that a pushed-out area takes the tone the merge
-// gives its surroundings, however much of the picture the weights touched;
-// a pixel whose reference pixel is black keeps the light it has, as no gain
-// tells a light of it.
+// Where exposures were pushed out by negative manual weights (a mask of the
+// pushed-out amounts from the signed curve table, less the most any
+// exposure was raised), fuses each pixel again as the fusion would without
+// the manual weights had the pushed-out exposures shown the still scene
+// there: a pushed-out pixel that follows `reference` (within a step of its
+// levels and a twentieth) keeps its own light, a ghost takes the level the
+// reference pixel tells of that exposure, channel by channel, through the
+// rising mapping of the reference's levels onto the exposure's (measured by
+// rank on about half a megapixel of samples the exposure was not pushed out
+// of); a ghost the reference cannot tell (a black or clipped reference
+// channel where the exposure's is not) stays pushed out. A pixel the fusion
+// made black stays black. The fusion's luminance bounds stay those of the
+// real fusion.
 // With `measured` (RGB48, width x height) it also writes the picture as
 // measures of the picture as a whole should see it: the result, but where
-// the pull is at least half its full strength (a removed moving object's
-// place) the nearest sample of the fusion without the manual weights, whose
-// tone and grain the rest of the picture shares. Returns 0, or -1 (result
+// the correction fused a pixel again (a removed moving object's place) the
+// nearest sample of the fusion without the manual weights, whose tone and
+// grain the rest of the picture shares. Returns 0, or -1 (result
 // unchanged, `measured` not written) when memory is missing, `reference`
 // or `result` is null, or the size does not fit the context. Runs its bands
 // on the task pool; one call at a time.

@@ -83,47 +83,59 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPicturePushedOutEverywhereTheTon
   EXPECT_EQ(TwoStops::Sum(t.s.result, black), 0);
 }
 
-TEST_F(FusionPostPass, LuminanceCorrectionLeavesAPixelWhoseReferenceIsBlackAsTheExposuresLeftMadeIt) {
+TEST_F(FusionPostPass, LuminanceCorrectionGivesAPixelWhoseReferenceIsBlackTheLightOfTheStillScene) {
   // A grey wall with a dark doorway in three exposures two stops apart, the
   // darkest the reference, which reads the doorway black; the brightest is
-  // pushed out everywhere, the middle one stays and sees the doorway. The
-  // gain of the reference makes no light of black: pulled toward it the
-  // doorway would turn black, the darkest pixel of the picture, which a
-  // black point read from the darkest pixel takes for the whole picture's.
-  // It keeps the light the exposures left give it; the wall takes the tone
-  // of the fusion without the manual weights.
+  // pushed out everywhere, the middle one stays and sees the doorway. A
+  // black reference pixel tells nothing of the brighter exposures' light:
+  // predicted from it the doorway would turn black, the darkest pixel of the
+  // picture, which a black point read from the darkest pixel takes for the
+  // whole picture's. Where the pushed-out exposure shows the still doorway,
+  // as dark as a black reference allows, the doorway keeps its light (the
+  // fusion without the manual weights); where it shows a bright ghost, which
+  // no reference level tells, it stays as the exposures left made it.
   const int width = 16, height = 10;
-  Series s(width, height, 3);
   const auto doorway = [](int x, int y) { return x >= 4 && x < 8 && y >= 3 && y < 7; };
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const size_t p = static_cast<size_t>(y) * width + x;
-      if (doorway(x, y)) {
-        s.fillPixel(0, p, 0, 0, 0);
-        s.fillPixel(1, p, 400, 350, 300);
-        s.fillPixel(2, p, 1600, 1400, 1200);
-      } else {
-        s.fillPixel(0, p, 2000, 4000, 6000);
-        s.fillPixel(1, p, 8000, 16000, 24000);
-        s.fillPixel(2, p, 32000, 64000, 65535);
+  const auto ghost = [](int x, int y) { return x >= 6 && x < 8 && y >= 3 && y < 7; };
+  for (const bool withGhost : {false, true}) {
+    SCOPED_TRACE(withGhost ? "a ghost in the doorway" : "the still doorway");
+    Series s(width, height, 3);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const size_t p = static_cast<size_t>(y) * width + x;
+        if (doorway(x, y)) {
+          s.fillPixel(0, p, 0, 0, 0);
+          s.fillPixel(1, p, 400, 350, 300);
+          if (withGhost && ghost(x, y))
+            s.fillPixel(2, p, 60000, 60000, 60000);
+          else
+            s.fillPixel(2, p, 1600, 1400, 1200);
+        } else {
+          s.fillPixel(0, p, 2000, 4000, 6000);
+          s.fillPixel(1, p, 8000, 16000, 24000);
+          s.fillPixel(2, p, 32000, 64000, 65535);
+        }
+        for (int k = 0; k < 3; ++k) s.weights[k][p] = 30000;
       }
-      for (int k = 0; k < 3; ++k) s.weights[k][p] = 30000;
-      s.manual[2][p] = -32767;
-    }
-  s.reference = s.images[0];
-  s.bind();
-  MP_UI_SetHDRCurveSmoothing(0.0f);
-  MP_FuseExposuresBand(&s.context, 0, height);
-  const std::vector<uint16_t> before = s.result;
-  const size_t inside = 5 * width + 5;
-  ASSERT_GT(TwoStops::Sum(before, inside), 0);
-  ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
-  for (int y = 3; y < 7; ++y)
-    for (int x = 4; x < 8; ++x) {
-      SCOPED_TRACE(testing::Message() << x << ", " << y);
-      const size_t p = static_cast<size_t>(y) * width + x;
-      for (int c = 0; c < 3; ++c) EXPECT_EQ(s.result[3 * p + c], before[3 * p + c]) << c;
-    }
+    s.reference = s.images[0];
+    s.bind();
+    MP_UI_SetHDRCurveSmoothing(0.0f);
+    MP_FuseExposuresBand(&s.context, 0, height);
+    const std::vector<uint16_t> unpushed = s.result;
+    std::fill(s.manual[2].begin(), s.manual[2].end(), static_cast<int16_t>(-32767));
+    MP_FuseExposuresBand(&s.context, 0, height);
+    const std::vector<uint16_t> before = s.result;
+    ASSERT_GT(TwoStops::Sum(before, 5 * width + 5), 0);
+    ASSERT_LT(TwoStops::Sum(before, 5 * width + 5), TwoStops::Sum(unpushed, 5 * width + 5));
+    ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+    for (int y = 3; y < 7; ++y)
+      for (int x = 4; x < 8; ++x) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        const size_t p = static_cast<size_t>(y) * width + x;
+        const std::vector<uint16_t> &expected = withGhost && ghost(x, y) ? before : unpushed;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(s.result[3 * p + c], expected[3 * p + c], 1) << c;
+      }
+  }
 }
 
 TEST_F(FusionPostPass, LuminanceCorrectionKeepsTheFusionsToneAroundAPushedOutArea) {
