@@ -257,6 +257,56 @@ class ExposureMapping {
   bool m_ends[MP_FUSION_MAX_IMAGES * 3 * 2];
 };
 
+// The fusion's weights where an exposure shows a ghost are the ghost's: a
+// weight map follows the light and detail of what its exposure shows, and
+// the weights of a pixel share one whole, so a bright car in a dark
+// exposure draws the weight of every exposure round it its way. There the
+// weights are taken as they are over the still scene at the reference
+// pixel's light: each exposure's mean weight over the samples nothing was
+// pushed out of, in bands of the reference's light (on a square-root
+// scale; a band without samples reads the nearest one that has some).
+class StillWeights {
+ public:
+  // False where no sample is untouched: the weights stay as they are.
+  bool measure(const unsigned short *const *weights, int count, const short *mask, const unsigned short *reference,
+               int width, int height, int step) {
+    double sum[MP_FUSION_MAX_IMAGES][kBands] = {}, samples[kBands] = {};
+    for (int y = 0; y < height; y += step)
+      for (int x = 0; x < width; x += step) {
+        const size_t i = static_cast<size_t>(y) * width + x;
+        if (mask[i] > 0) continue;
+        const int b = bandOf(reference + 3 * i);
+        samples[b] += 1.0;
+        for (int j = 0; j < count; ++j) sum[j][b] += weights[j][i];
+      }
+    int nearest[kBands];
+    bool any = false;
+    for (int b = 0; b < kBands; ++b) {
+      int best = -1;
+      for (int o = 0; o < kBands && best < 0; ++o) {
+        if (b - o >= 0 && samples[b - o] > 0.0) best = b - o;
+        else if (b + o < kBands && samples[b + o] > 0.0) best = b + o;
+      }
+      nearest[b] = best;
+      any = any || best >= 0;
+    }
+    if (!any) return false;
+    for (int j = 0; j < count; ++j)
+      for (int b = 0; b < kBands; ++b)
+        m_weight[j][b] = static_cast<float>(sum[j][nearest[b]] / samples[nearest[b]]);
+    return true;
+  }
+  float at(int j, const unsigned short *q) const { return m_weight[j][bandOf(q)]; }
+
+ private:
+  static constexpr int kBands = 64;
+  static int bandOf(const unsigned short *q) {
+    const float light = static_cast<float>(q[0] + q[1] + q[2]) / 196605.0f;
+    return std::min(kBands - 1, static_cast<int>(std::sqrt(light) * kBands));
+  }
+  float m_weight[MP_FUSION_MAX_IMAGES][kBands] = {};
+};
+
 // The fusion of `context` as it would be without its manual weights, at
 // every `step`-th pixel of every `step`-th row: the exposures and their
 // weight maps taken at those pixels, fused with neutral manual weights by
@@ -375,6 +425,10 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     HeapFree(mask);
     return -1;
   }
+  const unsigned short *weightMaps[MP_FUSION_MAX_IMAGES];
+  for (int j = 0; j < n; ++j) weightMaps[j] = context->weightMaps[slot[j]];
+  StillWeights stillWeights;
+  const bool weighed = stillWeights.measure(weightMaps, n, mask, reference, width, height, step);
   // The picture to measure reads the fusion without the manual weights where
   // the correction fuses (see the header).
   const int cols = (width + step - 1) / step, rows = (height + step - 1) / step;
@@ -432,6 +486,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     };
     for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
       bool predicted = false;
+      float ghostly = 0.0f;  // the most any exposure at the pixel is a ghost
       // A black pixel stays black.
       if (mask[i] > 0 && result[3 * i] + result[3 * i + 1] + result[3 * i + 2] > 0) {
         const unsigned short *q = reference + 3 * i;
@@ -473,6 +528,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
             }
             chunkManual[j][count] = 0;
             predicted = true;
+            if (told) ghostly = std::max(ghostly, ghost);
           } else {
             std::copy(own, own + 3, to);
             chunkManual[j][count] = m;
@@ -480,6 +536,14 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
         }
       }
       if (predicted) {
+        if (weighed && ghostly > 0.0f) {
+          const unsigned short *q = reference + 3 * i;
+          for (int j = 0; j < n; ++j) {
+            const float w = chunkWeights[j][count];
+            chunkWeights[j][count] =
+                static_cast<unsigned short>(std::clamp(w + ghostly * (stillWeights.at(j, q) - w) + 0.5f, 0.0f, 65535.0f));
+          }
+        }
         at[count++] = i;
         if (count == kChunk) flush();
       } else if (measured) {

@@ -289,20 +289,20 @@ QString RenderedScene(const QString &scene, const QString &size, const QString &
   return folder;
 }
 
-// A tone-mapped save as the luma of its encoded values (0.2126, 0.7152,
-// 0.0722) in levels of 255, rows top first.
-struct Luma {
+// A tone-mapped save as its encoded values in levels of 255, channel by
+// channel, rows top first.
+struct Channels {
   int width = 0, height = 0;
-  std::vector<double> values;
-  explicit Luma(const SavedPicture &p) : width(p.width), height(p.height) {
+  std::vector<double> values;  // R, G and B of every pixel
+  explicit Channels(const SavedPicture &p) : width(p.width), height(p.height) {
     FIBITMAP *b = p.bitmap;
     const bool wide = FreeImage_GetImageType(b) == FIT_RGB16;
     const unsigned bytes = FreeImage_GetBPP(b) / 8;
-    values.resize(static_cast<size_t>(width) * height);
+    values.resize(static_cast<size_t>(width) * height * 3);
     for (int y = 0; y < height; ++y) {
       const BYTE *line = FreeImage_GetScanLine(b, height - 1 - y);
       for (int x = 0; x < width; ++x) {
-        double rgb[3];
+        double *rgb = values.data() + 3 * (static_cast<size_t>(y) * width + x);
         if (wide) {
           const auto *q = reinterpret_cast<const FIRGB16 *>(line) + x;
           rgb[0] = q->red / 257.0, rgb[1] = q->green / 257.0, rgb[2] = q->blue / 257.0;
@@ -310,8 +310,21 @@ struct Luma {
           const BYTE *q = line + x * bytes;
           rgb[0] = q[FI_RGBA_RED], rgb[1] = q[FI_RGBA_GREEN], rgb[2] = q[FI_RGBA_BLUE];
         }
-        values[static_cast<size_t>(y) * width + x] = rgb[0] * kLuma[0] + rgb[1] * kLuma[1] + rgb[2] * kLuma[2];
       }
+    }
+  }
+  const double *at(int x, int y) const { return values.data() + 3 * (static_cast<size_t>(y) * width + x); }
+};
+
+// The same as the luma of the encoded values (0.2126, 0.7152, 0.0722).
+struct Luma {
+  int width = 0, height = 0;
+  std::vector<double> values;
+  explicit Luma(const SavedPicture &p) : Luma(Channels(p)) {}
+  explicit Luma(const Channels &c) : width(c.width), height(c.height), values(static_cast<size_t>(width) * height) {
+    for (size_t i = 0; i < values.size(); ++i) {
+      const double *rgb = c.values.data() + 3 * i;
+      values[i] = rgb[0] * kLuma[0] + rgb[1] * kLuma[1] + rgb[2] * kLuma[2];
     }
   }
   double at(int x, int y) const { return values[static_cast<size_t>(y) * width + x]; }
@@ -372,6 +385,104 @@ Outside CompareOutside(const SavedPicture &onPicture, const SavedPicture &freePi
   o.mean = n > 0 ? sum / static_cast<double>(n) : 0.0;
   o.beyond = o.cells > 0 ? static_cast<double>(beyond) / o.cells : 0.0;
   return o;
+}
+
+// The area round a removed mover's path against the same save of the
+// mover-free bracket, as patch.py compares them: R, G and B apart (a fill of
+// the right light and the wrong colour passes every luma measure), in square
+// cells of 100 px at 6000 x 4000 inside the hull of the mover's boxes grown
+// by `pad`, the master's own figure left out (the box where the two saves
+// differ most, grown by 60 px sideways and 330 px up and down, as a figure
+// reaches past its box); a cell counts when four fifths of it lie in the
+// area. Per channel the mean over the area and the worst cell.
+struct PathPatch {
+  double mean[3] = {}, worst[3] = {};
+  int cells = 0;
+  bool passes() const {
+    for (int c = 0; c < 3; ++c)
+      if (std::fabs(mean[c]) > 1.5 || std::fabs(worst[c]) > 3.0) return false;
+    return cells > 0;
+  }
+  std::string describe() const {
+    char text[200];
+    std::snprintf(text, sizeof text, "%d cells: R mean %+.2f, worst %+.2f; G mean %+.2f, worst %+.2f; B mean %+.2f, worst %+.2f",
+                  cells, mean[0], worst[0], mean[1], worst[1], mean[2], worst[2]);
+    return text;
+  }
+};
+
+PathPatch ComparePath(const SavedPicture &onPicture, const SavedPicture &freePicture, const QuayTruth &truth,
+                      double pad = 200.0) {
+  const Channels on(onPicture), free(freePicture);
+  const int w = std::min(on.width, free.width), h = std::min(on.height, free.height);
+  const double s = static_cast<double>(truth.width) / kFullWidth;
+  struct Rows {
+    int y0, y1, x0, x1;
+  };
+  const auto pixels = [&](const int box[4], double grow) {
+    return Rows{std::max(0, static_cast<int>((box[1] - grow) * s)), std::min(h, static_cast<int>((box[3] + grow) * s) + 1),
+                std::max(0, static_cast<int>((box[0] - grow) * s)), std::min(w, static_cast<int>((box[2] + grow) * s) + 1)};
+  };
+  const auto lumaOff = [&](int x, int y) {
+    const double *a = on.at(x, y), *b = free.at(x, y);
+    return std::fabs((a[0] - b[0]) * kLuma[0] + (a[1] - b[1]) * kLuma[1] + (a[2] - b[2]) * kLuma[2]);
+  };
+  PathPatch patch;
+  if (truth.movers.empty()) return patch;
+  // The master: the position where the saves differ most.
+  const QuayTruth::Mover *master = nullptr;
+  double most = -1.0;
+  for (const QuayTruth::Mover &m : truth.movers) {
+    const Rows r = pixels(m.box, 0.0);
+    double sum = 0.0;
+    long n = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+      for (int x = r.x0; x < r.x1; ++x) sum += lumaOff(x, y), ++n;
+    const double off = n > 0 ? sum / static_cast<double>(n) : 0.0;
+    if (off > most) most = off, master = &m;
+  }
+  int hull[4] = {truth.movers[0].box[0], truth.movers[0].box[1], truth.movers[0].box[2], truth.movers[0].box[3]};
+  for (const QuayTruth::Mover &m : truth.movers) {
+    hull[0] = std::min(hull[0], m.box[0]), hull[1] = std::min(hull[1], m.box[1]);
+    hull[2] = std::max(hull[2], m.box[2]), hull[3] = std::max(hull[3], m.box[3]);
+  }
+  const Rows area = pixels(hull, pad);
+  const int figure[4] = {master->box[0] - 30, master->box[1] - 300, master->box[2] + 30, master->box[3] + 300};
+  const Rows left = pixels(figure, 30.0);
+  const auto inArea = [&](int x, int y) {
+    return y >= area.y0 && y < area.y1 && x >= area.x0 && x < area.x1 &&
+           !(y >= left.y0 && y < left.y1 && x >= left.x0 && x < left.x1);
+  };
+  double sum[3] = {};
+  long n = 0;
+  for (int y = area.y0; y < area.y1; ++y)
+    for (int x = area.x0; x < area.x1; ++x)
+      if (inArea(x, y)) {
+        const double *a = on.at(x, y), *b = free.at(x, y);
+        for (int c = 0; c < 3; ++c) sum[c] += a[c] - b[c];
+        ++n;
+      }
+  for (int c = 0; c < 3; ++c) patch.mean[c] = n > 0 ? sum[c] / static_cast<double>(n) : 0.0;
+  const int side = std::max(4, static_cast<int>(std::lround(100.0 * s)));
+  for (int cy = area.y0; cy + side <= area.y1; cy += side)
+    for (int cx = area.x0; cx + side <= area.x1; cx += side) {
+      double cell[3] = {};
+      long kept = 0;
+      for (int y = cy; y < cy + side; ++y)
+        for (int x = cx; x < cx + side; ++x)
+          if (inArea(x, y)) {
+            const double *a = on.at(x, y), *b = free.at(x, y);
+            for (int c = 0; c < 3; ++c) cell[c] += a[c] - b[c];
+            ++kept;
+          }
+      if (kept < 0.8 * side * side) continue;
+      ++patch.cells;
+      for (int c = 0; c < 3; ++c) {
+        const double mean = cell[c] / static_cast<double>(kept);
+        if (std::fabs(mean) > std::fabs(patch.worst[c])) patch.worst[c] = mean;
+      }
+    }
+  return patch;
 }
 
 class QuayScene : public MainWindowTest::DeghostRoad {
@@ -536,6 +647,11 @@ class QuayScene : public MainWindowTest::DeghostRoad {
         const Outside outside = CompareOutside(p, free, truth);
         std::printf("quay %d x %d, %s: outside the walker %s\n", w, h, name.c_str(), outside.describe().c_str());
         EXPECT_TRUE(outside.passes()) << outside.describe();
+        // The area the walker's copies were removed from has the walker-free
+        // save's light and colour, channel by channel.
+        const PathPatch patch = ComparePath(p, free, truth);
+        std::printf("quay %d x %d, %s: round the walker's path %s\n", w, h, name.c_str(), patch.describe().c_str());
+        EXPECT_TRUE(patch.passes()) << patch.describe();
       }
       for (size_t k = 0; k < copies.size(); ++k)
         if (k != kMaster) {
