@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 #include "engine/core/alloc.h"
@@ -18,6 +19,14 @@
 using namespace lmv::merge;
 
 namespace {
+
+// A pushed-out pixel that follows its prediction within this share of it in
+// every channel shows the still scene and keeps its own light; from the
+// second share on, it is a ghost and shows its prediction. Below the floor a
+// channel is judged as at the floor: the grain of the shadows is no ghost.
+constexpr float kStillWithin = 0.05f, kGhostFrom = 0.15f, kStillFloor = 2048.0f;
+// A step of the reference's levels: one level of an 8-bit picture.
+constexpr int kStep = 257;
 
 bool ValidRows(const SFusionContext *c, int &firstRow, int &endRow) {
   if (!c || c->width <= 0 || c->height <= 0) return false;
@@ -260,52 +269,92 @@ class ExposureMapping {
 // The fusion's weights where an exposure shows a ghost are the ghost's: a
 // weight map follows the light and detail of what its exposure shows, and
 // the weights of a pixel share one whole, so a bright car in a dark
-// exposure draws the weight of every exposure round it its way. There the
-// weights are taken as they are over the still scene at the reference
-// pixel's light: each exposure's mean weight over the samples nothing was
-// pushed out of, in bands of the reference's light (on a square-root
-// scale; a band without samples reads the nearest one that has some).
+// exposure draws the weight of every exposure round it its way. There each
+// exposure's weight is taken as the still scene round the ghost has it: the
+// mean of its weights over the pixels nearby that show no ghost (cells of
+// kCell pixels, read over the cell and the cells round it, further out where
+// those are all ghost; where nothing near shows the still scene, the
+// weights stay as they are).
 class StillWeights {
  public:
-  // False where no sample is untouched: the weights stay as they are.
-  bool measure(const unsigned short *const *weights, int count, const short *mask, const unsigned short *reference,
-               int width, int height, int step) {
-    double sum[MP_FUSION_MAX_IMAGES][kBands] = {}, samples[kBands] = {};
-    for (int y = 0; y < height; y += step)
-      for (int x = 0; x < width; x += step) {
-        const size_t i = static_cast<size_t>(y) * width + x;
-        if (mask[i] > 0) continue;
-        const int b = bandOf(reference + 3 * i);
-        samples[b] += 1.0;
-        for (int j = 0; j < count; ++j) sum[j][b] += weights[j][i];
-      }
-    int nearest[kBands];
-    bool any = false;
-    for (int b = 0; b < kBands; ++b) {
-      int best = -1;
-      for (int o = 0; o < kBands && best < 0; ++o) {
-        if (b - o >= 0 && samples[b - o] > 0.0) best = b - o;
-        else if (b + o < kBands && samples[b + o] > 0.0) best = b + o;
-      }
-      nearest[b] = best;
-      any = any || best >= 0;
-    }
-    if (!any) return false;
-    for (int j = 0; j < count; ++j)
-      for (int b = 0; b < kBands; ++b)
-        m_weight[j][b] = static_cast<float>(sum[j][nearest[b]] / samples[nearest[b]]);
+  ~StillWeights() { HeapFree(m_sums); }
+  static constexpr int kCell = 16;
+
+  // `ghost` (one byte a pixel) says where an exposure shows a ghost. False
+  // without memory.
+  bool measure(const unsigned short *const *weights, int count, const unsigned char *ghost, int width, int height) {
+    m_count = count;
+    m_cols = (width + kCell - 1) / kCell;
+    m_rows = (height + kCell - 1) / kCell;
+    const size_t cells = static_cast<size_t>(m_cols) * m_rows;
+    m_sums = static_cast<float *>(HeapAlloc(cells * (count + 1) * sizeof(float)));
+    if (!m_sums) return false;
+    RunThreadPass(m_rows, [&](int first, int end) {
+      for (int cy = first; cy < end; ++cy)
+        for (int cx = 0; cx < m_cols; ++cx) {
+          double sum[MP_FUSION_MAX_IMAGES] = {};
+          long still = 0;
+          for (int y = cy * kCell; y < std::min(height, (cy + 1) * kCell); ++y)
+            for (int x = cx * kCell; x < std::min(width, (cx + 1) * kCell); ++x) {
+              const size_t i = static_cast<size_t>(y) * width + x;
+              if (ghost[i]) continue;
+              ++still;
+              for (int j = 0; j < count; ++j) sum[j] += weights[j][i];
+            }
+          float *cell = m_sums + (static_cast<size_t>(cy) * m_cols + cx) * (count + 1);
+          for (int j = 0; j < count; ++j) cell[j] = static_cast<float>(sum[j]);
+          cell[count] = static_cast<float>(still);
+        }
+    });
     return true;
   }
-  float at(int j, const unsigned short *q) const { return m_weight[j][bandOf(q)]; }
+
+  // The still weights round pixel (x, y) into `to`; false where nothing near
+  // shows the still scene.
+  bool at(int x, int y, float *to) const {
+    const int cx = x / kCell, cy = y / kCell;
+    for (int reach = 1; reach <= kReach; ++reach) {
+      double sum[MP_FUSION_MAX_IMAGES] = {}, still = 0.0;
+      for (int ny = std::max(0, cy - reach); ny <= std::min(m_rows - 1, cy + reach); ++ny)
+        for (int nx = std::max(0, cx - reach); nx <= std::min(m_cols - 1, cx + reach); ++nx) {
+          const float *cell = m_sums + (static_cast<size_t>(ny) * m_cols + nx) * (m_count + 1);
+          for (int j = 0; j < m_count; ++j) sum[j] += cell[j];
+          still += cell[m_count];
+        }
+      if (still < kLeast) continue;
+      for (int j = 0; j < m_count; ++j) to[j] = static_cast<float>(sum[j] / still);
+      return true;
+    }
+    return false;
+  }
 
  private:
-  static constexpr int kBands = 64;
-  static int bandOf(const unsigned short *q) {
-    const float light = static_cast<float>(q[0] + q[1] + q[2]) / 196605.0f;
-    return std::min(kBands - 1, static_cast<int>(std::sqrt(light) * kBands));
-  }
-  float m_weight[MP_FUSION_MAX_IMAGES][kBands] = {};
+  static constexpr int kReach = 4;        // cells round a pixel at most
+  static constexpr double kLeast = 16.0;  // still pixels that tell the weights
+  int m_count = 0, m_cols = 0, m_rows = 0;
+  float *m_sums = nullptr;
 };
+
+// How far exposure `j`'s pixel `own` stands from the levels the reference's
+// pixel `q` tells of it, within a step of the reference's levels either side
+// (a reference channel within a step of black tells anything from black up,
+// one within a step of clipping anything up to white), as a share of the told
+// level: 0 where it shows the still scene, 1 where it is a ghost. `guess`
+// takes the told levels.
+float GhostOf(const ExposureMapping &mapping, int j, const unsigned short *q, const unsigned short *own,
+              float guess[3]) {
+  float off = 0.0f;
+  for (int c = 0; c < 3; ++c) {
+    guess[c] = mapping.at(j, c, q[c]);
+    const float low = q[c] <= kStep ? 0.0f : mapping.at(j, c, static_cast<unsigned short>(q[c] - kStep));
+    const float high = q[c] + kStep >= ExposureMapping::kClip
+                           ? 65535.0f
+                           : mapping.at(j, c, static_cast<unsigned short>(q[c] + kStep));
+    const float o = static_cast<float>(own[c]);
+    off = std::max(off, std::max({0.0f, low - o, o - high}) / std::max(guess[c], kStillFloor));
+  }
+  return std::clamp((off - kStillWithin) / (kGhostFrom - kStillWithin), 0.0f, 1.0f);
+}
 
 // The fusion of `context` as it would be without its manual weights, at
 // every `step`-th pixel of every `step`-th row: the exposures and their
@@ -369,13 +418,6 @@ constexpr int kFullPull = 64;
 // The samples of the mappings and of the fusion without the manual weights:
 // about this many.
 constexpr double kGainSamples = 500000.0;
-// A pushed-out pixel that follows its prediction within this share of it in
-// every channel shows the still scene and keeps its own light; from the
-// second share on, it is a ghost and shows its prediction. Below the floor a
-// channel is judged as at the floor: the grain of the shadows is no ghost.
-constexpr float kStillWithin = 0.05f, kGhostFrom = 0.15f, kStillFloor = 2048.0f;
-// A step of the reference's levels: one level of an 8-bit picture.
-constexpr int kStep = 257;
 // Pixels fused at a time.
 constexpr int kChunk = 64;
 
@@ -425,10 +467,29 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     HeapFree(mask);
     return -1;
   }
+  // Where an exposure shows a ghost the pixel's weights are the still
+  // scene's round it (see StillWeights; without the memory for them, the
+  // weights stay as they are).
   const unsigned short *weightMaps[MP_FUSION_MAX_IMAGES];
   for (int j = 0; j < n; ++j) weightMaps[j] = context->weightMaps[slot[j]];
+  auto *ghosts = static_cast<unsigned char *>(HeapAlloc(pixels));
   StillWeights stillWeights;
-  const bool weighed = stillWeights.measure(weightMaps, n, mask, reference, width, height, step);
+  bool weighed = false;
+  if (ghosts) {
+    MP_AdviseWholeWrite(ghosts, pixels);
+    RunPixelPass(height, [&](int first, int end) {
+      float guess[3];
+      for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
+        float most = 0.0f;
+        if (mask[i] > 0)
+          for (int j = 0; j < n; ++j)
+            if (V[manual[j][i] + 32768] < 0 && mapping.tells(j, reference + 3 * i))
+              most = std::max(most, GhostOf(mapping, j, reference + 3 * i, images[j] + 3 * i, guess));
+        ghosts[i] = static_cast<unsigned char>(std::lround(most * 255.0f));
+      }
+    });
+    weighed = stillWeights.measure(weightMaps, n, ghosts, width, height);
+  }
   // The picture to measure reads the fusion without the manual weights where
   // the correction fuses (see the header).
   const int cols = (width + step - 1) / step, rows = (height + step - 1) / step;
@@ -486,7 +547,6 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     };
     for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
       bool predicted = false;
-      float ghostly = 0.0f;  // the most any exposure at the pixel is a ghost
       // A black pixel stays black.
       if (mask[i] > 0 && result[3 * i] + result[3 * i + 1] + result[3 * i + 2] > 0) {
         const unsigned short *q = reference + 3 * i;
@@ -496,30 +556,14 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
           const int v = V[m + 32768];
           unsigned short *to = chunkImages[j] + 3 * count;
           chunkWeights[j][count] = context->weightMaps[slot[j]][i];
-          // How far the pixel stands from the levels the reference's pixel
-          // tells, within a step of the reference's levels either side (a
-          // reference channel within a step of black tells anything from
-          // black up, one within a step of clipping anything up to white),
-          // as a share of the told level.
-          float ghost = 0.0f, guess[3] = {};
-          if (v < 0) {
-            float off = 0.0f;
-            for (int c = 0; c < 3; ++c) {
-              guess[c] = mapping.at(j, c, q[c]);
-              const float low = q[c] <= kStep ? 0.0f : mapping.at(j, c, static_cast<unsigned short>(q[c] - kStep));
-              const float high = q[c] + kStep >= ExposureMapping::kClip
-                                     ? 65535.0f
-                                     : mapping.at(j, c, static_cast<unsigned short>(q[c] + kStep));
-              const float o = static_cast<float>(own[c]);
-              off = std::max(off, std::max({0.0f, low - o, o - high}) / std::max(guess[c], kStillFloor));
-            }
-            ghost = std::clamp((off - kStillWithin) / (kGhostFrom - kStillWithin), 0.0f, 1.0f);
-          }
+          float guess[3] = {};
+          const float ghost = v < 0 ? GhostOf(mapping, j, q, own, guess) : 0.0f;
           const bool told = v < 0 && mapping.tells(j, q);
           if (v < 0 && (ghost < 0.5f || told)) {
             // A pixel that shows the still scene keeps its light, a ghost
             // shows what the reference tells of it, in proportion to how far
-            // the exposure was pushed out; with the fusion's own weight.
+            // the exposure was pushed out; with the fusion's weight, no
+            // manual one.
             const float t =
                 told ? ghost * std::min(1.0f, static_cast<float>(kFullPull * ((-v) >> 1)) / 16383.0f) : 0.0f;
             for (int c = 0; c < 3; ++c) {
@@ -528,7 +572,6 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
             }
             chunkManual[j][count] = 0;
             predicted = true;
-            if (told) ghostly = std::max(ghostly, ghost);
           } else {
             std::copy(own, own + 3, to);
             chunkManual[j][count] = m;
@@ -536,12 +579,14 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
         }
       }
       if (predicted) {
-        if (weighed && ghostly > 0.0f) {
-          const unsigned short *q = reference + 3 * i;
-          for (int j = 0; j < n; ++j) {
-            const float w = chunkWeights[j][count];
-            chunkWeights[j][count] =
-                static_cast<unsigned short>(std::clamp(w + ghostly * (stillWeights.at(j, q) - w) + 0.5f, 0.0f, 65535.0f));
+        if (weighed && ghosts[i] > 0) {
+          float still[MP_FUSION_MAX_IMAGES];
+          if (stillWeights.at(static_cast<int>(i % width), static_cast<int>(i / width), still)) {
+            const float g = static_cast<float>(ghosts[i]) / 255.0f;
+            for (int j = 0; j < n; ++j) {
+              const float w = chunkWeights[j][count];
+              chunkWeights[j][count] = static_cast<unsigned short>(std::clamp(w + g * (still[j] - w) + 0.5f, 0.0f, 65535.0f));
+            }
           }
         }
         at[count++] = i;
@@ -553,6 +598,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     flush();
   });
   MP_FusionSetLuminanceBounds(lumMax, lumMin, lumNext);
+  HeapFree(ghosts);
   HeapFree(samples);
   HeapFree(mask);
   return 0;

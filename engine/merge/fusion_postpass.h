@@ -13,8 +13,10 @@
 // rising mapping of the reference's levels onto the exposure's (measured by
 // rank on about half a megapixel of samples the exposure was not pushed out
 // of); a ghost the reference cannot tell (a black or clipped reference
-// channel where the exposure's is not) stays pushed out. A pixel the fusion
-// made black stays black. The fusion's luminance bounds stay those of the
+// channel where the exposure's is not) stays pushed out. Where an exposure
+// shows a ghost, the pixel's weights are those of the still pixels round it
+// (the ghost's light and detail drew them its way). A pixel the fusion made
+// black stays black. The fusion's luminance bounds stay those of the
 // real fusion.
 // With `measured` (RGB48, width x height) it also writes the picture as
 // measures of the picture as a whole should see it: the result, but where

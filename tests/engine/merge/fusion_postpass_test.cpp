@@ -138,6 +138,57 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPixelWhoseReferenceIsBlackTheLig
   }
 }
 
+TEST_F(FusionPostPass, LuminanceCorrectionFillsAGhostChannelByChannelAsTheStillExposureShowsIt) {
+  // Two exposures of a still gradient, the brighter one through a picture
+  // style that bends each channel its own way (a square root, a doubling,
+  // a power of 0.7), with a ghost in it; the brighter one is pushed out over
+  // a band of columns round the ghost. Every pixel, the ghost's too, comes
+  // out as the fusion of the still exposures makes it, channel by channel:
+  // the still part of the band keeps the exposure's own pixels, the ghost
+  // takes what the reference tells of the exposure through each channel's
+  // own curve. By the weighted mean and by the integral fusion.
+  const int width = 64, height = 32;
+  const auto style = [](int c, double v) {
+    const double f = v / 65535.0;
+    return static_cast<uint16_t>(std::lround(65535.0 * (c == 0 ? std::sqrt(f) : c == 1 ? std::min(1.0, 2.0 * f)
+                                                                                        : std::pow(f, 0.7))));
+  };
+  const auto ghost = [](int x, int y) { return x >= 20 && x < 28 && y >= 8 && y < 16; };
+  for (const float smoothing : {0.0f, 1.0f}) {
+    SCOPED_TRACE(smoothing);
+    Series s(width, height, 2);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const size_t p = static_cast<size_t>(y) * width + x;
+        const double level = 1000.0 + 1800.0 * y + 3.0 * x;
+        const uint16_t r = static_cast<uint16_t>(level), g = static_cast<uint16_t>(0.8 * level),
+                       b = static_cast<uint16_t>(0.6 * level);
+        s.fillPixel(0, p, r, g, b);
+        s.fillPixel(1, p, style(0, r), style(1, g), style(2, b));
+        s.weights[0][p] = s.weights[1][p] = 30000;
+      }
+    s.reference = s.images[0];
+    s.bind();
+    MP_UI_SetHDRCurveSmoothing(smoothing);
+    MP_FuseExposuresBand(&s.context, 0, height);
+    const std::vector<uint16_t> still = s.result;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const size_t p = static_cast<size_t>(y) * width + x;
+        if (ghost(x, y)) s.fillPixel(1, p, 60000, 5000, 30000);
+        if (x >= 16 && x < 32) s.manual[1][p] = -32767;
+      }
+    MP_FuseExposuresBand(&s.context, 0, height);
+    ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y << (ghost(x, y) ? " on the ghost" : ""));
+        const size_t p = static_cast<size_t>(y) * width + x;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(s.result[3 * p + c], still[3 * p + c], 2 + still[3 * p + c] / 200) << c;
+      }
+  }
+}
+
 TEST_F(FusionPostPass, LuminanceCorrectionKeepsTheFusionsToneAroundAPushedOutArea) {
   // Columns 0..5 were pushed out, and the fusion there follows the darker
   // exposure; the correction brings them back to the tone of their
