@@ -86,19 +86,18 @@ void SumRows(TaskFuncParams p) {
 // shows (the master's bright car, which the other exposures show as the
 // road behind it) would take the mover's tone, not the scene's.
 //
-// A black reference level holds a range of the exposure's levels (a
-// brighter exposure's doorway): it tells the one in the middle of the range,
-// the mean light of what the reference shows black, and a clipped one the
-// same of what it shows clipped; a ghost left out there would make the pixel
-// of the exposures left alone, darker than anything the fusion shows, and
-// set the black point of the whole picture. Where the samples showed no
-// black or no clipped reference level, a ghost at such a level keeps its
-// manual weight.
+// What the reference cannot tell stays as it is: where a reference channel
+// is clipped and the exposure's is not (a darker exposure's clouds), or
+// black and the exposure's is not (a brighter exposure's doorway), a ghost
+// keeps its manual weight at the pixel.
 class ExposureMapping {
  public:
   ~ExposureMapping() { HeapFree(m_table); }
 
   static constexpr unsigned short kClip = 65000;  // from here a channel is clipped
+  // Above this a channel of the exposure is not black where the
+  // reference's is: one level of an 8-bit picture.
+  static constexpr float kBlack = 257.0f;
 
   // The mappings of `count` exposures (`images`, RGB48 at full size, with
   // their signed manual weights `manual`) from `reference`, measured at
@@ -181,14 +180,13 @@ class ExposureMapping {
   float at(int j, int c, unsigned short v) const { return m_table[(static_cast<size_t>(j) * 3 + c) * kLevels + v]; }
 
   // Whether the reference pixel `q` tells exposure `j`'s pixel: a black or
-  // clipped reference channel only where the samples showed such a level (a
-  // black reference pixel tells the exposure's level in the middle of the
-  // share the black reference levels hold, the mean light of what the
-  // reference shows black).
+  // clipped reference channel only where the exposure's is black or clipped
+  // there too, as far as the samples show.
   bool tells(int j, const unsigned short *q) const {
     for (int c = 0; c < 3; ++c) {
       const bool *ends = m_ends + (static_cast<size_t>(j) * 3 + c) * 2;
-      if ((q[c] >= kClip && !ends[1]) || (q[c] == 0 && !ends[0])) return false;
+      if (q[c] >= kClip && !(ends[1] && at(j, c, q[c]) >= kClip)) return false;
+      if (q[c] == 0 && !(ends[0] && at(j, c, 0) <= kBlack)) return false;
     }
     return true;
   }
@@ -358,13 +356,67 @@ float GhostOf(const ExposureMapping &mapping, int j, const unsigned short *q, co
   return std::clamp((off - kStillWithin) / (kGhostFrom - kStillWithin), 0.0f, 1.0f);
 }
 
+// The fusion of `context` as it would be without its manual weights, at
+// every `step`-th pixel of every `step`-th row: the exposures and their
+// weight maps taken at those pixels, fused with neutral manual weights by
+// the fusion itself into `samples` (cols x rows). The fusion's luminance
+// bounds stay those of the real fusion. False without memory.
+bool FuseWithoutManualWeights(const SFusionContext &context, int width, int step, int cols, int rows,
+                              unsigned short *samples) {
+  const size_t count = static_cast<size_t>(cols) * rows;
+  SFusionContext sparse = context;
+  sparse.width = cols;
+  sparse.height = rows;
+  sparse.result = samples;
+  sparse.reference = nullptr;
+  sparse.indexMap = nullptr;
+  sparse.outputBitmap = nullptr;
+  int n = 0;
+  for (int k = 0; k < MP_FUSION_MAX_IMAGES; ++k)
+    if (context.images[k] && context.weightMaps[k] && context.manualWeightMaps[k]) ++n;
+  // The exposures' samples, their weights and one neutral manual plane.
+  auto *block = static_cast<unsigned short *>(HeapAlloc(count * (4 * static_cast<size_t>(n) + 1) * sizeof(short)));
+  if (!block) return false;
+  auto *neutral = reinterpret_cast<short *>(block + count * 4 * static_cast<size_t>(n));
+  std::fill(neutral, neutral + count, static_cast<short>(0));
+  int j = 0;
+  for (int k = 0; k < MP_FUSION_MAX_IMAGES; ++k) {
+    if (!(context.images[k] && context.weightMaps[k] && context.manualWeightMaps[k])) {
+      sparse.images[k] = nullptr, sparse.weightMaps[k] = nullptr, sparse.manualWeightMaps[k] = nullptr;
+      continue;
+    }
+    unsigned short *image = block + count * 4 * static_cast<size_t>(j), *weights = image + 3 * count;
+    ++j;
+    const unsigned short *fullImage = context.images[k], *fullWeights = context.weightMaps[k];
+    RunThreadPass(rows, [&](int first, int end) {
+      for (int sy = first; sy < end; ++sy)
+        for (int sx = 0; sx < cols; ++sx) {
+          const size_t i = static_cast<size_t>(sy) * step * width + static_cast<size_t>(sx) * step;
+          const size_t o = static_cast<size_t>(sy) * cols + sx;
+          std::copy(fullImage + 3 * i, fullImage + 3 * i + 3, image + 3 * o);
+          weights[o] = fullWeights[i];
+        }
+    });
+    sparse.images[k] = image;
+    sparse.weightMaps[k] = weights;
+    sparse.manualWeightMaps[k] = neutral;
+  }
+  float lumMax = 0, lumMin = 0, lumNext = 0;
+  MP_FusionGetLuminanceBounds(&lumMax, &lumMin, &lumNext);
+  RunThreadPass(rows, [&](int first, int end) { MP_FuseExposuresBand(&sparse, first, end); });
+  MP_FusionSetLuminanceBounds(lumMax, lumMin, lumNext);
+  HeapFree(block);
+  return true;
+}
+
 }  // namespace
 
 // A pushed-out amount from a sixty-fourth of the full push replaces the
 // exposure's pixel by its prediction fully; below, in proportion (the soft
 // edge of a pushed-out area).
 constexpr int kFullPull = 64;
-// The samples of the mappings: about this many.
+// The samples of the mappings and of the fusion without the manual weights:
+// about this many.
 constexpr double kGainSamples = 500000.0;
 // Pixels fused at a time.
 constexpr int kChunk = 64;
@@ -438,6 +490,19 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     });
     weighed = stillWeights.measure(weightMaps, n, ghosts, width, height);
   }
+  // The picture to measure reads the fusion without the manual weights where
+  // the correction fuses (see the header).
+  const int cols = (width + step - 1) / step, rows = (height + step - 1) / step;
+  unsigned short *samples = nullptr;
+  if (measured) {
+    samples = static_cast<unsigned short *>(HeapAlloc(static_cast<uint64_t>(cols) * rows * 3 * sizeof(short)));
+    if (!samples || !FuseWithoutManualWeights(*context, width, step, cols, rows, samples)) {
+      HeapFree(samples);
+      HeapFree(mask);
+      return -1;
+    }
+  }
+
   // The fusion keeps its luminance bounds: the dynamic range is the real
   // fusion's.
   float lumMax = 0, lumMin = 0, lumNext = 0;
@@ -470,7 +535,13 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
       MP_FuseExposuresBand(&chunk, 0, 1);
       for (int p = 0; p < count; ++p) {
         std::copy(fused + 3 * p, fused + 3 * p + 3, result + 3 * at[p]);
-        if (measured) std::copy(fused + 3 * p, fused + 3 * p + 3, measured + 3 * at[p]);
+        if (measured) {
+          const long long y = at[p] / width, x = at[p] % width;
+          const unsigned short *u =
+              samples + 3 * (static_cast<size_t>(std::min<long long>(rows - 1, (y + step / 2) / step)) * cols +
+                             static_cast<size_t>(std::min<long long>(cols - 1, (x + step / 2) / step)));
+          std::copy(u, u + 3, measured + 3 * at[p]);
+        }
       }
       count = 0;
     };
@@ -528,6 +599,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
   });
   MP_FusionSetLuminanceBounds(lumMax, lumMin, lumNext);
   HeapFree(ghosts);
+  HeapFree(samples);
   HeapFree(mask);
   return 0;
 }

@@ -12,19 +12,17 @@
 // reference pixel tells of that exposure, channel by channel, through the
 // rising mapping of the reference's levels onto the exposure's (measured by
 // rank on about half a megapixel of samples the exposure was not pushed out
-// of; a black or clipped reference level tells the middle of the levels it
-// holds, and where the samples showed none, a ghost there stays pushed
-// out). Where an exposure
+// of); a ghost the reference cannot tell (a black or clipped reference
+// channel where the exposure's is not) stays pushed out. Where an exposure
 // shows a ghost, the pixel's weights are those of the still pixels round it
 // (the ghost's light and detail drew them its way). A pixel the fusion made
 // black stays black. The fusion's luminance bounds stay those of the
 // real fusion.
 // With `measured` (RGB48, width x height) it also writes the picture as
-// measures of the picture as a whole should see it: the corrected result
-// (the fused-again pixels are the fusion without the manual weights as the
-// still scene shows it; a sample of that fusion with the removed mover's
-// ghosts in it would lend them to the measures, a bright van's copies
-// standing where the darkest doorway lies). Returns 0, or -1 (result
+// measures of the picture as a whole should see it: the result, but where
+// the correction fused a pixel again (a removed moving object's place) the
+// nearest sample of the fusion without the manual weights, whose tone and
+// grain the rest of the picture shares. Returns 0, or -1 (result
 // unchanged, `measured` not written) when memory is missing, `reference`
 // or `result` is null, or the size does not fit the context. Runs its bands
 // on the task pool; one call at a time.

@@ -92,11 +92,11 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPixelWhoseReferenceIsBlackTheLig
   // picture, which a black point read from the darkest pixel takes for the
   // whole picture's. Where the pushed-out exposure shows the still doorway,
   // as dark as a black reference allows, the doorway keeps its light (the
-  // fusion without the manual weights); where it shows a bright ghost, the
-  // ghost takes the light of what the reference shows black, the doorway's.
+  // fusion without the manual weights); where it shows a bright ghost, which
+  // no reference level tells, it stays as the exposures left made it.
   const int width = 16, height = 10;
   const auto doorway = [](int x, int y) { return x >= 4 && x < 8 && y >= 3 && y < 7; };
-  const auto ghost = [](int x, int y) { return x >= 6 && x < 8 && y == 4; };
+  const auto ghost = [](int x, int y) { return x >= 6 && x < 8 && y >= 3 && y < 7; };
   for (const bool withGhost : {false, true}) {
     SCOPED_TRACE(withGhost ? "a ghost in the doorway" : "the still doorway");
     Series s(width, height, 3);
@@ -122,14 +122,6 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPixelWhoseReferenceIsBlackTheLig
     MP_UI_SetHDRCurveSmoothing(0.0f);
     MP_FuseExposuresBand(&s.context, 0, height);
     const std::vector<uint16_t> unpushed = s.result;
-    // The still doorway as the fusion makes it.
-    std::vector<uint16_t> still = unpushed;
-    if (withGhost)
-      for (int y = 3; y < 7; ++y)
-        for (int x = 4; x < 8; ++x)
-          if (ghost(x, y))
-            for (int c = 0; c < 3; ++c)
-              still[3 * (static_cast<size_t>(y) * width + x) + c] = unpushed[3 * (static_cast<size_t>(y) * width + 4) + c];
     std::fill(s.manual[2].begin(), s.manual[2].end(), static_cast<int16_t>(-32767));
     MP_FuseExposuresBand(&s.context, 0, height);
     const std::vector<uint16_t> before = s.result;
@@ -140,7 +132,8 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPixelWhoseReferenceIsBlackTheLig
       for (int x = 4; x < 8; ++x) {
         SCOPED_TRACE(testing::Message() << x << ", " << y);
         const size_t p = static_cast<size_t>(y) * width + x;
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(s.result[3 * p + c], still[3 * p + c], 1) << c;
+        const std::vector<uint16_t> &expected = withGhost && ghost(x, y) ? before : unpushed;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(s.result[3 * p + c], expected[3 * p + c], 1) << c;
       }
   }
 }
@@ -248,21 +241,33 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPushedOutAreaTheColourOfItsSurro
 }
 
 TEST_F(FusionPostPass, LuminanceCorrectionGivesThePictureToMeasureTheWholeBy) {
-  // Columns 0..5 pushed out, with a bright ghost in the brighter exposure:
-  // the picture to measure is the corrected result everywhere, the ghost not
-  // in it. A sample of the fusion without the manual weights would hold the
-  // ghost, and a bright ghost standing where the darkest part of the
-  // picture lies moves a black point read from the darkest pixels.
+  // Columns 0..5 pushed out: the picture to measure holds there the fusion
+  // without the manual weights (at this size every pixel is a sample of it),
+  // the brighter exposure's ghost included, and elsewhere, past the reach of
+  // the mask's blur, the corrected result itself.
   const int width = 16, height = 10;
   TwoStops t(width, height, [](int x, int) { return x < 6; });
   for (int y = 2; y < 5; ++y)
     for (int x = 1; x < 4; ++x) t.s.fillPixel(1, static_cast<size_t>(y) * width + x, 65535, 60000, 50000);
   MP_FuseExposuresBand(&t.s.context, 0, height);
+  const std::vector<int16_t> kept = t.s.manual[1];
+  std::fill(t.s.manual[1].begin(), t.s.manual[1].end(), static_cast<int16_t>(0));
+  MP_FuseExposuresBand(&t.s.context, 0, height);
+  const std::vector<uint16_t> withGhost = t.s.result;
+  std::copy(kept.begin(), kept.end(), t.s.manual[1].begin());
+  MP_FuseExposuresBand(&t.s.context, 0, height);
   std::vector<uint16_t> measured(t.s.result.size(), 7);
   ASSERT_EQ(MP_FusionLuminanceCorrection(&t.s.context, width, height, measured.data()), 0);
-  EXPECT_EQ(measured, t.s.result);
-  EXPECT_NEAR(TwoStops::Sum(measured, 3 * width + 2), TwoStops::Sum(t.unpushed, 3 * width + 2), 3)
-      << "the ghost is not in the picture to measure";
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (x >= 6 && x < 9) continue;  // where the blurred mask thins out
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      const size_t p = static_cast<size_t>(y) * width + x;
+      for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(measured[3 * p + c], x < 6 ? withGhost[3 * p + c] : t.s.result[3 * p + c]) << c;
+    }
+  EXPECT_GT(TwoStops::Sum(measured, 3 * width + 2), TwoStops::Sum(t.s.result, 3 * width + 2) + 1000)
+      << "the ghost is in the picture to measure, not in the result";
 }
 
 TEST_F(FusionPostPass, LuminanceCorrectionTakesTheToneWhereTheExposuresAgree) {
