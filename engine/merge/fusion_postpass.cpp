@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
+#include <new>
+#include <vector>
 
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
@@ -288,10 +289,47 @@ class StillWeights {
     m_rows = (height + kCell - 1) / kCell;
     const size_t cells = static_cast<size_t>(m_cols) * m_rows;
     m_sums = static_cast<float *>(HeapAlloc(cells * (count + 1) * sizeof(float)));
+    std::vector<unsigned char> near;
+    try {
+      near.assign(cells, 0);
+    } catch (const std::bad_alloc &) {
+      return false;
+    }
     if (!m_sums) return false;
+    // Only the cells a ghost reads: those within the reach of a cell that
+    // holds a ghost.
     RunThreadPass(m_rows, [&](int first, int end) {
       for (int cy = first; cy < end; ++cy)
         for (int cx = 0; cx < m_cols; ++cx) {
+          bool any = false;
+          for (int y = cy * kCell; y < std::min(height, (cy + 1) * kCell) && !any; ++y) {
+            const unsigned char *row = ghost + static_cast<size_t>(y) * width;
+            for (int x = cx * kCell; x < std::min(width, (cx + 1) * kCell); ++x)
+              if (row[x]) {
+                any = true;
+                break;
+              }
+          }
+          near[static_cast<size_t>(cy) * m_cols + cx] = any ? 2 : 0;
+        }
+    });
+    for (size_t c = 0; c < cells; ++c) {
+      if (near[c] != 2) continue;
+      const int cx = static_cast<int>(c % static_cast<size_t>(m_cols)), cy = static_cast<int>(c / static_cast<size_t>(m_cols));
+      for (int ny = std::max(0, cy - kReach); ny <= std::min(m_rows - 1, cy + kReach); ++ny)
+        for (int nx = std::max(0, cx - kReach); nx <= std::min(m_cols - 1, cx + kReach); ++nx) {
+          unsigned char &n = near[static_cast<size_t>(ny) * m_cols + nx];
+          if (n == 0) n = 1;
+        }
+    }
+    RunThreadPass(m_rows, [&](int first, int end) {
+      for (int cy = first; cy < end; ++cy)
+        for (int cx = 0; cx < m_cols; ++cx) {
+          float *cell = m_sums + (static_cast<size_t>(cy) * m_cols + cx) * (count + 1);
+          if (!near[static_cast<size_t>(cy) * m_cols + cx]) {
+            std::fill(cell, cell + count + 1, 0.0f);
+            continue;
+          }
           double sum[MP_FUSION_MAX_IMAGES] = {};
           long still = 0;
           for (int y = cy * kCell; y < std::min(height, (cy + 1) * kCell); ++y)
@@ -301,7 +339,6 @@ class StillWeights {
               ++still;
               for (int j = 0; j < count; ++j) sum[j] += weights[j][i];
             }
-          float *cell = m_sums + (static_cast<size_t>(cy) * m_cols + cx) * (count + 1);
           for (int j = 0; j < count; ++j) cell[j] = static_cast<float>(sum[j]);
           cell[count] = static_cast<float>(still);
         }
