@@ -535,6 +535,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     samples = static_cast<unsigned short *>(HeapAlloc(static_cast<uint64_t>(cols) * rows * 3 * sizeof(short)));
     if (!samples || !FuseWithoutManualWeights(*context, width, step, cols, rows, samples)) {
       HeapFree(samples);
+      HeapFree(ghosts);
       HeapFree(mask);
       return -1;
     }
