@@ -78,10 +78,14 @@ void SumRows(TaskFuncParams p) {
 // channel by a rising curve of their levels. The curve is measured on a
 // sparse grid of samples (about half a megapixel at most) by rank: the
 // reference's level and the exposure's level of the same rank among the
-// samples the exposure was not pushed out of, in three rounds, first all of
-// them, then only as far as they follow the round before's curve, within a
-// half and then a fifth of it (a ghost the deghosting missed stands far from
-// it and drops out). The pushed-out samples count only where an exposure was
+// samples, each counted as far as the exposure was not pushed out there (the
+// soft edge of a push reaches far over still ground: a doorway in deep
+// shadow that only the edge of a wide push reaches holds levels nothing else
+// shows, and a curve without them tells them wrong), in three rounds, first
+// all of them, then only as far as they follow the round before's curve,
+// within a half and then a fifth of it (a ghost the deghosting missed stands
+// far from it and drops out). The fully pushed-out samples count only where
+// an exposure was
 // pushed out almost everywhere (a deghosting that finds faint ghosts all
 // over a small picture), a twentieth each: a level that only a mover's place
 // shows (the master's bright car, which the other exposures show as the
@@ -128,8 +132,8 @@ class ExposureMapping {
             for (int v = 0; v < kLevels; ++v) table[static_cast<size_t>(c) * kLevels + v] = static_cast<float>(v);
           continue;
         }
-        // How far the exposure was pushed out at a pixel: 0 untouched, 1 from
-        // a sixty-fourth of the full push.
+        // How far the exposure was pushed out at a pixel: 0 untouched, 1 at
+        // the full push, in proportion between.
         const auto pushed = [&](size_t i) {
           const int v = V[m[i] + 32768];
           return v >= 0 ? 0.0f : std::min(1.0f, static_cast<float>((-v) >> 1) / kUntouched);
@@ -194,7 +198,7 @@ class ExposureMapping {
 
  private:
   static constexpr int kLevels = 65536;
-  static constexpr float kUntouched = 256.0f;  // a pushed-out amount from here counts as pushed out
+  static constexpr float kUntouched = 16383.0f;  // the full push (half the signed curve's reach)
   static constexpr float kPushedShare = 0.05f;
   static constexpr double kFewUntouched = 0.01;  // the share of untouched samples that is almost none
   static constexpr float kAgreement[] = {0.5f, 0.2f};
@@ -393,67 +397,13 @@ float GhostOf(const ExposureMapping &mapping, int j, const unsigned short *q, co
   return std::clamp((off - kStillWithin) / (kGhostFrom - kStillWithin), 0.0f, 1.0f);
 }
 
-// The fusion of `context` as it would be without its manual weights, at
-// every `step`-th pixel of every `step`-th row: the exposures and their
-// weight maps taken at those pixels, fused with neutral manual weights by
-// the fusion itself into `samples` (cols x rows). The fusion's luminance
-// bounds stay those of the real fusion. False without memory.
-bool FuseWithoutManualWeights(const SFusionContext &context, int width, int step, int cols, int rows,
-                              unsigned short *samples) {
-  const size_t count = static_cast<size_t>(cols) * rows;
-  SFusionContext sparse = context;
-  sparse.width = cols;
-  sparse.height = rows;
-  sparse.result = samples;
-  sparse.reference = nullptr;
-  sparse.indexMap = nullptr;
-  sparse.outputBitmap = nullptr;
-  int n = 0;
-  for (int k = 0; k < MP_FUSION_MAX_IMAGES; ++k)
-    if (context.images[k] && context.weightMaps[k] && context.manualWeightMaps[k]) ++n;
-  // The exposures' samples, their weights and one neutral manual plane.
-  auto *block = static_cast<unsigned short *>(HeapAlloc(count * (4 * static_cast<size_t>(n) + 1) * sizeof(short)));
-  if (!block) return false;
-  auto *neutral = reinterpret_cast<short *>(block + count * 4 * static_cast<size_t>(n));
-  std::fill(neutral, neutral + count, static_cast<short>(0));
-  int j = 0;
-  for (int k = 0; k < MP_FUSION_MAX_IMAGES; ++k) {
-    if (!(context.images[k] && context.weightMaps[k] && context.manualWeightMaps[k])) {
-      sparse.images[k] = nullptr, sparse.weightMaps[k] = nullptr, sparse.manualWeightMaps[k] = nullptr;
-      continue;
-    }
-    unsigned short *image = block + count * 4 * static_cast<size_t>(j), *weights = image + 3 * count;
-    ++j;
-    const unsigned short *fullImage = context.images[k], *fullWeights = context.weightMaps[k];
-    RunThreadPass(rows, [&](int first, int end) {
-      for (int sy = first; sy < end; ++sy)
-        for (int sx = 0; sx < cols; ++sx) {
-          const size_t i = static_cast<size_t>(sy) * step * width + static_cast<size_t>(sx) * step;
-          const size_t o = static_cast<size_t>(sy) * cols + sx;
-          std::copy(fullImage + 3 * i, fullImage + 3 * i + 3, image + 3 * o);
-          weights[o] = fullWeights[i];
-        }
-    });
-    sparse.images[k] = image;
-    sparse.weightMaps[k] = weights;
-    sparse.manualWeightMaps[k] = neutral;
-  }
-  float lumMax = 0, lumMin = 0, lumNext = 0;
-  MP_FusionGetLuminanceBounds(&lumMax, &lumMin, &lumNext);
-  RunThreadPass(rows, [&](int first, int end) { MP_FuseExposuresBand(&sparse, first, end); });
-  MP_FusionSetLuminanceBounds(lumMax, lumMin, lumNext);
-  HeapFree(block);
-  return true;
-}
-
 }  // namespace
 
 // A pushed-out amount from a sixty-fourth of the full push replaces the
 // exposure's pixel by its prediction fully; below, in proportion (the soft
 // edge of a pushed-out area).
 constexpr int kFullPull = 64;
-// The samples of the mappings and of the fusion without the manual weights:
-// about this many.
+// The samples of the mappings: about this many.
 constexpr double kGainSamples = 500000.0;
 // Pixels fused at a time.
 constexpr int kChunk = 64;
@@ -527,20 +477,6 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     });
     weighed = stillWeights.measure(weightMaps, n, ghosts, width, height);
   }
-  // The picture to measure reads the fusion without the manual weights where
-  // the correction fuses (see the header).
-  const int cols = (width + step - 1) / step, rows = (height + step - 1) / step;
-  unsigned short *samples = nullptr;
-  if (measured) {
-    samples = static_cast<unsigned short *>(HeapAlloc(static_cast<uint64_t>(cols) * rows * 3 * sizeof(short)));
-    if (!samples || !FuseWithoutManualWeights(*context, width, step, cols, rows, samples)) {
-      HeapFree(samples);
-      HeapFree(ghosts);
-      HeapFree(mask);
-      return -1;
-    }
-  }
-
   // The fusion keeps its luminance bounds: the dynamic range is the real
   // fusion's.
   float lumMax = 0, lumMin = 0, lumNext = 0;
@@ -550,6 +486,11 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     // its own), weights and manual weights, and where they go.
     unsigned short chunkImages[MP_FUSION_MAX_IMAGES][3 * kChunk], chunkWeights[MP_FUSION_MAX_IMAGES][kChunk];
     short chunkManual[MP_FUSION_MAX_IMAGES][kChunk];
+    // The same pixels as the exposures show them, with their own weights
+    // and neutral manual weights: the fusion without the manual weights, for
+    // the picture to measure.
+    unsigned short ownImages[MP_FUSION_MAX_IMAGES][3 * kChunk], ownWeights[MP_FUSION_MAX_IMAGES][kChunk];
+    short neutral[kChunk] = {};
     unsigned short fused[3 * kChunk];
     long long at[kChunk];
     SFusionContext chunk{};
@@ -558,29 +499,35 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
     chunk.scale = context->scale;
     chunk.contrast = context->contrast;
     for (int j = 0; j < n; ++j) {
-      chunk.images[slot[j]] = chunkImages[j];
-      chunk.weightMaps[slot[j]] = chunkWeights[j];
-      chunk.manualWeightMaps[slot[j]] = chunkManual[j];
       chunk.synthetic[slot[j]] = context->synthetic[slot[j]];
       chunk.globalWeights[slot[j]] = context->globalWeights[slot[j]];
       chunk.avgLuminances[slot[j]] = context->avgLuminances[slot[j]];
     }
+    const auto fuse = [&](bool own, unsigned short *to) {
+      for (int j = 0; j < n; ++j) {
+        chunk.images[slot[j]] = own ? ownImages[j] : chunkImages[j];
+        chunk.weightMaps[slot[j]] = own ? ownWeights[j] : chunkWeights[j];
+        chunk.manualWeightMaps[slot[j]] = own ? neutral : chunkManual[j];
+      }
+      MP_FuseExposuresBand(&chunk, 0, 1);
+      for (int p = 0; p < chunk.width; ++p) std::copy(fused + 3 * p, fused + 3 * p + 3, to + 3 * at[p]);
+    };
     int count = 0;
     const auto flush = [&] {
       if (count == 0) return;
       chunk.width = count;
-      for (int p = 0; p < count; ++p) std::copy(result + 3 * at[p], result + 3 * at[p] + 3, fused + 3 * p);
-      MP_FuseExposuresBand(&chunk, 0, 1);
-      for (int p = 0; p < count; ++p) {
-        std::copy(fused + 3 * p, fused + 3 * p + 3, result + 3 * at[p]);
-        if (measured) {
-          const long long y = at[p] / width, x = at[p] % width;
-          const unsigned short *u =
-              samples + 3 * (static_cast<size_t>(std::min<long long>(rows - 1, (y + step / 2) / step)) * cols +
-                             static_cast<size_t>(std::min<long long>(cols - 1, (x + step / 2) / step)));
-          std::copy(u, u + 3, measured + 3 * at[p]);
+      if (measured) {
+        for (int p = 0; p < count; ++p) {
+          for (int j = 0; j < n; ++j) {
+            std::copy(images[j] + 3 * at[p], images[j] + 3 * at[p] + 3, ownImages[j] + 3 * p);
+            ownWeights[j][p] = weightMaps[j][at[p]];
+          }
+          std::copy(result + 3 * at[p], result + 3 * at[p] + 3, fused + 3 * p);
         }
+        fuse(true, measured);
       }
+      for (int p = 0; p < count; ++p) std::copy(result + 3 * at[p], result + 3 * at[p] + 3, fused + 3 * p);
+      fuse(false, result);
       count = 0;
     };
     for (long long i = static_cast<long long>(first) * width; i < static_cast<long long>(end) * width; ++i) {
@@ -637,7 +584,6 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
   });
   MP_FusionSetLuminanceBounds(lumMax, lumMin, lumNext);
   HeapFree(ghosts);
-  HeapFree(samples);
   HeapFree(mask);
   return 0;
 }

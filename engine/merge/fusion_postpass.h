@@ -11,8 +11,8 @@
 // levels and a twentieth) keeps its own light, a ghost takes the level the
 // reference pixel tells of that exposure, channel by channel, through the
 // rising mapping of the reference's levels onto the exposure's (measured by
-// rank on about half a megapixel of samples the exposure was not pushed out
-// of); a ghost the reference cannot tell (a black or clipped reference
+// rank on about half a megapixel of samples, each as far as the exposure was
+// not pushed out there); a ghost the reference cannot tell (a black or clipped reference
 // channel where the exposure's is not) stays pushed out. Where an exposure
 // shows a ghost, the pixel's weights are those of the still pixels round it
 // (the ghost's light and detail drew them its way). A pixel the fusion made
@@ -21,8 +21,10 @@
 // With `measured` (RGB48, width x height) it also writes the picture as
 // measures of the picture as a whole should see it: the result, but where
 // the correction fused a pixel again (a removed moving object's place) the
-// nearest sample of the fusion without the manual weights, whose tone and
-// grain the rest of the picture shares. Returns 0, or -1 (result
+// fusion without the manual weights at that pixel, whose tone and grain the
+// rest of the picture shares (pixel for pixel: a sample spread over its
+// neighbours would count a lone darkest pixel, which sets the black point,
+// many times over). Returns 0, or -1 (result
 // unchanged, `measured` not written) when memory is missing, `reference`
 // or `result` is null, or the size does not fit the context. Runs its bands
 // on the task pool; one call at a time.

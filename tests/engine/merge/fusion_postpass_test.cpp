@@ -270,6 +270,81 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesThePictureToMeasureTheWholeBy) {
       << "the ghost is in the picture to measure, not in the result";
 }
 
+TEST_F(FusionPostPass, LuminanceCorrectionMeasuresEachPixelOnceAtEverySize) {
+  // Above half a megapixel the exposures' curves are read on a sparse grid,
+  // but the picture to measure holds at every pushed-out pixel its own
+  // fusion without the manual weights: a lone darkest pixel (here on a
+  // sample of the grid) counts once, as in the fusion, not once for every
+  // neighbour a spread sample would give it (the black point is read from
+  // the darkest few).
+  const int width = 2048, height = 1000;  // samples every second pixel
+  TwoStops t(width, height, [](int x, int) { return x < 600; });
+  const size_t dark = 300 * width + 300;
+  t.s.fillPixel(0, dark, 20, 30, 40);
+  t.s.fillPixel(1, dark, 80, 120, 160);
+  MP_FuseExposuresBand(&t.s.context, 0, height);
+  const std::vector<int16_t> kept = t.s.manual[1];
+  std::fill(t.s.manual[1].begin(), t.s.manual[1].end(), static_cast<int16_t>(0));
+  MP_FuseExposuresBand(&t.s.context, 0, height);
+  const std::vector<uint16_t> withoutManual = t.s.result;
+  std::copy(kept.begin(), kept.end(), t.s.manual[1].begin());
+  MP_FuseExposuresBand(&t.s.context, 0, height);
+  std::vector<uint16_t> measured(t.s.result.size(), 7);
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&t.s.context, width, height, measured.data()), 0);
+  int darkest = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < 600; ++x) {
+      const size_t p = static_cast<size_t>(y) * width + x;
+      for (int c = 0; c < 3; ++c) ASSERT_EQ(measured[3 * p + c], withoutManual[3 * p + c]) << x << ", " << y;
+      darkest += TwoStops::Sum(measured, p) == TwoStops::Sum(withoutManual, dark);
+    }
+  EXPECT_EQ(darkest, 1);
+}
+
+TEST_F(FusionPostPass, LuminanceCorrectionReadsTheCurveWhereAPushOnlyBrushesTheGround) {
+  // A doorway in deep shadow (the reference's level 300, shown nowhere else)
+  // in a grey wall; the brighter exposure lifts the shadow more than the
+  // wall (eight times against four, as a camera's toe does). A mover's push
+  // covers the left of the picture fully and reaches the doorway only with
+  // its soft edge, a tenth of the full push. The doorway is still ground:
+  // fused again it is the fusion without the manual weights. Read without
+  // the lightly pushed samples, the curve would draw a line from black to
+  // the wall there, judge the doorway a ghost and give it half its light.
+  const int width = 300, height = 60;
+  Series s(width, height, 2);
+  const auto doorway = [](int x, int y) { return x >= 200 && x < 240 && y >= 20 && y < 40; };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const size_t p = static_cast<size_t>(y) * width + x;
+      const uint16_t reference = doorway(x, y) ? 300 : 10000;
+      const uint16_t brighter = doorway(x, y) ? 2400 : 40000;
+      s.fillPixel(0, p, reference, reference, reference);
+      s.fillPixel(1, p, brighter, brighter, brighter);
+      s.weights[0][p] = s.weights[1][p] = 30000;
+    }
+  s.reference = s.images[0];
+  s.bind();
+  MP_UI_SetHDRCurveSmoothing(0.0f);
+  MP_FuseExposuresBand(&s.context, 0, height);
+  const std::vector<uint16_t> unpushed = s.result;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      int16_t &m = s.manual[1][static_cast<size_t>(y) * width + x];
+      if (x < 40) m = -32767;
+      else if (x >= 150 && x < 260) m = -3300;
+    }
+  MP_FuseExposuresBand(&s.context, 0, height);
+  const size_t middle = 30 * width + 220;
+  ASSERT_LT(TwoStops::Sum(s.result, middle), TwoStops::Sum(unpushed, middle) * 19 / 20) << "the push darkens it";
+  ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+  for (int y = 20; y < 40; ++y)
+    for (int x = 200; x < 240; ++x) {
+      const size_t p = static_cast<size_t>(y) * width + x;
+      ASSERT_NEAR(TwoStops::Sum(s.result, p), TwoStops::Sum(unpushed, p), TwoStops::Sum(unpushed, p) / 100)
+          << x << ", " << y;
+    }
+}
+
 TEST_F(FusionPostPass, LuminanceCorrectionTakesTheToneWhereTheExposuresAgree) {
   // The brighter exposure holds a white ghost of 8 x 8 pixels, and is pushed
   // out everywhere. The fusion without the manual weights shows the ghost;
