@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/settings.h"
@@ -57,6 +58,41 @@ struct TwoStops {
   }
   static int Sum(const std::vector<uint16_t> &picture, size_t p) {
     return picture[3 * p] + picture[3 * p + 1] + picture[3 * p + 2];
+  }
+  // The fusion of the exposures as they are now without the manual weights;
+  // the result is fused again with them.
+  std::vector<uint16_t> WithoutManualWeights(int height) {
+    const std::vector<int16_t> kept = s.manual[1];
+    std::fill(s.manual[1].begin(), s.manual[1].end(), static_cast<int16_t>(0));
+    MP_FuseExposuresBand(&s.context, 0, height);
+    std::vector<uint16_t> without = s.result;
+    std::copy(kept.begin(), kept.end(), s.manual[1].begin());
+    MP_FuseExposuresBand(&s.context, 0, height);
+    return without;
+  }
+  Series s;
+  std::vector<uint16_t> unpushed;
+};
+
+// Two grey exposures with equal weights, the first the reference; `levels`
+// gives the reference's level and the other's at each pixel. Bound and
+// fused without manual weights: `unpushed` holds that fusion.
+struct GreyPair {
+  GreyPair(int width, int height, const std::function<std::pair<uint16_t, uint16_t>(int, int, size_t)> &levels)
+      : s(width, height, 2) {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const size_t p = static_cast<size_t>(y) * width + x;
+        const auto [reference, other] = levels(x, y, p);
+        s.fillPixel(0, p, reference, reference, reference);
+        s.fillPixel(1, p, other, other, other);
+        s.weights[0][p] = s.weights[1][p] = 30000;
+      }
+    s.reference = s.images[0];
+    s.bind();
+    MP_UI_SetHDRCurveSmoothing(0.0f);
+    MP_FuseExposuresBand(&s.context, 0, height);
+    unpushed = s.result;
   }
   Series s;
   std::vector<uint16_t> unpushed;
@@ -242,20 +278,13 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPushedOutAreaTheColourOfItsSurro
 
 TEST_F(FusionPostPass, LuminanceCorrectionGivesThePictureToMeasureTheWholeBy) {
   // Columns 0..5 pushed out: the picture to measure holds there the fusion
-  // without the manual weights (at this size every pixel is a sample of it),
-  // the brighter exposure's ghost included, and elsewhere, past the reach of
-  // the mask's blur, the corrected result itself.
+  // without the manual weights, the brighter exposure's ghost included, and
+  // elsewhere the corrected result itself.
   const int width = 16, height = 10;
   TwoStops t(width, height, [](int x, int) { return x < 6; });
   for (int y = 2; y < 5; ++y)
     for (int x = 1; x < 4; ++x) t.s.fillPixel(1, static_cast<size_t>(y) * width + x, 65535, 60000, 50000);
-  MP_FuseExposuresBand(&t.s.context, 0, height);
-  const std::vector<int16_t> kept = t.s.manual[1];
-  std::fill(t.s.manual[1].begin(), t.s.manual[1].end(), static_cast<int16_t>(0));
-  MP_FuseExposuresBand(&t.s.context, 0, height);
-  const std::vector<uint16_t> withGhost = t.s.result;
-  std::copy(kept.begin(), kept.end(), t.s.manual[1].begin());
-  MP_FuseExposuresBand(&t.s.context, 0, height);
+  const std::vector<uint16_t> withGhost = t.WithoutManualWeights(height);
   std::vector<uint16_t> measured(t.s.result.size(), 7);
   ASSERT_EQ(MP_FusionLuminanceCorrection(&t.s.context, width, height, measured.data()), 0);
   for (int y = 0; y < height; ++y)
@@ -282,13 +311,7 @@ TEST_F(FusionPostPass, LuminanceCorrectionMeasuresEachPixelOnceAtEverySize) {
   const size_t dark = 300 * width + 300;
   t.s.fillPixel(0, dark, 20, 30, 40);
   t.s.fillPixel(1, dark, 80, 120, 160);
-  MP_FuseExposuresBand(&t.s.context, 0, height);
-  const std::vector<int16_t> kept = t.s.manual[1];
-  std::fill(t.s.manual[1].begin(), t.s.manual[1].end(), static_cast<int16_t>(0));
-  MP_FuseExposuresBand(&t.s.context, 0, height);
-  const std::vector<uint16_t> withoutManual = t.s.result;
-  std::copy(kept.begin(), kept.end(), t.s.manual[1].begin());
-  MP_FuseExposuresBand(&t.s.context, 0, height);
+  const std::vector<uint16_t> withoutManual = t.WithoutManualWeights(height);
   std::vector<uint16_t> measured(t.s.result.size(), 7);
   ASSERT_EQ(MP_FusionLuminanceCorrection(&t.s.context, width, height, measured.data()), 0);
   int darkest = 0;
@@ -311,22 +334,12 @@ TEST_F(FusionPostPass, LuminanceCorrectionReadsTheCurveWhereAPushOnlyBrushesTheG
   // the lightly pushed samples, the curve would draw a line from black to
   // the wall there, judge the doorway a ghost and give it half its light.
   const int width = 300, height = 60;
-  Series s(width, height, 2);
   const auto doorway = [](int x, int y) { return x >= 200 && x < 240 && y >= 20 && y < 40; };
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const size_t p = static_cast<size_t>(y) * width + x;
-      const uint16_t reference = doorway(x, y) ? 300 : 10000;
-      const uint16_t brighter = doorway(x, y) ? 2400 : 40000;
-      s.fillPixel(0, p, reference, reference, reference);
-      s.fillPixel(1, p, brighter, brighter, brighter);
-      s.weights[0][p] = s.weights[1][p] = 30000;
-    }
-  s.reference = s.images[0];
-  s.bind();
-  MP_UI_SetHDRCurveSmoothing(0.0f);
-  MP_FuseExposuresBand(&s.context, 0, height);
-  const std::vector<uint16_t> unpushed = s.result;
+  GreyPair pair(width, height, [&](int x, int y, size_t) {
+    return doorway(x, y) ? std::pair<uint16_t, uint16_t>{300, 2400} : std::pair<uint16_t, uint16_t>{10000, 40000};
+  });
+  Series &s = pair.s;
+  const std::vector<uint16_t> &unpushed = pair.unpushed;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       int16_t &m = s.manual[1][static_cast<size_t>(y) * width + x];
@@ -376,21 +389,12 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesBrightSnowItsOwnToneNotTheSkysBes
   // snow's on the right, not a mean with the sky's, which the fusion lifts
   // by a tenth where the snow gains less than a thirtieth.
   const int width = 48, height = 32;
-  Series s(width, height, 2);
   const auto snow = [](int y) { return y >= height / 2; };
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const size_t p = static_cast<size_t>(y) * width + x;
-      const uint16_t reference = snow(y) ? 62000 : 50000, brighter = snow(y) ? 65535 : 60000;
-      s.fillPixel(0, p, reference, reference, reference);
-      s.fillPixel(1, p, brighter, brighter, brighter);
-      s.weights[0][p] = s.weights[1][p] = 30000;
-    }
-  s.reference = s.images[0];
-  s.bind();
-  MP_UI_SetHDRCurveSmoothing(0.0f);
-  MP_FuseExposuresBand(&s.context, 0, height);
-  const std::vector<uint16_t> unpushed = s.result;
+  GreyPair pair(width, height, [&](int, int y, size_t) {
+    return snow(y) ? std::pair<uint16_t, uint16_t>{62000, 65535} : std::pair<uint16_t, uint16_t>{50000, 60000};
+  });
+  Series &s = pair.s;
+  const std::vector<uint16_t> &unpushed = pair.unpushed;
   for (int y = height / 2; y < height; ++y)
     for (int x = 0; x < width / 2; ++x) s.manual[1][static_cast<size_t>(y) * width + x] = -32767;
   MP_FuseExposuresBand(&s.context, 0, height);
@@ -421,25 +425,19 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPushedOutAreaTheFusionsHighlight
   // fusion's, quantile for quantile, and its middle keeps the fusion's tone.
   const int width = 64, height = 48;
   const size_t pixels = static_cast<size_t>(width) * height;
-  Series s(width, height, 2);
   uint32_t state = 12345;
   const auto grain = [&state] {
     state = state * 1664525u + 1013904223u;
     return (static_cast<double>(state >> 8) / 16777216.0 - 0.5) * 0.02;
   };
-  for (size_t p = 0; p < pixels; ++p) {
+  GreyPair pair(width, height, [&](int, int, size_t p) {
     const bool glint = p % 100 == 37;
     const auto dark = static_cast<uint16_t>(10000.0 * (1.0 + grain()) * (glint ? 1.12 : 1.0));
     const auto bright = static_cast<uint16_t>(40000.0 * (1.0 + grain()) * (glint ? 1.04 : 1.0));
-    s.fillPixel(0, p, dark, dark, dark);
-    s.fillPixel(1, p, bright, bright, bright);
-    s.weights[0][p] = s.weights[1][p] = 30000;
-  }
-  s.reference = s.images[0];
-  s.bind();
-  MP_UI_SetHDRCurveSmoothing(0.0f);
-  MP_FuseExposuresBand(&s.context, 0, height);
-  const std::vector<uint16_t> unpushed = s.result;
+    return std::pair<uint16_t, uint16_t>{dark, bright};
+  });
+  Series &s = pair.s;
+  const std::vector<uint16_t> &unpushed = pair.unpushed;
   std::fill(s.manual[1].begin(), s.manual[1].end(), static_cast<int16_t>(-32767));
   MP_FuseExposuresBand(&s.context, 0, height);
   // The light of a picture at a quantile.
@@ -471,23 +469,15 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAShadowItsOwnToneNotThatOfALevelF
   // its band and the band above as they lie, it takes the wall's lift from
   // far off (+4.7 %).
   const int width = 300, height = 60;
-  Series s(width, height, 2);
   const size_t stone = 30 * width + 46;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const size_t p = static_cast<size_t>(y) * width + x;
-      const bool wallLike = x >= 285 || p == stone;
-      const uint16_t reference = wallLike ? 13333 : x < 120 ? 10646 : 30000;
-      const uint16_t brighter = wallLike ? 65535 : static_cast<uint16_t>(std::min(65535, 4 * reference));
-      s.fillPixel(0, p, reference, reference, reference);
-      s.fillPixel(1, p, brighter, brighter, brighter);
-      s.weights[0][p] = s.weights[1][p] = 30000;
-    }
-  s.reference = s.images[0];
-  s.bind();
-  MP_UI_SetHDRCurveSmoothing(0.0f);
-  MP_FuseExposuresBand(&s.context, 0, height);
-  const std::vector<uint16_t> unpushed = s.result;
+  GreyPair pair(width, height, [&](int x, int, size_t p) {
+    const bool wallLike = x >= 285 || p == stone;
+    const uint16_t reference = wallLike ? 13333 : x < 120 ? 10646 : 30000;
+    const uint16_t brighter = wallLike ? 65535 : static_cast<uint16_t>(std::min(65535, 4 * reference));
+    return std::pair<uint16_t, uint16_t>{reference, brighter};
+  });
+  Series &s = pair.s;
+  const std::vector<uint16_t> &unpushed = pair.unpushed;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < 40; ++x) s.manual[1][static_cast<size_t>(y) * width + x] = -32767;
   MP_FuseExposuresBand(&s.context, 0, height);
