@@ -94,7 +94,14 @@ void SumRows(TaskFuncParams p) {
 // What the reference cannot tell stays as it is: where a reference channel
 // is clipped and the exposure's is not (a darker exposure's clouds), or
 // black and the exposure's is not (a brighter exposure's doorway), a ghost
-// keeps its manual weight at the pixel.
+// keeps its manual weight at the pixel where the deghosting pushed the
+// exposure out (a quarter of the full push and more). The soft edge of a
+// push reaches beyond the ghost the deghosting found, over still ground,
+// and already takes most of the exposure's weight: there such a pixel keeps
+// its own light (the edge of a doorway in deep shadow, which a JPEG's
+// ringing reads black in the reference and brighter in the exposure, would
+// otherwise come out darker than anything the bracket shows, and the black
+// point of the whole picture is read from the darkest pixels).
 class ExposureMapping {
  public:
   ~ExposureMapping() { HeapFree(m_table); }
@@ -403,6 +410,9 @@ float GhostOf(const ExposureMapping &mapping, int j, const unsigned short *q, co
 // exposure's pixel by its prediction fully; below, in proportion (the soft
 // edge of a pushed-out area).
 constexpr int kFullPull = 64;
+// A pushed-out amount below this (a quarter of the full push) is the soft
+// edge of a push, beyond the ghost the deghosting found.
+constexpr int kSoftEdge = 4096;
 // The samples of the mappings: about this many.
 constexpr double kGainSamples = 500000.0;
 // Pixels fused at a time.
@@ -544,7 +554,10 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
           float guess[3] = {};
           const float ghost = v < 0 ? GhostOf(mapping, j, q, own, guess) : 0.0f;
           const bool told = v < 0 && mapping.tells(j, q);
-          if (v < 0 && (ghost < 0.5f || told)) {
+          // What the reference cannot tell, the push tells (see
+          // ExposureMapping): its soft edge lies beyond the ghost.
+          const bool edge = v < 0 && ((-v) >> 1) < kSoftEdge;
+          if (v < 0 && (ghost < 0.5f || told || edge)) {
             // A pixel that shows the still scene keeps its light, a ghost
             // shows what the reference tells of it, in proportion to how far
             // the exposure was pushed out; with the fusion's weight, no

@@ -12,10 +12,12 @@
 // reference pixel tells of that exposure, channel by channel, through the
 // rising mapping of the reference's levels onto the exposure's (measured by
 // rank on about half a megapixel of samples, each as far as the exposure was
-// not pushed out there); a ghost the reference cannot tell (a black or clipped reference
-// channel where the exposure's is not) stays pushed out. Where an exposure
-// shows a ghost, the pixel's weights are those of the still pixels round it
-// (the ghost's light and detail drew them its way). A pixel the fusion made
+// not pushed out there); a ghost the reference cannot tell (a black or
+// clipped reference channel where the exposure's is not) stays pushed out
+// where the exposure was pushed out by a quarter of the full push or more,
+// and keeps its own light in the soft edge beyond. Where an exposure shows a
+// ghost, the pixel's weights are those of the still pixels round it (the
+// ghost's light and detail drew them its way). A pixel the fusion made
 // black stays black. The fusion's luminance bounds stay those of the
 // real fusion.
 // With `measured` (RGB48, width x height) it also writes the picture as

@@ -174,6 +174,58 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPixelWhoseReferenceIsBlackTheLig
   }
 }
 
+TEST_F(FusionPostPass, LuminanceCorrectionLeavesWhatOnlyThePushsSoftEdgeReachesAndTheReferenceCannotTell) {
+  // The doorway of the test above, black in the reference, whose edge the
+  // brightest exposure reads far brighter than the still doorway (as a
+  // JPEG's ringing reads an edge): no reference level tells that light.
+  // Pushed out fully, as where the deghosting found a ghost, the exposure
+  // stays out; reached only by the soft edge of a push round a ghost
+  // elsewhere (a fifth of the full push, which already takes nearly half the
+  // exposure's weight), it shows the still scene and the doorway keeps the
+  // light of the fusion without the manual weights: left as the push made
+  // it, the darkest pixels of the picture, which the black point is read
+  // from, would come out darker than anything the bracket shows.
+  const int width = 16, height = 10;
+  const auto doorway = [](int x, int y) { return x >= 4 && x < 8 && y >= 3 && y < 7; };
+  for (const int16_t push : {int16_t{-32767}, int16_t{-6500}}) {
+    SCOPED_TRACE(push);
+    Series s(width, height, 3);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const size_t p = static_cast<size_t>(y) * width + x;
+        if (doorway(x, y)) {
+          s.fillPixel(0, p, 0, 0, 0);
+          s.fillPixel(1, p, 400, 350, 300);
+          if (x == 4)
+            s.fillPixel(2, p, 9000, 8000, 7000);
+          else
+            s.fillPixel(2, p, 1600, 1400, 1200);
+        } else {
+          s.fillPixel(0, p, 2000, 4000, 6000);
+          s.fillPixel(1, p, 8000, 16000, 24000);
+          s.fillPixel(2, p, 32000, 64000, 65535);
+        }
+        for (int k = 0; k < 3; ++k) s.weights[k][p] = 30000;
+      }
+    s.reference = s.images[0];
+    s.bind();
+    MP_UI_SetHDRCurveSmoothing(0.0f);
+    MP_FuseExposuresBand(&s.context, 0, height);
+    const std::vector<uint16_t> unpushed = s.result;
+    std::fill(s.manual[2].begin(), s.manual[2].end(), push);
+    MP_FuseExposuresBand(&s.context, 0, height);
+    const std::vector<uint16_t> before = s.result;
+    ASSERT_LT(TwoStops::Sum(before, 5 * width + 4), TwoStops::Sum(unpushed, 5 * width + 4) * 9 / 10);
+    ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
+    for (int y = 3; y < 7; ++y)
+      for (int x = 4; x < 8; ++x) {
+        const size_t p = static_cast<size_t>(y) * width + x;
+        const std::vector<uint16_t> &expected = x == 4 && push == -32767 ? before : unpushed;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(s.result[3 * p + c], expected[3 * p + c], 1) << x << ", " << y << ": " << c;
+      }
+  }
+}
+
 TEST_F(FusionPostPass, LuminanceCorrectionFillsAGhostChannelByChannelAsTheStillExposureShowsIt) {
   // Two exposures of a still gradient, the brighter one through a picture
   // style that bends each channel its own way (a square root, a doubling,
