@@ -119,6 +119,44 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPicturePushedOutEverywhereTheTon
   EXPECT_EQ(TwoStops::Sum(t.s.result, black), 0);
 }
 
+// A grey wall with a dark doorway (columns 4..7, rows 3..6) in three
+// exposures two stops apart with equal weights, the darkest the reference,
+// which reads the doorway black; `brightest` gives the brightest exposure's
+// doorway pixel at (x, y). That exposure is then pushed out everywhere by
+// `push`: `unpushed` holds the fusion before, `before` the fusion after.
+struct BlackDoorway {
+  static constexpr int kWidth = 16, kHeight = 10;
+  static bool Inside(int x, int y) { return x >= 4 && x < 8 && y >= 3 && y < 7; }
+  BlackDoorway(const std::function<std::array<uint16_t, 3>(int, int)> &brightest, int16_t push)
+      : s(kWidth, kHeight, 3) {
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const size_t p = static_cast<size_t>(y) * kWidth + x;
+        if (Inside(x, y)) {
+          const std::array<uint16_t, 3> b = brightest(x, y);
+          s.fillPixel(0, p, 0, 0, 0);
+          s.fillPixel(1, p, 400, 350, 300);
+          s.fillPixel(2, p, b[0], b[1], b[2]);
+        } else {
+          s.fillPixel(0, p, 2000, 4000, 6000);
+          s.fillPixel(1, p, 8000, 16000, 24000);
+          s.fillPixel(2, p, 32000, 64000, 65535);
+        }
+        for (int k = 0; k < 3; ++k) s.weights[k][p] = 30000;
+      }
+    s.reference = s.images[0];
+    s.bind();
+    MP_UI_SetHDRCurveSmoothing(0.0f);
+    MP_FuseExposuresBand(&s.context, 0, kHeight);
+    unpushed = s.result;
+    std::fill(s.manual[2].begin(), s.manual[2].end(), push);
+    MP_FuseExposuresBand(&s.context, 0, kHeight);
+    before = s.result;
+  }
+  Series s;
+  std::vector<uint16_t> unpushed, before;
+};
+
 TEST_F(FusionPostPass, LuminanceCorrectionGivesAPixelWhoseReferenceIsBlackTheLightOfTheStillScene) {
   // A grey wall with a dark doorway in three exposures two stops apart, the
   // darkest the reference, which reads the doorway black; the brightest is
@@ -130,37 +168,18 @@ TEST_F(FusionPostPass, LuminanceCorrectionGivesAPixelWhoseReferenceIsBlackTheLig
   // as dark as a black reference allows, the doorway keeps its light (the
   // fusion without the manual weights); where it shows a bright ghost, which
   // no reference level tells, it stays as the exposures left made it.
-  const int width = 16, height = 10;
-  const auto doorway = [](int x, int y) { return x >= 4 && x < 8 && y >= 3 && y < 7; };
+  const int width = BlackDoorway::kWidth, height = BlackDoorway::kHeight;
   const auto ghost = [](int x, int y) { return x >= 6 && x < 8 && y >= 3 && y < 7; };
   for (const bool withGhost : {false, true}) {
     SCOPED_TRACE(withGhost ? "a ghost in the doorway" : "the still doorway");
-    Series s(width, height, 3);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const size_t p = static_cast<size_t>(y) * width + x;
-        if (doorway(x, y)) {
-          s.fillPixel(0, p, 0, 0, 0);
-          s.fillPixel(1, p, 400, 350, 300);
-          if (withGhost && ghost(x, y))
-            s.fillPixel(2, p, 60000, 60000, 60000);
-          else
-            s.fillPixel(2, p, 1600, 1400, 1200);
-        } else {
-          s.fillPixel(0, p, 2000, 4000, 6000);
-          s.fillPixel(1, p, 8000, 16000, 24000);
-          s.fillPixel(2, p, 32000, 64000, 65535);
-        }
-        for (int k = 0; k < 3; ++k) s.weights[k][p] = 30000;
-      }
-    s.reference = s.images[0];
-    s.bind();
-    MP_UI_SetHDRCurveSmoothing(0.0f);
-    MP_FuseExposuresBand(&s.context, 0, height);
-    const std::vector<uint16_t> unpushed = s.result;
-    std::fill(s.manual[2].begin(), s.manual[2].end(), static_cast<int16_t>(-32767));
-    MP_FuseExposuresBand(&s.context, 0, height);
-    const std::vector<uint16_t> before = s.result;
+    BlackDoorway d(
+        [&](int x, int y) {
+          return withGhost && ghost(x, y) ? std::array<uint16_t, 3>{60000, 60000, 60000}
+                                          : std::array<uint16_t, 3>{1600, 1400, 1200};
+        },
+        -32767);
+    Series &s = d.s;
+    const std::vector<uint16_t> &unpushed = d.unpushed, &before = d.before;
     ASSERT_GT(TwoStops::Sum(before, 5 * width + 5), 0);
     ASSERT_LT(TwoStops::Sum(before, 5 * width + 5), TwoStops::Sum(unpushed, 5 * width + 5));
     ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
@@ -185,36 +204,16 @@ TEST_F(FusionPostPass, LuminanceCorrectionLeavesWhatOnlyThePushsSoftEdgeReachesA
   // light of the fusion without the manual weights: left as the push made
   // it, the darkest pixels of the picture, which the black point is read
   // from, would come out darker than anything the bracket shows.
-  const int width = 16, height = 10;
-  const auto doorway = [](int x, int y) { return x >= 4 && x < 8 && y >= 3 && y < 7; };
+  const int width = BlackDoorway::kWidth, height = BlackDoorway::kHeight;
   for (const int16_t push : {int16_t{-32767}, int16_t{-6500}}) {
     SCOPED_TRACE(push);
-    Series s(width, height, 3);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const size_t p = static_cast<size_t>(y) * width + x;
-        if (doorway(x, y)) {
-          s.fillPixel(0, p, 0, 0, 0);
-          s.fillPixel(1, p, 400, 350, 300);
-          if (x == 4)
-            s.fillPixel(2, p, 9000, 8000, 7000);
-          else
-            s.fillPixel(2, p, 1600, 1400, 1200);
-        } else {
-          s.fillPixel(0, p, 2000, 4000, 6000);
-          s.fillPixel(1, p, 8000, 16000, 24000);
-          s.fillPixel(2, p, 32000, 64000, 65535);
-        }
-        for (int k = 0; k < 3; ++k) s.weights[k][p] = 30000;
-      }
-    s.reference = s.images[0];
-    s.bind();
-    MP_UI_SetHDRCurveSmoothing(0.0f);
-    MP_FuseExposuresBand(&s.context, 0, height);
-    const std::vector<uint16_t> unpushed = s.result;
-    std::fill(s.manual[2].begin(), s.manual[2].end(), push);
-    MP_FuseExposuresBand(&s.context, 0, height);
-    const std::vector<uint16_t> before = s.result;
+    BlackDoorway d(
+        [](int x, int) {
+          return x == 4 ? std::array<uint16_t, 3>{9000, 8000, 7000} : std::array<uint16_t, 3>{1600, 1400, 1200};
+        },
+        push);
+    Series &s = d.s;
+    const std::vector<uint16_t> &unpushed = d.unpushed, &before = d.before;
     ASSERT_LT(TwoStops::Sum(before, 5 * width + 4), TwoStops::Sum(unpushed, 5 * width + 4) * 9 / 10);
     ASSERT_EQ(MP_FusionLuminanceCorrection(&s.context, width, height), 0);
     for (int y = 3; y < 7; ++y)
