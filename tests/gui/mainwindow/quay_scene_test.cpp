@@ -1033,10 +1033,11 @@ INSTANTIATE_TEST_SUITE_P(Snow, SnowScene,
 // and brightest pixels the post-processing reads its points from, so what
 // the removal changes there moves the whole picture: a pixel the pull makes
 // darker than any the fusion shows sets the black point of the whole. The
-// frames as they are; through the script's picture styles (LMV_DUSK_SCENE
-// names a folder rendered with one) the removal still lightens the street
-// through a curve per channel, where the pulled doorway's edge comes out
-// darker than the fusion makes it.
+// frames as they are, and through the flat log style with its own bend per
+// channel, where the soft edge of the push round the van reaches the
+// doorway, whose edge the reference reads black: kept as the push left it,
+// that edge came out darker than anything the bracket shows and lifted the
+// whole street. LMV_DUSK_SCENE names a folder rendered by hand.
 struct DuskCase {
   const char *size;
   const char *cameraCurve;  // a picture style of the script, "" for none
@@ -1065,7 +1066,7 @@ TEST_P(DuskScene, RemovingTheVanLeavesTheRestOfThePictureAsItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dusk, DuskScene,
-                         ::testing::Values(DuskCase{"1200x800", ""}),
+                         ::testing::Values(DuskCase{"1200x800", ""}, DuskCase{"1200x800", "channels"}),
                          [](const ::testing::TestParamInfo<DuskCase> &info) {
                            std::string name = std::string("Dusk") + info.param.size;
                            for (const char *c = info.param.cameraCurve; *c; ++c)
