@@ -28,6 +28,10 @@ namespace {
 constexpr float kStillWithin = 0.05f, kGhostFrom = 0.15f, kStillFloor = 2048.0f;
 // A step of the reference's levels: one level of an 8-bit picture.
 constexpr int kStep = 257;
+// How far a value of the signed curve table pushes an exposure out: 0 for a
+// raised or untouched one, kFullPush at the full push.
+constexpr int kFullPush = 16383;
+inline int PushOf(int v) { return v < 0 ? (-v) >> 1 : 0; }
 
 bool ValidRows(const SFusionContext *c, int &firstRow, int &endRow) {
   if (!c || c->width <= 0 || c->height <= 0) return false;
@@ -143,7 +147,7 @@ class ExposureMapping {
         // the full push, in proportion between.
         const auto pushed = [&](size_t i) {
           const int v = V[m[i] + 32768];
-          return v >= 0 ? 0.0f : std::min(1.0f, static_cast<float>((-v) >> 1) / kUntouched);
+          return std::min(1.0f, static_cast<float>(PushOf(v)) / static_cast<float>(kFullPush));
         };
         // Pushed out almost everywhere: its pushed-out samples count.
         size_t untouchedSamples = 0;
@@ -205,7 +209,6 @@ class ExposureMapping {
 
  private:
   static constexpr int kLevels = 65536;
-  static constexpr float kUntouched = 16383.0f;  // the full push (half the signed curve's reach)
   static constexpr float kPushedShare = 0.05f;
   static constexpr double kFewUntouched = 0.01;  // the share of untouched samples that is almost none
   static constexpr float kAgreement[] = {0.5f, 0.2f};
@@ -412,7 +415,7 @@ float GhostOf(const ExposureMapping &mapping, int j, const unsigned short *q, co
 constexpr int kFullPull = 64;
 // A pushed-out amount below this (a quarter of the full push) is the soft
 // edge of a push, beyond the ghost the deghosting found.
-constexpr int kSoftEdge = 4096;
+constexpr int kSoftEdge = (kFullPush + 1) / 4;
 // The samples of the mappings: about this many.
 constexpr double kGainSamples = 500000.0;
 // Pixels fused at a time.
@@ -450,7 +453,7 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
       for (int k = 0; k < n; ++k) {
         const int c = V[manual[k][i] + 32768];
         if (c < 0)
-          N += (-c) >> 1;
+          N += PushOf(c);
         else
           P = std::max(P, c);
       }
@@ -550,20 +553,20 @@ int MP_FusionLuminanceCorrection(SFusionContext *context, int width, int height,
           const short m = manual[j][i];
           const int v = V[m + 32768];
           unsigned short *to = chunkImages[j] + 3 * count;
-          chunkWeights[j][count] = context->weightMaps[slot[j]][i];
+          chunkWeights[j][count] = weightMaps[j][i];
           float guess[3] = {};
           const float ghost = v < 0 ? GhostOf(mapping, j, q, own, guess) : 0.0f;
           const bool told = v < 0 && mapping.tells(j, q);
           // What the reference cannot tell, the push tells (see
           // ExposureMapping): its soft edge lies beyond the ghost.
-          const bool edge = v < 0 && ((-v) >> 1) < kSoftEdge;
+          const bool edge = v < 0 && PushOf(v) < kSoftEdge;
           if (v < 0 && (ghost < 0.5f || told || edge)) {
             // A pixel that shows the still scene keeps its light, a ghost
             // shows what the reference tells of it, in proportion to how far
             // the exposure was pushed out; with the fusion's weight, no
             // manual one.
             const float t =
-                told ? ghost * std::min(1.0f, static_cast<float>(kFullPull * ((-v) >> 1)) / 16383.0f) : 0.0f;
+                told ? ghost * std::min(1.0f, static_cast<float>(kFullPull * PushOf(v)) / kFullPush) : 0.0f;
             for (int c = 0; c < 3; ++c) {
               const float p = static_cast<float>(own[c]) + t * (guess[c] - static_cast<float>(own[c]));
               to[c] = static_cast<unsigned short>(std::clamp(p + 0.5f, 0.0f, 65535.0f));
