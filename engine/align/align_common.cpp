@@ -64,18 +64,59 @@ unsigned short *CandidateTurn::TakeFor(bool moves, int w, int h, int *result) {
   return plane;
 }
 
+namespace {
+
+// The exposure's bitmap, unsmoothed, from its sampled histogram: where the
+// percentile levels cannot split the exposure and the master alike, through
+// the matched tables of MP_MatchMTBLevels, the master's bitmap for them in
+// areas.matched (rebuilt only when its table changes); otherwise the
+// builders' own, compared with the caller's reference.
+int MapPair(int g, const unsigned short *image, WorkAreas &areas, int w, int h, const uint32_t *histogram,
+            int64_t count) {
+  const int levels = MP_UI_GetAlignMTBSize();
+  if (areas.masterHistogram.empty()) {
+    areas.masterHistogram.resize(16384);
+    areas.masterCount = MP_MTBHistogram(areas.master, w, h, levels, areas.masterHistogram.data());
+  }
+  std::vector<unsigned char> exposureTable(16384), masterTable(16384);
+  if (!MP_MatchMTBLevels(histogram, count, areas.masterHistogram.data(), areas.masterCount, levels,
+                         exposureTable.data(), masterTable.data())) {
+    areas.reference = areas.callerReference;
+    areas.levels.clear();
+    MP_CreateMTB(g, image, areas.bitmap, w, h, nullptr, nullptr, nullptr);
+    return MP_ALIGN_OK;
+  }
+  if (!areas.matched || masterTable != areas.masterTable) {
+    areas.masterTable.clear();
+    if (!areas.matched) areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
+    if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
+    MP_MapMTB(g, areas.master, areas.matched.get(), w, h, masterTable.data());
+    MP_BoxBlurBitmap(g, 2, w, h, areas.matched.get(), areas.scratch);
+    areas.masterTable = std::move(masterTable);
+  }
+  areas.reference = areas.matched.get();
+  areas.levels = std::move(exposureTable);
+  MP_MapMTB(g, image, areas.bitmap, w, h, areas.levels.data());
+  return MP_ALIGN_OK;
+}
+
+}  // namespace
+
 int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
                 const unsigned short *master, const unsigned char *reference, bool crowdedStops) {
   areas.reference = reference;
+  areas.callerReference = reference;
+  areas.master = master && master != image ? master : nullptr;
   areas.crowded = false;
   areas.matched.reset();
+  areas.masterTable.clear();
+  areas.masterHistogram.clear();
   areas.levels.clear();
-  const bool pair = master && master != image;
   const int levels = MP_UI_GetAlignMTBSize();
   std::vector<uint32_t> exposureHistogram;
   int64_t exposureCount = 0;
   float low = 0, middle = 0, high = 0;
-  if (pair) {
+  if (areas.master) {
     // The thresholds from the histogram alone: the bitmap may be built with
     // matched levels below.
     exposureHistogram.resize(16384);
@@ -89,33 +130,22 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
   if (flatIsNoInfo && areas.crowded) return MP_ALIGN_NOINFO;
   if (crowdedStops && areas.crowded) return MP_ALIGN_OK;
 
-  if (pair) {
-    std::vector<uint32_t> masterHistogram(16384);
-    std::vector<unsigned char> masterTable(16384);
-    const int64_t masterCount = MP_MTBHistogram(master, w, h, levels, masterHistogram.data());
-    areas.levels.resize(16384);
-    if (MP_MatchMTBLevels(exposureHistogram.data(), exposureCount, masterHistogram.data(), masterCount, levels,
-                          areas.levels.data(), masterTable.data())) {
-      areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
-      if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
-      MP_MapMTB(g, master, areas.matched.get(), w, h, masterTable.data());
-      MP_BoxBlurBitmap(g, 2, w, h, areas.matched.get(), areas.scratch);
-      MP_MapMTB(g, image, areas.bitmap, w, h, areas.levels.data());
-      areas.reference = areas.matched.get();
-    } else {
-      areas.levels.clear();
-      MP_CreateMTB(g, image, areas.bitmap, w, h, nullptr, nullptr, nullptr);
-    }
+  if (areas.master) {
+    const int mapped = MapPair(g, image, areas, w, h, exposureHistogram.data(), exposureCount);
+    if (mapped != MP_ALIGN_OK) return mapped;
   }
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
   return MP_ALIGN_OK;
 }
 
 float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h) {
-  if (areas.levels.empty())
+  if (areas.master) {
+    std::vector<uint32_t> histogram(16384);
+    const int64_t count = MP_MTBHistogram(image, w, h, MP_UI_GetAlignMTBSize(), histogram.data());
+    if (MapPair(g, image, areas, w, h, histogram.data(), count) != MP_ALIGN_OK) return 0.0f;
+  } else {
     MP_CreateMTB(g, image, areas.bitmap, w, h, nullptr, nullptr, nullptr);
-  else
-    MP_MapMTB(g, image, areas.bitmap, w, h, areas.levels.data());
+  }
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
   return MP_CompareMTB(areas.reference, areas.bitmap, w, h);
 }

@@ -3,6 +3,7 @@
 // acceptance rule, the offset sequence and the log line.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -34,6 +35,16 @@ class WorkAreas {
   // All three of the exposure's thresholds fall into one luminance index
   // (uniform, or more than four fifths clipped): see clipped_shift.h.
   bool crowded = false;
+
+  // The pair BuildBitmap was given, for Measure: the master (null when the
+  // exposure is its own master) and the caller's reference; the master's
+  // sampled histogram once read, and the table `matched` was built with
+  // (empty while `matched` holds anything else).
+  const unsigned short *master = nullptr;
+  const unsigned char *callerReference = nullptr;
+  std::vector<uint32_t> masterHistogram;
+  int64_t masterCount = 0;
+  std::vector<unsigned char> masterTable;
 
  private:
   bool m_owned = false;
@@ -86,8 +97,14 @@ inline int Offset(int k) { return (k & 1) ? -((k + 1) >> 1) : ((k + 1) >> 1); }
 // bitmap is built: the caller takes the path of clipped_shift.h.
 int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
                 const unsigned short *master, const unsigned char *reference, bool crowdedStops = false);
-// Rebuilds and smooths the bitmap of `image` the way BuildBitmap built the
-// exposure's and compares it with areas.reference on the sparse grid.
+// Builds and smooths the bitmap of `image` the way BuildBitmap builds an
+// exposure's, from the levels of its own histogram, and compares it with
+// the master's bitmap for those levels on the sparse grid; 0 when no bitmap
+// can be built. A moved exposure is judged as the next pass will find it:
+// resampling smooths a picture's noise and so shifts its percentiles, and
+// the levels of the picture before the move would credit that smoothing
+// to the move (a tripod frame scaled by half a percent "agreed" better
+// through the old levels and worse through its own).
 float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h);
 // An end agreement that beats the start by the least improvement and
 // reaches the least equality.

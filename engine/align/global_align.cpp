@@ -710,6 +710,7 @@ int CrowdedBitmaps(int g, const unsigned short *master, const unsigned short *im
   if (!MP_ClippedSplitTables(exposureHistogram.data(), exposureCount, masterHistogram.data(), masterCount,
                              exposureTable.data(), masterTable.data()))
     return MP_ALIGN_NOINFO;
+  areas.masterTable.clear();
   areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
   if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
   MP_MapMTB(g, master, areas.matched.get(), w, h, masterTable.data());

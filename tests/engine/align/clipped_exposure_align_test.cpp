@@ -3,11 +3,13 @@
 // boundaries from splitting them alike, and turns or scales that must not
 // stand in for a shift.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
 #include <vector>
 
+#include "engine/align/align_common.h"
 #include "tests/engine/align/align_test_support.h"
 
 namespace {
@@ -84,6 +86,37 @@ TEST_F(ClippedExposureAlignTest, MatchedLevelsMakeAClippedExposureAgreeWithTheMa
     EXPECT_GT(m.agreement, 0.97f);
     EXPECT_GT(m.agreement, own + 0.1f) << "own levels " << own;
   }
+}
+
+// A stage judges its moved candidate as the next pass will find it, through
+// the levels of the candidate's own histogram. Resampling smooths a
+// frame's noise and so moves its percentiles; through the levels of the
+// frame before the move, that change of light counted as agreement, and a
+// tripod frame scaled by half a percent was taken. Here the candidates
+// differ from a clipped frame in light alone, so their geometry, and with
+// it their agreement, is the frame's.
+TEST_F(ClippedExposureAlignTest, AMovedExposureIsJudgedThroughTheLevelsOfItsOwnHistogram) {
+  const Image exposure = Exposure(scene, 2.0);
+  AlignCommon::WorkAreas areas;
+  ASSERT_TRUE(areas.Acquire(nullptr, W, H));
+  ASSERT_EQ(AlignCommon::BuildBitmap(-1, exposure.data(), areas, W, H, false, master.data(), reference.data()),
+            MP_ALIGN_OK);
+  ASSERT_FALSE(areas.levels.empty()) << "the clipped frame takes matched levels";
+  const float start = MP_CompareMTB(areas.reference, areas.bitmap, W, H);
+  for (const double gain : {0.85, 0.95, 1.1}) {
+    SCOPED_TRACE(testing::Message() << "light x " << gain);
+    Image candidate = exposure;
+    for (uint16_t &v : candidate) v = static_cast<uint16_t>(std::min(65535.0, std::round(v * gain)));
+    const float measured = AlignCommon::Measure(-1, candidate.data(), areas, W, H);
+    AlignCommon::WorkAreas fresh;
+    ASSERT_TRUE(fresh.Acquire(nullptr, W, H));
+    ASSERT_EQ(AlignCommon::BuildBitmap(-1, candidate.data(), fresh, W, H, false, master.data(), reference.data()),
+              MP_ALIGN_OK);
+    EXPECT_EQ(measured, MP_CompareMTB(fresh.reference, fresh.bitmap, W, H)) << "as a stage's start would find it";
+    EXPECT_NEAR(measured, start, 0.005f);
+  }
+  // The frame itself measures its start again.
+  EXPECT_EQ(AlignCommon::Measure(-1, exposure.data(), areas, W, H), start);
 }
 
 TEST_F(ClippedExposureAlignTest, ExposuresThatSplitAlikeKeepTheBuildersOwnLevels) {

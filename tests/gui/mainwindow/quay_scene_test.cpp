@@ -778,6 +778,24 @@ INSTANTIATE_TEST_SUITE_P(Quay, QuayPictureStyle,
                            return name;
                          });
 
+// The punchy style from JPEGs written 4:2:0 at quality 88, as cameras write
+// them. The bracket stood on a tripod, yet the alignment scaled the
+// brightest frame of the walker-free bracket and cropped it by three
+// pixels: it judged the scaled frame through the levels of the frame before
+// the scale, and the resampling's smoothing of the JPEG noise read as
+// agreement. The two saves then no longer lay pixel on pixel, and the
+// picture's edges and the walker's path differed by up to five levels.
+class QuayCameraJpeg : public QuayScene {
+ protected:
+  QuayCameraJpeg() {
+    sceneSize = QStringLiteral("1200x800");
+    cameraCurve = QStringLiteral("toe");
+    cameraJpeg = true;
+  }
+};
+
+TEST_F(QuayCameraJpeg, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Check(false); }
+
 // The sun of the scene at 6000 x 4000: its centre, how far its glow is
 // followed and where the sky ends.
 constexpr double kSun[2] = {4350.0, 760.0};
@@ -881,8 +899,8 @@ StillComparison CompareStill(const SavedPicture &onPicture, const SavedPicture &
 // of the styles also from JPEGs written 4:2:0 at quality 88 as cameras
 // write them, whose ringing at the planks' gaps and colour taken across
 // the mast move pixels past their window's quantiles without moving their
-// light: the punchy one, whose brightest frame the alignment scales by a
-// fraction of a pixel at the sides, and the curve per channel, whose
+// light: the punchy one, whose brightest frame the alignment once scaled
+// by a fraction of a pixel at the sides, and the curve per channel, whose
 // optimisation tries every local method at full intensity.
 struct StillCase {
   const char *size;
