@@ -1,5 +1,6 @@
 #include "engine/align/align_common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -68,36 +69,91 @@ namespace {
 
 // The exposure's bitmap, unsmoothed, from its sampled histogram: where the
 // percentile levels cannot split the exposure and the master alike, through
-// the matched tables of MP_MatchMTBLevels, the master's bitmap for them in
-// areas.matched (rebuilt only when its table changes); otherwise the
-// builders' own, compared with the caller's reference.
+// the matched tables of MP_MatchMTBLevels, with the master's bitmap for them
+// in areas.matched; otherwise the builders' own, compared with the caller's
+// reference. Either way with the two tables for the settled samples.
 int MapPair(int g, const unsigned short *image, WorkAreas &areas, int w, int h, const uint32_t *histogram,
-            int64_t count) {
+            int64_t count, const unsigned char *reference) {
   const int levels = MP_UI_GetAlignMTBSize();
-  if (areas.masterHistogram.empty()) {
-    areas.masterHistogram.resize(16384);
-    areas.masterCount = MP_MTBHistogram(areas.master, w, h, levels, areas.masterHistogram.data());
-  }
+  std::vector<uint32_t> masterHistogram(16384);
+  const int64_t masterCount = MP_MTBHistogram(areas.master, w, h, levels, masterHistogram.data());
   std::vector<unsigned char> exposureTable(16384), masterTable(16384);
-  if (!MP_MatchMTBLevels(histogram, count, areas.masterHistogram.data(), areas.masterCount, levels,
-                         exposureTable.data(), masterTable.data())) {
-    areas.reference = areas.callerReference;
-    areas.levels.clear();
-    MP_CreateMTB(g, image, areas.bitmap, w, h, nullptr, nullptr, nullptr);
+  if (!MP_MatchMTBLevels(histogram, count, masterHistogram.data(), masterCount, levels, exposureTable.data(),
+                         masterTable.data())) {
+    areas.reference = reference;
+    MP_MTBLevelTable(masterHistogram.data(), masterCount, levels, masterTable.data());
+    MP_MTBLevelTable(histogram, count, levels, exposureTable.data());
+    areas.masterTable = std::move(masterTable);
+    areas.ownTable = std::move(exposureTable);
+    areas.referenceTable = areas.masterTable.data();
+    areas.exposureTable = areas.ownTable.data();
+    MP_MapMTB(g, image, areas.bitmap, w, h, areas.exposureTable);
     return MP_ALIGN_OK;
   }
-  if (!areas.matched || masterTable != areas.masterTable) {
-    areas.masterTable.clear();
-    if (!areas.matched) areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
-    if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
-    MP_MapMTB(g, areas.master, areas.matched.get(), w, h, masterTable.data());
-    MP_BoxBlurBitmap(g, 2, w, h, areas.matched.get(), areas.scratch);
-    areas.masterTable = std::move(masterTable);
-  }
+  areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
+  if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
+  MP_MapMTB(g, areas.master, areas.matched.get(), w, h, masterTable.data());
+  MP_BoxBlurBitmap(g, 2, w, h, areas.matched.get(), areas.scratch);
   areas.reference = areas.matched.get();
+  areas.masterTable = std::move(masterTable);
   areas.levels = std::move(exposureTable);
-  MP_MapMTB(g, image, areas.bitmap, w, h, areas.levels.data());
+  areas.referenceTable = areas.masterTable.data();
+  areas.exposureTable = areas.levels.data();
+  MP_MapMTB(g, image, areas.bitmap, w, h, areas.exposureTable);
   return MP_ALIGN_OK;
+}
+
+WorkAreas::Settled SettledOf(const unsigned short *image, const unsigned char *table, const WorkAreas &areas, int w,
+                             int h) {
+  WorkAreas::Settled s;
+  s.agreement = MP_CompareMTBSettled(areas.reference, areas.bitmap, areas.master, areas.referenceTable, image, table,
+                                     w, h, &s.samples);
+  return s;
+}
+
+// Share of the samples below each index 0..16384 of a sampled histogram.
+std::vector<double> BelowShares(const uint32_t *histogram, int64_t count) {
+  std::vector<double> below(16385, 0.0);
+  int64_t sum = 0;
+  for (int e = 0; e < 16384; ++e) {
+    below[e] = count > 0 ? static_cast<double>(sum) / static_cast<double>(count) : 0.0;
+    sum += histogram[e];
+  }
+  below[16384] = 1.0;
+  return below;
+}
+
+// The steps of the exposure's table by rank (see WorkAreas::rankedSteps).
+void RankSteps(WorkAreas &areas, const uint32_t *histogram, int64_t count) {
+  areas.rankedSteps.clear();
+  const std::vector<double> below = BelowShares(histogram, count);
+  for (int e = 1; e < 16384; ++e)
+    if (areas.exposureTable[e] != areas.exposureTable[e - 1])
+      areas.rankedSteps.push_back({e, below[e], areas.exposureTable[e]});
+}
+
+// The exposure's table with its steps at the same ranks of a moved
+// picture's histogram: each step at the index whose share below is nearest
+// its own; where a stretch of indices holds no sample, at the one nearest
+// the step's own index. The same histogram gives the same table.
+void TableAtRanks(WorkAreas &areas, const uint32_t *histogram, int64_t count) {
+  const std::vector<double> below = BelowShares(histogram, count);
+  areas.movedTable.assign(16384, areas.exposureTable[0]);
+  int from = 0;
+  for (const WorkAreas::RankedStep &step : areas.rankedSteps) {
+    const auto at = std::lower_bound(below.begin() + from, below.end(), step.below);
+    int e = static_cast<int>(at - below.begin());
+    if (e <= 16384 && below[e] == step.below) {
+      int last = e;
+      while (last < 16384 && below[last + 1] == step.below) ++last;
+      e = std::clamp(step.index, e, last);
+    } else if (e > from && (e > 16384 || step.below - below[e - 1] <= below[e] - step.below)) {
+      --e;
+    }
+    e = std::clamp(e, std::max(from, 1), 16383);
+    std::fill(areas.movedTable.begin() + e, areas.movedTable.end(), step.value);
+    from = e;
+  }
 }
 
 }  // namespace
@@ -105,13 +161,15 @@ int MapPair(int g, const unsigned short *image, WorkAreas &areas, int w, int h, 
 int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
                 const unsigned short *master, const unsigned char *reference, bool crowdedStops) {
   areas.reference = reference;
-  areas.callerReference = reference;
   areas.master = master && master != image ? master : nullptr;
   areas.crowded = false;
   areas.matched.reset();
   areas.masterTable.clear();
-  areas.masterHistogram.clear();
+  areas.ownTable.clear();
   areas.levels.clear();
+  areas.referenceTable = areas.exposureTable = nullptr;
+  areas.startSettled = areas.endSettled = {};
+  areas.measured = false;
   const int levels = MP_UI_GetAlignMTBSize();
   std::vector<uint32_t> exposureHistogram;
   int64_t exposureCount = 0;
@@ -131,27 +189,51 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
   if (crowdedStops && areas.crowded) return MP_ALIGN_OK;
 
   if (areas.master) {
-    const int mapped = MapPair(g, image, areas, w, h, exposureHistogram.data(), exposureCount);
+    const int mapped = MapPair(g, image, areas, w, h, exposureHistogram.data(), exposureCount, reference);
     if (mapped != MP_ALIGN_OK) return mapped;
   }
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
+  if (areas.master) {
+    if (!areas.levels.empty()) RankSteps(areas, exposureHistogram.data(), exposureCount);
+    areas.startSettled = SettledOf(image, areas.exposureTable, areas, w, h);
+  }
   return MP_ALIGN_OK;
 }
 
 float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h) {
-  if (areas.master) {
+  if (areas.master && areas.exposureTable) {
     std::vector<uint32_t> histogram(16384);
-    const int64_t count = MP_MTBHistogram(image, w, h, MP_UI_GetAlignMTBSize(), histogram.data());
-    if (MapPair(g, image, areas, w, h, histogram.data(), count) != MP_ALIGN_OK) return 0.0f;
+    const int levels = MP_UI_GetAlignMTBSize();
+    const int64_t count = MP_MTBHistogram(image, w, h, levels, histogram.data());
+    if (areas.levels.empty()) {
+      areas.movedTable.resize(16384);
+      MP_MTBLevelTable(histogram.data(), count, levels, areas.movedTable.data());
+    } else {
+      TableAtRanks(areas, histogram.data(), count);
+    }
+    MP_MapMTB(g, image, areas.bitmap, w, h, areas.movedTable.data());
   } else {
     MP_CreateMTB(g, image, areas.bitmap, w, h, nullptr, nullptr, nullptr);
   }
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
+  if (areas.master && areas.exposureTable) {
+    areas.endSettled = SettledOf(image, areas.movedTable.data(), areas, w, h);
+    areas.measured = true;
+  }
   return MP_CompareMTB(areas.reference, areas.bitmap, w, h);
 }
 
 bool Accept(float start, float end) {
   return end > start + MP_align_minimum_improvement && end >= MP_def_pic_min_equality;
+}
+
+bool Accept(const WorkAreas &areas, int w, int h, float start, float end) {
+  if (!Accept(start, end)) return false;
+  if (!areas.measured || w <= 0 || h <= 0) return true;
+  const int64_t grid = static_cast<int64_t>((w + 3) / 4) * ((h + 3) / 4);
+  const int64_t least = std::max<int64_t>(1, grid / 100);
+  if (areas.startSettled.samples < least || areas.endSettled.samples < least) return true;
+  return areas.endSettled.agreement >= areas.startSettled.agreement;
 }
 
 int Threads() {

@@ -36,15 +36,34 @@ class WorkAreas {
   // (uniform, or more than four fifths clipped): see clipped_shift.h.
   bool crowded = false;
 
-  // The pair BuildBitmap was given, for Measure: the master (null when the
-  // exposure is its own master) and the caller's reference; the master's
-  // sampled histogram once read, and the table `matched` was built with
-  // (empty while `matched` holds anything else).
+  // The master BuildBitmap was given (null when the exposure is its own
+  // master), and the level tables the reference and the bitmap were built
+  // with: the matched ones (`masterTable`, `levels`), or the builders' own
+  // from each picture's histogram (`masterTable`, `ownTable`).
   const unsigned short *master = nullptr;
-  const unsigned char *callerReference = nullptr;
-  std::vector<uint32_t> masterHistogram;
-  int64_t masterCount = 0;
-  std::vector<unsigned char> masterTable;
+  std::vector<unsigned char> masterTable, ownTable;
+  const unsigned char *referenceTable = nullptr;
+  const unsigned char *exposureTable = nullptr;
+  // The agreement on the settled samples (MP_CompareMTBSettled) of the
+  // exposure as BuildBitmap found it and of the picture Measure measured
+  // last, with the number of such samples; `measured` once Measure ran.
+  struct Settled {
+    float agreement = 0.0f;
+    int64_t samples = 0;
+  };
+  Settled startSettled, endSettled;
+  bool measured = false;
+  // Where the matched `levels` step to which value, by rank: the share of
+  // the exposure's histogram samples below each step's index. Measure places
+  // the steps at the same shares of a moved picture's histogram, into
+  // `movedTable`.
+  struct RankedStep {
+    int index = 0;
+    double below = 0.0;
+    unsigned char value = 0;
+  };
+  std::vector<RankedStep> rankedSteps;
+  std::vector<unsigned char> movedTable;
 
  private:
   bool m_owned = false;
@@ -97,18 +116,30 @@ inline int Offset(int k) { return (k & 1) ? -((k + 1) >> 1) : ((k + 1) >> 1); }
 // bitmap is built: the caller takes the path of clipped_shift.h.
 int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int h, bool flatIsNoInfo,
                 const unsigned short *master, const unsigned char *reference, bool crowdedStops = false);
-// Builds and smooths the bitmap of `image` the way BuildBitmap builds an
-// exposure's, from the levels of its own histogram, and compares it with
-// the master's bitmap for those levels on the sparse grid; 0 when no bitmap
-// can be built. A moved exposure is judged as the next pass will find it:
-// resampling smooths a picture's noise and so shifts its percentiles, and
-// the levels of the picture before the move would credit that smoothing
-// to the move (a tripod frame scaled by half a percent "agreed" better
-// through the old levels and worse through its own).
+// Builds and smooths the bitmap of `image`, the exposure moved, and
+// compares it with areas.reference on the sparse grid: with the builders'
+// levels of its own histogram, or, where the levels are matched to the
+// master, with the exposure's matched boundaries placed at the same ranks
+// of the moved picture's histogram (the master's bitmap stays as it was).
+// Resampling smooths a picture's grain and so moves its percentiles;
+// through the levels of the picture before the move that smoothing counted
+// as agreement, and a tripod frame scaled by half a percent "agreed"
+// better. A move changes where the pixels lie, not how many lie below each
+// level.
 float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h);
 // An end agreement that beats the start by the least improvement and
 // reaches the least equality.
 bool Accept(float start, float end);
+// Accept(start, end) for the picture Measure measured last, which must also
+// leave the settled samples agreeing at least as well as before, where both
+// pictures show at least a hundredth of the grid's samples settled. On a
+// tripod the frames of a JPEG camera disagree by some per cent where a
+// level boundary crosses a soft gradient, a clipped edge's glow or the
+// grain: a move of a pixel or a scale by half a percent shifts those
+// contours and gains a few tenths of a percent there, while the settled
+// samples, the scene away from its level boundaries, agree worse. A real
+// misplacement is mended on the settled samples too.
+bool Accept(const WorkAreas &areas, int w, int h, float start, float end);
 // Engine thread count, 1..64.
 int Threads();
 // "<label> %f -> %f | Time:%9.2f ms \r\n" while logging is on, with the

@@ -252,7 +252,7 @@ int AlignDetail(int g, unsigned char *work, const unsigned short *master, unsign
 
   const float endValue = AlignCommon::Measure(g, candidate, areas, w, h);
   if (end) *end = endValue;
-  if (!AlignCommon::Accept(startValue, endValue)) return MP_ALIGN_NOIMPROVEMENT;
+  if (!AlignCommon::Accept(areas, w, h, startValue, endValue)) return MP_ALIGN_NOIMPROVEMENT;
   MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, candidate, image);
   return MP_ALIGN_OK;
 }

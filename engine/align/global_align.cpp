@@ -674,15 +674,17 @@ namespace {
 // best whole-pixel shift of the exposure as it stands (measured on the same
 // grid as the end agreement); otherwise the shift stage moves the exposure
 // first and a later pass turns or scales it.
-// Only asked once a turn or scale passed the acceptance; the exposure's own
-// bitmap is rebuilt first, since measuring the result overwrote it.
+// Only asked once a turn or scale passed the acceptance, which already asked
+// the least improvement of it: a turn that beats the best shift at all is
+// the better move. The exposure's own bitmap is rebuilt first, since
+// measuring the result overwrote it.
 bool BeatsShift(int g, const unsigned short *image, AlignCommon::WorkAreas &areas, int w, int h, float end) {
   AlignCommon::Measure(g, image, areas, w, h);
   const float radius = static_cast<float>(w + h) * 0.5f * MP_align_scroll_radius;
   const int reach = radius > 0.0f ? static_cast<int>(std::min(radius, static_cast<float>(std::max(w, h)))) : 0;
   const MP_ShiftSearch found = MP_SearchShift(areas.reference, areas.bitmap, w, h, 1.0f);
   const float byShift = MP_RefineShift(areas.reference, areas.bitmap, w, h, found, reach).agreement;
-  return end > byShift + MP_align_minimum_improvement;
+  return end > byShift;
 }
 
 }  // namespace
@@ -710,7 +712,6 @@ int CrowdedBitmaps(int g, const unsigned short *master, const unsigned short *im
   if (!MP_ClippedSplitTables(exposureHistogram.data(), exposureCount, masterHistogram.data(), masterCount,
                              exposureTable.data(), masterTable.data()))
     return MP_ALIGN_NOINFO;
-  areas.masterTable.clear();
   areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
   if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
   MP_MapMTB(g, master, areas.matched.get(), w, h, masterTable.data());
@@ -995,7 +996,7 @@ int AlignScroll(int g, unsigned char *work, const unsigned short *master, unsign
           AlignBands::Run(ShiftBand, &job, h, g);
           const float endValue = AlignCommon::Measure(g, candidate, areas, w, h);
           if (end) *end = endValue;
-          if (AlignCommon::Accept(startValue, endValue)) {
+          if (AlignCommon::Accept(areas, w, h, startValue, endValue)) {
             MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, candidate, image);
             if (left) *left = -found.dx;
             if (top) *top = -found.dy;
@@ -1078,7 +1079,7 @@ int AlignRotate(int pass, int g, unsigned char *work, const unsigned short *mast
             AlignBands::Run(RotateBand, &job, h, g);
             const float endValue = self ? found.agreement : AlignCommon::Measure(g, candidate, areas, w, h);
             if (end) *end = endValue;
-            if (AlignCommon::Accept(startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
+            if (AlignCommon::Accept(areas, w, h, startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
               MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, candidate, image);
               const float *c = job.c;
               if (left) *left = std::max(0, static_cast<int>(std::max(c[0], c[4])));
@@ -1154,7 +1155,7 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
           std::free(table);
           const float endValue = self ? found.agreement : AlignCommon::Measure(g, candidate, areas, w, h);
           if (end) *end = endValue;
-          if (AlignCommon::Accept(startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
+          if (AlignCommon::Accept(areas, w, h, startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
             MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, candidate, image);
             if (k > 1.0f) {
               if (left) *left = static_cast<int>(-x0);

@@ -188,6 +188,29 @@ void FillTable(const int *boundaries, int nb, unsigned char *table) {
   }
 }
 
+// The percentile bins of a sampled histogram into `bins` and the level
+// table they make; the two-level bitmap separates only at the 95th
+// percentile.
+void LevelTable(const uint32_t *hist, int64_t count, int levels, int bins[5], unsigned char *table) {
+  int n = 0;
+  const int *percentiles = PercentilesOf(levels, &n);
+  FindPercentileBins(hist, count, percentiles, n, bins);
+  int boundaries[5];
+  int nb = 0;
+  for (int k = 0; k < n; ++k) {
+    if (levels == 2 && k < 2) continue;
+    boundaries[nb++] = BoundaryOfBin(bins[k]);
+  }
+  FillTable(boundaries, nb, table);
+}
+
+// Whether the level of luminance index v stays the same within the margin
+// either way.
+inline bool Settled(const unsigned char *table, int v) {
+  const int lo = std::max(0, v - kMTBSettledMargin), hi = std::min(kBins - 1, v + kMTBSettledMargin);
+  return table[lo] == table[hi];
+}
+
 void BuildMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height, float *low,
               float *middle, float *high, int levels) {
   if (!image || !bitmap || width <= 0 || height <= 0) return;
@@ -197,20 +220,8 @@ void BuildMTB(int g, const unsigned short *image, unsigned char *bitmap, int wid
   const int64_t count = SampleHistogram(image, width, height, levels, weights, hist.data());
 
   int bins[5] = {0, 0, 0, 0, 0};
-  int n = 0;
-  const int *percentiles = PercentilesOf(levels, &n);
-  FindPercentileBins(hist.data(), count, percentiles, n, bins);
-
-  // Level boundaries in the luminance table; the two-level bitmap separates
-  // only at the 95th percentile.
-  int boundaries[5];
-  int nb = 0;
-  for (int k = 0; k < n; ++k) {
-    if (levels == 2 && k < 2) continue;
-    boundaries[nb++] = BoundaryOfBin(bins[k]);
-  }
   unsigned char table[kBins];
-  FillTable(boundaries, nb, table);
+  LevelTable(hist.data(), count, levels, bins, table);
 
   MapJob job{image, bitmap, width, weights, table};
   AlignBands::Run(MapBand, &job, height, g);
@@ -484,6 +495,35 @@ float MP_CompareMTB(const unsigned char *reference, const unsigned char *bitmap,
     }
   }
   return static_cast<float>(equal) / static_cast<float>(samples);
+}
+
+void MP_MTBLevelTable(const uint32_t *histogram, int64_t count, int levels, unsigned char *table) {
+  if (!histogram || !table) return;
+  int bins[5] = {0, 0, 0, 0, 0};
+  LevelTable(histogram, count, levels, bins, table);
+}
+
+float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *bitmap, const unsigned short *master,
+                           const unsigned char *masterTable, const unsigned short *image,
+                           const unsigned char *imageTable, int width, int height, int64_t *settled) {
+  if (settled) *settled = 0;
+  if (!reference || !bitmap || !master || !masterTable || !image || !imageTable || width <= 0 || height <= 0)
+    return 0.0f;
+  const LumWeights weights = IntegerWeights();
+  int64_t equal = 0, samples = 0;
+  for (int y = 0; y < height; y += 4) {
+    const size_t row = static_cast<size_t>(y) * width;
+    for (int x = 0; x < width; x += 4) {
+      const size_t i = row + x;
+      if (!Settled(masterTable, LumIndex(master + 3 * i, weights)) ||
+          !Settled(imageTable, LumIndex(image + 3 * i, weights)))
+        continue;
+      equal += reference[i] == bitmap[i];
+      ++samples;
+    }
+  }
+  if (settled) *settled = samples;
+  return samples > 0 ? static_cast<float>(equal) / static_cast<float>(samples) : 0.0f;
 }
 
 float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height) {

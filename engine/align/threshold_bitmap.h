@@ -77,6 +77,23 @@ void MP_ReduceBitmap(int g, int factor, int width, int height, unsigned char *bi
 // Fraction of equal bytes on every 4th column of every 4th row; 0 for a
 // null bitmap.
 float MP_CompareMTB(const unsigned char *reference, const unsigned char *bitmap, int width, int height);
+// The level table (16384 entries) the builder for `levels` levels fills
+// for a picture of this sampled histogram.
+void MP_MTBLevelTable(const uint32_t *histogram, int64_t count, int levels, unsigned char *table);
+// How far (in luminance indices) a pixel must lie from every boundary of
+// its level table for its level to count as settled: four 8-bit codes, the
+// exclusion band of the classic median threshold bitmap. Within it, the
+// grain of a JPEG, a picture style's other bend or a clipped edge's glow
+// decide the level as much as the scene does.
+constexpr int kMTBSettledMargin = 4 * 64;
+// Fraction of equal bytes on the grid of MP_CompareMTB, counting only the
+// samples whose luminance lies settled (kMTBSettledMargin) within its level
+// in both pictures: the reference bitmap's master through `masterTable`,
+// the bitmap's picture through `imageTable`. The number of such samples
+// into *settled; 0 when there are none or an argument is null.
+float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *bitmap, const unsigned short *master,
+                           const unsigned char *masterTable, const unsigned short *image,
+                           const unsigned char *imageTable, int width, int height, int64_t *settled);
 // Fraction of equal bytes over all pixels; 0 for a null bitmap.
 float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height);
 // Builds the image's bitmap into `work`, smooths it (r = 2, `scratch` as

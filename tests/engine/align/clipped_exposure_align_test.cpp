@@ -88,14 +88,15 @@ TEST_F(ClippedExposureAlignTest, MatchedLevelsMakeAClippedExposureAgreeWithTheMa
   }
 }
 
-// A stage judges its moved candidate as the next pass will find it, through
-// the levels of the candidate's own histogram. Resampling smooths a
-// frame's noise and so moves its percentiles; through the levels of the
-// frame before the move, that change of light counted as agreement, and a
-// tripod frame scaled by half a percent was taken. Here the candidates
-// differ from a clipped frame in light alone, so their geometry, and with
-// it their agreement, is the frame's.
-TEST_F(ClippedExposureAlignTest, AMovedExposureIsJudgedThroughTheLevelsOfItsOwnHistogram) {
+// A stage judges its moved candidate with the exposure's matched level
+// boundaries at the same ranks of the candidate's own histogram. Resampling
+// smooths a frame's grain and so moves its percentiles; through the levels
+// of the frame before the move that change of light counted as agreement,
+// and a tripod frame scaled by half a percent was taken. Here the
+// candidates differ from a clipped frame in light alone (darker, so that
+// no more of it clips and every pixel keeps its rank), so they lie where
+// it lies and agree as it does.
+TEST_F(ClippedExposureAlignTest, AMovedExposureIsJudgedAtTheRanksOfItsOwnHistogram) {
   const Image exposure = Exposure(scene, 2.0);
   AlignCommon::WorkAreas areas;
   ASSERT_TRUE(areas.Acquire(nullptr, W, H));
@@ -103,20 +104,49 @@ TEST_F(ClippedExposureAlignTest, AMovedExposureIsJudgedThroughTheLevelsOfItsOwnH
             MP_ALIGN_OK);
   ASSERT_FALSE(areas.levels.empty()) << "the clipped frame takes matched levels";
   const float start = MP_CompareMTB(areas.reference, areas.bitmap, W, H);
-  for (const double gain : {0.85, 0.95, 1.1}) {
+  for (const double gain : {0.8, 0.9, 0.95}) {
     SCOPED_TRACE(testing::Message() << "light x " << gain);
     Image candidate = exposure;
     for (uint16_t &v : candidate) v = static_cast<uint16_t>(std::min(65535.0, std::round(v * gain)));
-    const float measured = AlignCommon::Measure(-1, candidate.data(), areas, W, H);
-    AlignCommon::WorkAreas fresh;
-    ASSERT_TRUE(fresh.Acquire(nullptr, W, H));
-    ASSERT_EQ(AlignCommon::BuildBitmap(-1, candidate.data(), fresh, W, H, false, master.data(), reference.data()),
-              MP_ALIGN_OK);
-    EXPECT_EQ(measured, MP_CompareMTB(fresh.reference, fresh.bitmap, W, H)) << "as a stage's start would find it";
-    EXPECT_NEAR(measured, start, 0.005f);
+    EXPECT_NEAR(AlignCommon::Measure(-1, candidate.data(), areas, W, H), start, 0.005f);
   }
-  // The frame itself measures its start again.
+  // The frame itself measures its start again, on every sample and on the
+  // settled ones.
   EXPECT_EQ(AlignCommon::Measure(-1, exposure.data(), areas, W, H), start);
+  EXPECT_EQ(areas.endSettled.agreement, areas.startSettled.agreement);
+  EXPECT_EQ(areas.endSettled.samples, areas.startSettled.samples);
+}
+
+// A move passes on every sample and must leave the settled ones agreeing at
+// least as well; with fewer than a hundredth of the grid settled in either
+// picture (40 x 30 samples here, so 12) every sample decides alone.
+TEST(AlignAcceptance, AMoveThatMakesTheSettledSamplesAgreeWorseIsRefused) {
+  const int w = 160, h = 120;
+  struct Case {
+    const char *name;
+    float start, end;                  // on every sample
+    float settledStart, settledEnd;
+    int64_t startSamples, endSamples;
+    bool measured, accepted;
+  };
+  const Case cases[] = {
+      {"gains on both", 0.950f, 0.960f, 0.990f, 0.995f, 900, 900, true, true},
+      {"gains, the settled ones level", 0.950f, 0.960f, 0.990f, 0.990f, 900, 900, true, true},
+      {"gains where levels are unsure, loses where they are not", 0.940f, 0.943f, 0.990f, 0.974f, 900, 900, true,
+       false},
+      {"loses on every sample", 0.950f, 0.949f, 0.990f, 0.995f, 900, 900, true, false},
+      {"too few settled before", 0.940f, 0.943f, 0.990f, 0.974f, 11, 900, true, true},
+      {"too few settled after", 0.940f, 0.943f, 0.990f, 0.974f, 900, 11, true, true},
+      {"not measured (self-congruence)", 0.940f, 0.943f, 0.990f, 0.974f, 900, 900, false, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    AlignCommon::WorkAreas areas;
+    areas.startSettled = {c.settledStart, c.startSamples};
+    areas.endSettled = {c.settledEnd, c.endSamples};
+    areas.measured = c.measured;
+    EXPECT_EQ(AlignCommon::Accept(areas, w, h, c.start, c.end), c.accepted);
+  }
 }
 
 TEST_F(ClippedExposureAlignTest, ExposuresThatSplitAlikeKeepTheBuildersOwnLevels) {

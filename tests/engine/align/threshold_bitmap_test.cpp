@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "tests/engine/align/align_test_support.h"
 
@@ -272,6 +273,49 @@ TEST_F(ThresholdBitmapTest, ComparisonsCountEqualBytes) {
   const Bitmap ref = AlignTest::ReferenceOf(img, 64, 48);
   Bitmap scratch(64 * 48), work(64 * 48);
   EXPECT_FLOAT_EQ(MP_CompareWithMTB(2, ref.data(), scratch.data(), work.data(), img.data(), 64, 48), 1.0f);
+}
+
+// The settled comparison counts a grid sample only where both pictures'
+// luminance lies four 8-bit codes or more from every boundary of its own
+// table. Grey pixels of value 4 v have about the luminance index v.
+TEST_F(ThresholdBitmapTest, TheSettledComparisonLeavesOutSamplesNearALevelBoundary) {
+  const int w = 8, h = 8;
+  std::vector<unsigned char> table(16384, 0);
+  std::fill(table.begin() + 8000, table.end(), 1);
+  struct Sample {
+    int x, y;
+    int master, image;  // luminance indices
+    bool equal;         // the two bitmaps there
+  };
+  const Sample samples[] = {
+      {0, 0, 8000 + kMTBSettledMargin - 20, 9000, true},  // the master within the margin above
+      {4, 0, 9000, 8000 - kMTBSettledMargin + 20, false},  // the picture within it below
+      {0, 4, 2000, 8000 - kMTBSettledMargin - 20, false},  // both settled, unequal
+      {4, 4, 12000, 12000, true},                          // both settled, equal
+  };
+  Image master(w * h * 3, 0), image(w * h * 3, 0);
+  Bitmap reference(w * h, 0), bitmap(w * h, 0);
+  for (const Sample &s : samples) {
+    const size_t i = static_cast<size_t>(s.y) * w + s.x;
+    std::fill_n(master.begin() + 3 * i, 3, static_cast<uint16_t>(4 * s.master));
+    std::fill_n(image.begin() + 3 * i, 3, static_cast<uint16_t>(4 * s.image));
+    bitmap[i] = s.equal ? 0 : 1;
+  }
+  int64_t settled = -1;
+  EXPECT_FLOAT_EQ(MP_CompareMTBSettled(reference.data(), bitmap.data(), master.data(), table.data(), image.data(),
+                                       table.data(), w, h, &settled),
+                  0.5f);
+  EXPECT_EQ(settled, 2);
+  // Nothing settled, or nothing to compare.
+  Image boundary(w * h * 3, 4 * 8000);
+  EXPECT_EQ(MP_CompareMTBSettled(reference.data(), bitmap.data(), boundary.data(), table.data(), image.data(),
+                                 table.data(), w, h, &settled),
+            0.0f);
+  EXPECT_EQ(settled, 0);
+  EXPECT_EQ(MP_CompareMTBSettled(reference.data(), bitmap.data(), master.data(), nullptr, image.data(), table.data(),
+                                 w, h, &settled),
+            0.0f);
+  EXPECT_EQ(settled, 0);
 }
 
 TEST_F(ThresholdBitmapTest, CompareBitmapsAlsoAgainstTheHalfTurn) {

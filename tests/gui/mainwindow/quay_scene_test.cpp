@@ -992,9 +992,15 @@ INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
 // few pixels of the light above it that its band reads the light of
 // things farther off, and the seeded one, whose pulled area brought the
 // brightest pixel of the picture and with it the white point of the whole.
+// The plain frames also from JPEGs written 4:2:0 at quality 88: the
+// alignment shifted the skier's bracket by a pixel and then scaled it,
+// cutting 26 columns off, for a few tenths of a percent more agreement won
+// where the levels' boundaries cross the clipped snow's soft edge; on the
+// samples away from those boundaries both moves agreed worse.
 struct SnowCase {
   const char *size;
   const char *cameraCurve;  // a picture style of the script, "" for none
+  bool cameraJpeg = false;  // JPEGs 4:2:0 at quality 88
 };
 
 class SnowScene : public QuayScene, public ::testing::WithParamInterface<SnowCase> {
@@ -1004,6 +1010,7 @@ class SnowScene : public QuayScene, public ::testing::WithParamInterface<SnowCas
     sceneVariable = "LMV_SNOW_SCENE";
     sceneSize = QString::fromLatin1(GetParam().size);
     cameraCurve = QString::fromLatin1(GetParam().cameraCurve);
+    cameraJpeg = GetParam().cameraJpeg;
   }
 };
 
@@ -1032,12 +1039,13 @@ INSTANTIATE_TEST_SUITE_P(Snow, SnowScene,
                          ::testing::Values(SnowCase{"1200x800", ""}, SnowCase{"3000x2000", ""},
                                            SnowCase{"1200x800", "shoulder"}, SnowCase{"1200x800", "toe"},
                                            SnowCase{"1200x800", "channels"}, SnowCase{"1200x800", "random:23"},
-                                           SnowCase{"3000x2000", "shoulder"}, SnowCase{"3000x2000", "random:23"}),
+                                           SnowCase{"3000x2000", "shoulder"}, SnowCase{"3000x2000", "random:23"},
+                                           SnowCase{"1200x800", "", true}),
                          [](const ::testing::TestParamInfo<SnowCase> &info) {
                            std::string name = std::string("Snow") + info.param.size;
                            for (const char *c = info.param.cameraCurve; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
+                           return name + (info.param.cameraJpeg ? "Jpeg420q88" : "");
                          });
 
 // A white van crossing dark, grainy asphalt at dusk under two clipped street
