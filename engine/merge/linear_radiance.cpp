@@ -212,11 +212,19 @@ AgreementSums agreementSums(double *storage, size_t size) {
   return {storage, storage + size, storage + 2 * size, storage + 3 * size};
 }
 
-// A sample whose merged light lies beyond 0.5 .. 2 of its own, the
-// factor's range, is no exposure's curve (a place the still grid missed at
-// a moving object's edge), and its pixel takes no part.
-constexpr float kAgreedLow = 0.5f;
-constexpr float kAgreedHigh = 2.0f;
+// The factor that brings an exposure's light to the merged light lies
+// within three stops either way. A style that holds the shadows in a few
+// levels and rises steeply above them reads one shadow more than a stop
+// apart in a dark and a bright frame: held within a stop, the factor left a
+// place taken from the dark frames alone (a moving object's, pushed out of
+// the others) at twice its light.
+constexpr double kFactorRange = 8.0;
+// A sample whose merged light lies beyond the factor's range of its own is
+// no exposure's curve (a place the still grid missed at a moving object's
+// edge), and its pixel takes no part.
+constexpr float kAgreedLow = static_cast<float>(1.0 / kFactorRange);
+constexpr float kAgreedHigh = static_cast<float>(kFactorRange);
+const double kLogFactorRange = std::log(kFactorRange);
 
 // The measurement's grid rows in a fixed number of parts, each summed on its
 // own and the parts added in order: the same sums on any number of threads.
@@ -388,7 +396,8 @@ void smoothAgreement(const double measured[kAgreementBins], const double weights
   }
   for (int b = kAgreementBins - 1; b >= 0; --b)
     g[b] = right[b] - (b + 1 < kAgreementBins ? upper[b] * g[b + 1] : 0.0);
-  for (int b = 0; b < kAgreementBins; ++b) factor[b] = static_cast<float>(std::exp(std::clamp(g[b], -0.6931, 0.6931)));
+  for (int b = 0; b < kAgreementBins; ++b)
+    factor[b] = static_cast<float>(std::exp(std::clamp(g[b], -kLogFactorRange, kLogFactorRange)));
 }
 
 // How the exposures agree at each level: a curve they were not written
@@ -466,13 +475,13 @@ void measureAgreement(RadianceJob &c, double gridPixels) {
         const size_t j = at(i, k, b);
         channelOffered += offered[j];
         const bool light = own[j] > 0.0 && merged[j] > 0.0;
-        measured[b] = light ? std::log(std::clamp(merged[j] / own[j], 0.5, 2.0)) : 0.0;
+        measured[b] = light ? std::log(std::clamp(merged[j] / own[j], 1.0 / kFactorRange, kFactorRange)) : 0.0;
         weights[b] = light ? weight[j] : 0.0;
       }
       float correction[kAgreementBins];
       smoothAgreement(measured, weights, channelOffered, correction);
       for (int b = 0; b < kAgreementBins; ++b)
-        c.agreement[i][k][b] = std::clamp(c.agreement[i][k][b] * correction[b], 0.5f, 2.0f);
+        c.agreement[i][k][b] = std::clamp(c.agreement[i][k][b] * correction[b], kAgreedLow, kAgreedHigh);
     }
 }
 

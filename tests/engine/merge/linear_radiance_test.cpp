@@ -326,8 +326,9 @@ class AgreementBracket {
  public:
   static constexpr int kWidth = 320, kHeight = 320, kCount = 5, kReference = 2;
   // What the camera writes after the sRGB curve: nothing, a contrast
-  // S-curve, or a vivid style that compresses the highlights.
-  enum class Style { kSrgb, kContrast, kShoulder };
+  // S-curve, a vivid style that compresses the highlights, or one that holds
+  // the lower half of the levels in their first fifth (Crushed).
+  enum class Style { kSrgb, kContrast, kShoulder, kCrushed };
   // A square of `moverLight` in the frame `moverFrame` (-1: none).
   struct Mover {
     int frame = -1;
@@ -349,6 +350,7 @@ class AgreementBracket {
             double v = Srgb(std::min(1.0, light * Factor(i)));
             if (style == Style::kContrast) v = v + 0.35 * (3 * v * v - 2 * v * v * v - v);
             if (style == Style::kShoulder) v = (1.0 - std::exp(-3.2 * v)) / (1.0 - std::exp(-3.2));
+            if (style == Style::kCrushed) v = Crushed(v);
             seed = seed * 1664525u + 1013904223u;
             const double grain = ((seed >> 8) / 16777216.0 - 0.5) * 2.0 * 40.0;  // +-40 of 65535
             frames[i][(static_cast<size_t>(y) * kWidth + x) * 3 + k] =
@@ -370,6 +372,19 @@ class AgreementBracket {
   }
   static constexpr int kFlatRows = kHeight / 4;
   static double Factor(int i) { return std::ldexp(1.0, i - kReference); }
+  // A rising curve that holds the lower half in its first fifth and rises
+  // steeply above it: a share of the straight line plus soft steps.
+  static double Crushed(double v) {
+    constexpr double kCentre[4] = {0.8499, 0.8409, 0.7651, 0.2743}, kWidth[4] = {0.0693, 0.2866, 0.2034, 0.0507};
+    constexpr double kShare[5] = {0.1427, 0.3891, 0.1137, 0.3432, 0.0113};
+    const auto step = [](double x, double c, double w) { return 1.0 / (1.0 + std::exp(-(x - c) / w)); };
+    double out = kShare[0] * v;
+    for (int i = 0; i < 4; ++i) {
+      const double lo = step(0.0, kCentre[i], kWidth[i]), hi = step(1.0, kCentre[i], kWidth[i]);
+      out += kShare[i + 1] * (step(v, kCentre[i], kWidth[i]) - lo) / (hi - lo);
+    }
+    return out;
+  }
   static double Srgb(double linear) {
     return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
   }
@@ -411,6 +426,18 @@ double BlockMean(const std::vector<float> &merged, int bx, int by, int k) {
     for (int x = bx * 8; x < bx * 8 + 8; ++x)
       sum += merged[(static_cast<size_t>(y) * AgreementBracket::kWidth + x) * 3 + k];
   return sum / 64.0;
+}
+
+// Whether every pixel of an 8 x 8 block of a frame records each channel
+// between a tenth and nine tenths of white.
+bool WellRecorded(const std::vector<unsigned short> &frame, int bx, int by) {
+  for (int y = by * 8; y < by * 8 + 8; ++y)
+    for (int x = bx * 8; x < bx * 8 + 8; ++x)
+      for (int k = 0; k < 3; ++k) {
+        const unsigned short v = frame[(static_cast<size_t>(y) * AgreementBracket::kWidth + x) * 3 + k];
+        if (v < 1966 || v > 58982) return false;
+      }
+  return true;
 }
 
 // A moving object in one frame, dark on bright or bright on dark, with or
@@ -487,7 +514,16 @@ TEST_F(LinearRadiance, AnExactBracketIsLeftAsItIs) {
 // pushed out of a band across the ramp from the shadows to the glow, every
 // block of the band within 1 % (compressed highlights: 4 %, where a level
 // of the brightest exposures spans several of the others') of its light in
-// the merge that takes every exposure everywhere.
+// the merge that takes every exposure everywhere; and all but the
+// reference pushed out, as the deghosting leaves a moving object's place to
+// the reference alone, within 3 % where the reference records the block
+// between near black and nine tenths of white. Through a style that holds
+// the shadows in a few levels and rises steeply above them, the exposures
+// read one shadow more than a stop apart: the factors that bring each to
+// the merged light were held within a stop, and a place left to fewer
+// exposures came out 40 % to 170 % off (a deck left to the reference at
+// twice its light in the 32-bit file); held within three stops they keep
+// it within 20 % and 30 %, the steep step's sparse levels taking the rest.
 TEST_F(LinearRadiance, TheOtherExposuresBringTheLightOfAPlaceOneIsPushedOutOf) {
   using Style = AgreementBracket::Style;
   constexpr int kW = AgreementBracket::kWidth, kH = AgreementBracket::kHeight;
@@ -496,28 +532,35 @@ TEST_F(LinearRadiance, TheOtherExposuresBringTheLightOfAPlaceOneIsPushedOutOf) {
   const struct {
     const char *name;
     Style style;
-    double bound;
-  } cases[] = {{"contrast curve", Style::kContrast, 0.01}, {"compressed highlights", Style::kShoulder, 0.04}};
+    double bound, alone;  // one exposure pushed out; all but the reference
+  } cases[] = {{"contrast curve", Style::kContrast, 0.01, 0.03},
+               {"compressed highlights", Style::kShoulder, 0.04, 0.04},
+               {"crushed shadows", Style::kCrushed, 0.2, 0.3}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     const AgreementBracket bracket(c.style, {});
     const std::vector<float> all = bracket.Merge();
-    for (int out = 1; out < AgreementBracket::kCount - 1; ++out) {
+    for (const int out : {1, 2, 3, -1}) {
       SCOPED_TRACE(out);
       std::vector<unsigned short> weights[AgreementBracket::kCount];
       for (int i = 0; i < AgreementBracket::kCount; ++i) {
         weights[i].assign(static_cast<size_t>(kW) * kH, 65536 / AgreementBracket::kCount - 1);
-        if (i != out) continue;
+        if (out >= 0 ? i != out : i == AgreementBracket::kReference) continue;
         for (int y = kBandY; y < kBandY + kBandHeight; ++y)
           std::fill_n(weights[i].begin() + static_cast<std::ptrdiff_t>(y) * kW + kBandX, kBandWidth, 0);
       }
       const std::vector<float> pushed = bracket.Merge(weights);
       double worst = 0.0;
       for (int by = kBandY / 8; by < (kBandY + kBandHeight) / 8; ++by)
-        for (int bx = kBandX / 8; bx < (kBandX + kBandWidth) / 8; ++bx)
-          for (int k = 0; k < 3; ++k)
-            worst = std::max(worst, std::fabs(BlockMean(pushed, bx, by, k) / BlockMean(all, bx, by, k) - 1.0));
-      EXPECT_LT(worst, c.bound);
+        for (int bx = kBandX / 8; bx < (kBandX + kBandWidth) / 8; ++bx) {
+          // The reference alone brings only what it records well.
+          if (out < 0 && !WellRecorded(bracket.frames[AgreementBracket::kReference], bx, by)) continue;
+          for (int k = 0; k < 3; ++k) {
+            const double r = BlockMean(pushed, bx, by, k) / BlockMean(all, bx, by, k) - 1.0;
+            worst = std::max(worst, std::fabs(r));
+          }
+        }
+      EXPECT_LT(worst, out >= 0 ? c.bound : c.alone);
     }
   }
 }
