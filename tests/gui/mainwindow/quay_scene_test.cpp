@@ -723,6 +723,18 @@ TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalker) { Che
 TEST_F(QuayScene, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) { CheckStill(); }
 TEST_F(QuayScene, EverySaveOfTheDeghostedBracketHoldsOnlyTheMastersWalkerInThePreviewMode) { Check(true); }
 
+// The same at 1200 x 800. There the alignment shifted the +1 EV frame of
+// the walker-free bracket by a pixel and left the walker bracket's alone:
+// the shift won a few tenths of a percent where the levels' boundaries
+// cross the deck's grain and lost on the samples away from them, and the
+// door moved by 3 % and the gap under the pier by 29 %.
+class QuaySmall : public QuayScene {
+ protected:
+  QuaySmall() { sceneSize = QStringLiteral("1200x800"); }
+};
+
+TEST_F(QuaySmall, WithoutDeghostingTheWalkerMovesNoStillRegionOfThe32BitFile) { CheckStill(); }
+
 // The same through a smooth curve per channel drawn from a seed, whose
 // exposures the sRGB curve and the display gamma read about as well: a
 // walker in one frame must not switch the curve the bracket is read with,
