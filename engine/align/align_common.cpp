@@ -168,6 +168,7 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
   areas.ownTable.clear();
   areas.levels.clear();
   areas.referenceTable = areas.exposureTable = nullptr;
+  areas.image = image;
   areas.startSettled = areas.endSettled = {};
   areas.measured = false;
   const int levels = MP_UI_GetAlignMTBSize();
@@ -193,15 +194,13 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
     if (mapped != MP_ALIGN_OK) return mapped;
   }
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
-  if (areas.master) {
-    if (!areas.levels.empty()) RankSteps(areas, exposureHistogram.data(), exposureCount);
-    areas.startSettled = SettledOf(image, areas.exposureTable, areas, w, h);
-  }
+  if (areas.master && !areas.levels.empty()) RankSteps(areas, exposureHistogram.data(), exposureCount);
   return MP_ALIGN_OK;
 }
 
 float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h) {
   if (areas.master && areas.exposureTable) {
+    if (!areas.measured) areas.startSettled = SettledOf(areas.image, areas.exposureTable, areas, w, h);
     std::vector<uint32_t> histogram(16384);
     const int levels = MP_UI_GetAlignMTBSize();
     const int64_t count = MP_MTBHistogram(image, w, h, levels, histogram.data());

@@ -45,12 +45,15 @@ class WorkAreas {
   const unsigned char *referenceTable = nullptr;
   const unsigned char *exposureTable = nullptr;
   // The agreement on the settled samples (MP_CompareMTBSettled) of the
-  // exposure as BuildBitmap found it and of the picture Measure measured
-  // last, with the number of such samples; `measured` once Measure ran.
+  // exposure as BuildBitmap found it (`image`) and of the picture Measure
+  // measured last, with the number of such samples; both are taken by the
+  // first Measure (the exposure's bitmap is still in `bitmap` then), and
+  // `measured` is set once Measure ran.
   struct Settled {
     float agreement = 0.0f;
     int64_t samples = 0;
   };
+  const unsigned short *image = nullptr;
   Settled startSettled, endSettled;
   bool measured = false;
   // Where the matched `levels` step to which value, by rank: the share of
