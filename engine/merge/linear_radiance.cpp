@@ -348,13 +348,17 @@ constexpr double kBinShare = 0.005;
 // of the weight offered, not of the weight that voted, so that a moving
 // object, whose pixels do not vote, moves no level it does not show.
 constexpr double kBinStiffness = 0.06;
-// The agreement is measured again with the lights it brought: the second
-// measurement sorts the samples by the levels at which the first one's
-// factors are applied and corrects what the first one's smoothing and
-// sorting left.
-constexpr int kAgreementPasses = 2;
-// The pixels of the measurement's grid: the first measurement, which the
-// second corrects, needs only the agreement's rough course.
+// The agreement is measured again with the lights it brought: each later
+// measurement sorts the samples by the levels at which the factors before
+// it are applied and corrects what their smoothing and sorting left. A
+// style that reads one shadow stops apart in two frames needs more than
+// one correction: through the seeded style 13 the deck where a walker's
+// copies were pushed out of the other frames kept 7 % of the walker's
+// light after two measurements, 4 % after four (the first three are
+// rough and cheap).
+constexpr int kAgreementPasses = 4;
+// The pixels of the measurement's grid: the measurements the last one
+// corrects need only the agreement's rough course.
 constexpr double kGridPixels = 250000.0;
 constexpr double kRoughGridPixels = 62500.0;
 
