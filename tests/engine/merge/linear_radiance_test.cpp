@@ -429,7 +429,8 @@ double BlockMean(const std::vector<float> &merged, int bx, int by, int k) {
 }
 
 // Whether every pixel of an 8 x 8 block of a frame records each channel
-// between a tenth and nine tenths of white.
+// between near black (3 % of white, as the merge counts it) and nine tenths
+// of white.
 bool WellRecorded(const std::vector<unsigned short> &frame, int bx, int by) {
   for (int y = by * 8; y < by * 8 + 8; ++y)
     for (int x = bx * 8; x < bx * 8 + 8; ++x)
@@ -516,8 +517,8 @@ TEST_F(LinearRadiance, AnExactBracketIsLeftAsItIs) {
 // of the brightest exposures spans several of the others') of its light in
 // the merge that takes every exposure everywhere; and all but the
 // reference pushed out, as the deghosting leaves a moving object's place to
-// the reference alone, within 3 % where the reference records the block
-// between near black and nine tenths of white. Through a style that holds
+// the reference alone, within 3 % (compressed highlights: 4 %) where the
+// reference records the block between near black and nine tenths of white. Through a style that holds
 // the shadows in a few levels and rises steeply above them, the exposures
 // read one shadow more than a stop apart: the factors that bring each to
 // the merged light were held within a stop, and a place left to fewer
