@@ -78,27 +78,24 @@ int MapPair(int g, const unsigned short *image, WorkAreas &areas, int w, int h, 
   std::vector<uint32_t> masterHistogram(16384);
   const int64_t masterCount = MP_MTBHistogram(areas.master, w, h, levels, masterHistogram.data());
   std::vector<unsigned char> exposureTable(16384), masterTable(16384);
-  if (!MP_MatchMTBLevels(histogram, count, masterHistogram.data(), masterCount, levels, exposureTable.data(),
-                         masterTable.data())) {
+  const bool matched = MP_MatchMTBLevels(histogram, count, masterHistogram.data(), masterCount, levels,
+                                         exposureTable.data(), masterTable.data());
+  if (matched) {
+    areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
+    if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
+    MP_MapMTB(g, areas.master, areas.matched.get(), w, h, masterTable.data());
+    MP_BoxBlurBitmap(g, 2, w, h, areas.matched.get(), areas.scratch);
+    areas.reference = areas.matched.get();
+  } else {
     areas.reference = reference;
     MP_MTBLevelTable(masterHistogram.data(), masterCount, levels, masterTable.data());
     MP_MTBLevelTable(histogram, count, levels, exposureTable.data());
-    areas.masterTable = std::move(masterTable);
-    areas.ownTable = std::move(exposureTable);
-    areas.referenceTable = areas.masterTable.data();
-    areas.exposureTable = areas.ownTable.data();
-    MP_MapMTB(g, image, areas.bitmap, w, h, areas.exposureTable);
-    return MP_ALIGN_OK;
   }
-  areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
-  if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
-  MP_MapMTB(g, areas.master, areas.matched.get(), w, h, masterTable.data());
-  MP_BoxBlurBitmap(g, 2, w, h, areas.matched.get(), areas.scratch);
-  areas.reference = areas.matched.get();
+  std::vector<unsigned char> &own = matched ? areas.levels : areas.ownTable;
+  own = std::move(exposureTable);
   areas.masterTable = std::move(masterTable);
-  areas.levels = std::move(exposureTable);
   areas.referenceTable = areas.masterTable.data();
-  areas.exposureTable = areas.levels.data();
+  areas.exposureTable = own.data();
   MP_MapMTB(g, image, areas.bitmap, w, h, areas.exposureTable);
   return MP_ALIGN_OK;
 }
