@@ -100,14 +100,6 @@ int MapPair(int g, const unsigned short *image, WorkAreas &areas, int w, int h, 
   return MP_ALIGN_OK;
 }
 
-WorkAreas::Settled SettledOf(const unsigned short *image, const unsigned char *table, const WorkAreas &areas, int w,
-                             int h) {
-  WorkAreas::Settled s;
-  s.agreement = MP_CompareMTBSettled(areas.reference, areas.bitmap, areas.master, areas.referenceTable, image, table,
-                                     w, h, &s.samples);
-  return s;
-}
-
 // Share of the samples below each index 0..16384 of a sampled histogram.
 std::vector<double> BelowShares(const uint32_t *histogram, int64_t count) {
   std::vector<double> below(16385, 0.0);
@@ -166,7 +158,8 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
   areas.levels.clear();
   areas.referenceTable = areas.exposureTable = nullptr;
   areas.image = image;
-  areas.startSettled = areas.endSettled = {};
+  areas.startGrid.clear();
+  areas.measuredImage = nullptr;
   areas.measured = false;
   const int levels = MP_UI_GetAlignMTBSize();
   std::vector<uint32_t> exposureHistogram;
@@ -197,7 +190,13 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
 
 float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h) {
   if (areas.master && areas.exposureTable) {
-    if (!areas.measured) areas.startSettled = SettledOf(areas.image, areas.exposureTable, areas, w, h);
+    if (!areas.measured) {
+      // The exposure's grid samples, for its settled agreement.
+      areas.startGrid.resize(static_cast<size_t>((w + 3) / 4) * ((h + 3) / 4));
+      unsigned char *to = areas.startGrid.data();
+      for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4) *to++ = areas.bitmap[static_cast<size_t>(y) * w + x];
+    }
     std::vector<uint32_t> histogram(16384);
     const int levels = MP_UI_GetAlignMTBSize();
     const int64_t count = MP_MTBHistogram(image, w, h, levels, histogram.data());
@@ -213,7 +212,7 @@ float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h
   }
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
   if (areas.master && areas.exposureTable) {
-    areas.endSettled = SettledOf(image, areas.movedTable.data(), areas, w, h);
+    areas.measuredImage = image;
     areas.measured = true;
   }
   return MP_CompareMTB(areas.reference, areas.bitmap, w, h);
@@ -223,13 +222,28 @@ bool Accept(float start, float end) {
   return end > start + MP_align_minimum_improvement && end >= MP_def_pic_min_equality;
 }
 
+std::pair<Settled, Settled> SettledAgreements(const WorkAreas &areas, int w, int h) {
+  Settled start, end;
+  if (!areas.measured) return {start, end};
+  start.agreement = MP_CompareMTBSettled(areas.reference, areas.startGrid.data(), areas.master, areas.referenceTable,
+                                         areas.image, areas.exposureTable, w, h, &start.samples, true);
+  end.agreement = MP_CompareMTBSettled(areas.reference, areas.bitmap, areas.master, areas.referenceTable,
+                                       areas.measuredImage, areas.movedTable.data(), w, h, &end.samples);
+  return {start, end};
+}
+
+bool SettledAllows(const Settled &start, const Settled &end, int w, int h) {
+  const int64_t grid = static_cast<int64_t>((std::max(w, 0) + 3) / 4) * ((std::max(h, 0) + 3) / 4);
+  const int64_t least = std::max<int64_t>(1, grid / 100);
+  if (start.samples < least || end.samples < least) return true;
+  return end.agreement >= start.agreement;
+}
+
 bool Accept(const WorkAreas &areas, int w, int h, float start, float end) {
   if (!Accept(start, end)) return false;
-  if (!areas.measured || w <= 0 || h <= 0) return true;
-  const int64_t grid = static_cast<int64_t>((w + 3) / 4) * ((h + 3) / 4);
-  const int64_t least = std::max<int64_t>(1, grid / 100);
-  if (areas.startSettled.samples < least || areas.endSettled.samples < least) return true;
-  return areas.endSettled.agreement >= areas.startSettled.agreement;
+  if (!areas.measured) return true;
+  const auto [startSettled, endSettled] = SettledAgreements(areas, w, h);
+  return SettledAllows(startSettled, endSettled, w, h);
 }
 
 int Threads() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace AlignCommon {
@@ -44,17 +45,13 @@ class WorkAreas {
   std::vector<unsigned char> masterTable, ownTable;
   const unsigned char *referenceTable = nullptr;
   const unsigned char *exposureTable = nullptr;
-  // The agreement on the settled samples (MP_CompareMTBSettled) of the
-  // exposure as BuildBitmap found it (`image`) and of the picture Measure
-  // measured last, with the number of such samples; both are taken by the
-  // first Measure (the exposure's bitmap is still in `bitmap` then), and
-  // `measured` is set once Measure ran.
-  struct Settled {
-    float agreement = 0.0f;
-    int64_t samples = 0;
-  };
+  // For the settled agreements (see SettledAgreements): the exposure as
+  // BuildBitmap found it and its bitmap's grid samples, kept by the first
+  // Measure before it builds the moved picture's; the picture Measure
+  // measured last; `measured` once Measure ran.
   const unsigned short *image = nullptr;
-  Settled startSettled, endSettled;
+  std::vector<unsigned char> startGrid;
+  const unsigned short *measuredImage = nullptr;
   bool measured = false;
   // Where the matched `levels` step to which value, by rank: the share of
   // the exposure's histogram samples below each step's index. Measure places
@@ -133,15 +130,28 @@ float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h
 // An end agreement that beats the start by the least improvement and
 // reaches the least equality.
 bool Accept(float start, float end);
+// An agreement on the settled samples (MP_CompareMTBSettled) and the
+// number of such samples.
+struct Settled {
+  float agreement = 0.0f;
+  int64_t samples = 0;
+};
+// The settled agreements of the exposure as BuildBitmap found it and of the
+// picture Measure measured last; none before Measure ran.
+std::pair<Settled, Settled> SettledAgreements(const WorkAreas &areas, int w, int h);
+// Whether a move from `start` to `end` on the settled samples may be taken:
+// when they agree at least as well as before, or when either picture shows
+// fewer than a hundredth of the grid's samples settled.
+bool SettledAllows(const Settled &start, const Settled &end, int w, int h);
 // Accept(start, end) for the picture Measure measured last, which must also
-// leave the settled samples agreeing at least as well as before, where both
-// pictures show at least a hundredth of the grid's samples settled. On a
-// tripod the frames of a JPEG camera disagree by some per cent where a
-// level boundary crosses a soft gradient, a clipped edge's glow or the
-// grain: a move of a pixel or a scale by half a percent shifts those
-// contours and gains a few tenths of a percent there, while the settled
-// samples, the scene away from its level boundaries, agree worse. A real
-// misplacement is mended on the settled samples too.
+// leave the settled samples agreeing at least as well as before
+// (SettledAllows). On a tripod the frames of a JPEG camera disagree by some
+// per cent where a level boundary crosses a soft gradient, a clipped edge's
+// glow or the grain: a move of a pixel or a scale by half a percent shifts
+// those contours and gains a few tenths of a percent there, while the
+// settled samples, the scene away from its level boundaries, agree worse.
+// A real misplacement is mended on the settled samples too. They are read
+// only for a move that passed on every sample.
 bool Accept(const WorkAreas &areas, int w, int h, float start, float end);
 // Engine thread count, 1..64.
 int Threads();

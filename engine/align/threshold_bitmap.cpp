@@ -505,20 +505,23 @@ void MP_MTBLevelTable(const uint32_t *histogram, int64_t count, int levels, unsi
 
 float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *bitmap, const unsigned short *master,
                            const unsigned char *masterTable, const unsigned short *image,
-                           const unsigned char *imageTable, int width, int height, int64_t *settled) {
+                           const unsigned char *imageTable, int width, int height, int64_t *settled,
+                           bool gridOnly) {
   if (settled) *settled = 0;
   if (!reference || !bitmap || !master || !masterTable || !image || !imageTable || width <= 0 || height <= 0)
     return 0.0f;
   const LumWeights weights = IntegerWeights();
+  const size_t gridColumns = static_cast<size_t>(width + 3) / 4;
   int64_t equal = 0, samples = 0;
   for (int y = 0; y < height; y += 4) {
     const size_t row = static_cast<size_t>(y) * width;
+    const unsigned char *bitmapRow = gridOnly ? bitmap + static_cast<size_t>(y / 4) * gridColumns : bitmap + row;
     for (int x = 0; x < width; x += 4) {
       const size_t i = row + x;
       if (!Settled(masterTable, LumIndex(master + 3 * i, weights)) ||
           !Settled(imageTable, LumIndex(image + 3 * i, weights)))
         continue;
-      equal += reference[i] == bitmap[i];
+      equal += reference[i] == bitmapRow[gridOnly ? x / 4 : x];
       ++samples;
     }
   }

@@ -89,11 +89,14 @@ constexpr int kMTBSettledMargin = 4 * 64;
 // Fraction of equal bytes on the grid of MP_CompareMTB, counting only the
 // samples whose luminance lies settled (kMTBSettledMargin) within its level
 // in both pictures: the reference bitmap's master through `masterTable`,
-// the bitmap's picture through `imageTable`. The number of such samples
-// into *settled; 0 when there are none or an argument is null.
+// the bitmap's picture through `imageTable`. With `gridOnly` the bitmap
+// holds only the grid's samples, row by row ((width + 3) / 4 a row). The
+// number of such samples into *settled; 0 when there are none or an
+// argument is null.
 float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *bitmap, const unsigned short *master,
                            const unsigned char *masterTable, const unsigned short *image,
-                           const unsigned char *imageTable, int width, int height, int64_t *settled);
+                           const unsigned char *imageTable, int width, int height, int64_t *settled,
+                           bool gridOnly = false);
 // Fraction of equal bytes over all pixels; 0 for a null bitmap.
 float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height);
 // Builds the image's bitmap into `work`, smooths it (r = 2, `scratch` as

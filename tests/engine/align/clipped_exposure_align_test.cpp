@@ -113,40 +113,38 @@ TEST_F(ClippedExposureAlignTest, AMovedExposureIsJudgedAtTheRanksOfItsOwnHistogr
   // The frame itself measures its start again, on every sample and on the
   // settled ones.
   EXPECT_EQ(AlignCommon::Measure(-1, exposure.data(), areas, W, H), start);
-  EXPECT_EQ(areas.endSettled.agreement, areas.startSettled.agreement);
-  EXPECT_EQ(areas.endSettled.samples, areas.startSettled.samples);
+  const auto [startSettled, endSettled] = AlignCommon::SettledAgreements(areas, W, H);
+  EXPECT_GT(startSettled.samples, 0);
+  EXPECT_EQ(endSettled.agreement, startSettled.agreement);
+  EXPECT_EQ(endSettled.samples, startSettled.samples);
 }
 
-// A move passes on every sample and must leave the settled ones agreeing at
-// least as well; with fewer than a hundredth of the grid settled in either
-// picture (40 x 30 samples here, so 12) every sample decides alone.
+// A move that passed on every sample must leave the settled ones agreeing
+// at least as well; with fewer than a hundredth of the grid settled in
+// either picture (40 x 30 samples here, so 12) every sample decides alone,
+// and so it does before anything was measured.
 TEST(AlignAcceptance, AMoveThatMakesTheSettledSamplesAgreeWorseIsRefused) {
   const int w = 160, h = 120;
   struct Case {
     const char *name;
-    float start, end;                  // on every sample
-    float settledStart, settledEnd;
-    int64_t startSamples, endSamples;
-    bool measured, accepted;
+    AlignCommon::Settled start, end;
+    bool allowed;
   };
   const Case cases[] = {
-      {"gains on both", 0.950f, 0.960f, 0.990f, 0.995f, 900, 900, true, true},
-      {"gains, the settled ones level", 0.950f, 0.960f, 0.990f, 0.990f, 900, 900, true, true},
-      {"gains where levels are unsure, loses where they are not", 0.940f, 0.943f, 0.990f, 0.974f, 900, 900, true,
-       false},
-      {"loses on every sample", 0.950f, 0.949f, 0.990f, 0.995f, 900, 900, true, false},
-      {"too few settled before", 0.940f, 0.943f, 0.990f, 0.974f, 11, 900, true, true},
-      {"too few settled after", 0.940f, 0.943f, 0.990f, 0.974f, 900, 11, true, true},
-      {"not measured (self-congruence)", 0.940f, 0.943f, 0.990f, 0.974f, 900, 900, false, true},
+      {"gains", {0.990f, 900}, {0.995f, 900}, true},
+      {"level", {0.990f, 900}, {0.990f, 900}, true},
+      {"loses", {0.990f, 900}, {0.974f, 900}, false},
+      {"too few settled before", {0.990f, 11}, {0.974f, 900}, true},
+      {"too few settled after", {0.990f, 900}, {0.974f, 11}, true},
+      {"just enough settled", {0.990f, 12}, {0.974f, 12}, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    AlignCommon::WorkAreas areas;
-    areas.startSettled = {c.settledStart, c.startSamples};
-    areas.endSettled = {c.settledEnd, c.endSamples};
-    areas.measured = c.measured;
-    EXPECT_EQ(AlignCommon::Accept(areas, w, h, c.start, c.end), c.accepted);
+    EXPECT_EQ(AlignCommon::SettledAllows(c.start, c.end, w, h), c.allowed);
   }
+  const AlignCommon::WorkAreas unmeasured;
+  EXPECT_TRUE(AlignCommon::Accept(unmeasured, w, h, 0.950f, 0.960f));
+  EXPECT_FALSE(AlignCommon::Accept(unmeasured, w, h, 0.950f, 0.9505f)) << "short of the least improvement";
 }
 
 TEST_F(ClippedExposureAlignTest, ExposuresThatSplitAlikeKeepTheBuildersOwnLevels) {
