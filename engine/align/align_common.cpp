@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/align/align_bands.h"
 #include "engine/align/align_settings.h"
 #include "engine/align/global_align.h"
 #include "engine/align/threshold_bitmap.h"
@@ -158,6 +159,7 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
   areas.levels.clear();
   areas.referenceTable = areas.exposureTable = nullptr;
   areas.image = image;
+  areas.group = g;
   areas.startGrid.clear();
   areas.measuredImage = nullptr;
   areas.measured = false;
@@ -222,13 +224,52 @@ bool Accept(float start, float end) {
   return end > start + MP_align_minimum_improvement && end >= MP_def_pic_min_equality;
 }
 
+namespace {
+
+// The gain on every sample from which a move counts as real without asking
+// the settled samples.
+constexpr float kRealMove = 0.01f;
+
+// Both settled comparisons of SettledAgreements over bands of grid rows:
+// each band a strip of the pictures starting on a grid row, so that its
+// grid is the whole picture's.
+struct SettledJob {
+  const WorkAreas *areas;
+  int w, h;
+  int64_t counts[64][4];  // per band: start settled, start equal, end settled, end equal
+};
+
+void SettledBand(TaskFuncParams p) {
+  SettledJob &job = *static_cast<SettledJob *>(p.context);
+  const WorkAreas &a = *job.areas;
+  const int y0 = 4 * p.firstRow, rows = std::min(job.h, 4 * p.endRow) - y0;
+  int64_t *counts = job.counts[p.jobIndex];
+  const size_t at = static_cast<size_t>(y0) * job.w, gridAt = static_cast<size_t>(p.firstRow) * ((job.w + 3) / 4);
+  MP_CompareMTBSettled(a.reference + at, a.startGrid.data() + gridAt, a.master + 3 * at, a.referenceTable,
+                       a.image + 3 * at, a.exposureTable, job.w, rows, &counts[0], true, &counts[1]);
+  MP_CompareMTBSettled(a.reference + at, a.bitmap + at, a.master + 3 * at, a.referenceTable,
+                       a.measuredImage + 3 * at, a.movedTable.data(), job.w, rows, &counts[2], false, &counts[3]);
+}
+
+}  // namespace
+
 std::pair<Settled, Settled> SettledAgreements(const WorkAreas &areas, int w, int h) {
   Settled start, end;
-  if (!areas.measured) return {start, end};
-  start.agreement = MP_CompareMTBSettled(areas.reference, areas.startGrid.data(), areas.master, areas.referenceTable,
-                                         areas.image, areas.exposureTable, w, h, &start.samples, true);
-  end.agreement = MP_CompareMTBSettled(areas.reference, areas.bitmap, areas.master, areas.referenceTable,
-                                       areas.measuredImage, areas.movedTable.data(), w, h, &end.samples);
+  if (!areas.measured || w <= 0 || h <= 0) return {start, end};
+  auto job = std::make_unique<SettledJob>();
+  job->areas = &areas;
+  job->w = w;
+  job->h = h;
+  for (auto &band : job->counts) std::fill(band, band + 4, 0);
+  AlignBands::Run(SettledBand, job.get(), (h + 3) / 4, areas.group);
+  int64_t sum[4] = {0, 0, 0, 0};
+  for (const auto &band : job->counts)
+    for (int k = 0; k < 4; ++k) sum[k] += band[k];
+  const auto share = [](int64_t equal, int64_t samples) {
+    return samples > 0 ? static_cast<float>(static_cast<double>(equal) / static_cast<double>(samples)) : 0.0f;
+  };
+  start = {share(sum[1], sum[0]), sum[0]};
+  end = {share(sum[3], sum[2]), sum[2]};
   return {start, end};
 }
 
@@ -241,7 +282,9 @@ bool SettledAllows(const Settled &start, const Settled &end, int w, int h) {
 
 bool Accept(const WorkAreas &areas, int w, int h, float start, float end) {
   if (!Accept(start, end)) return false;
-  if (!areas.measured) return true;
+  // A percent of every sample is a real misplacement mended: the contours
+  // a tripod frame's move shifts win a few tenths of a percent at most.
+  if (!areas.measured || end >= start + kRealMove) return true;
   const auto [startSettled, endSettled] = SettledAgreements(areas, w, h);
   return SettledAllows(startSettled, endSettled, w, h);
 }

@@ -53,6 +53,8 @@ class WorkAreas {
   std::vector<unsigned char> startGrid;
   const unsigned short *measuredImage = nullptr;
   bool measured = false;
+  // The task group BuildBitmap ran on.
+  int group = -1;
   // Where the matched `levels` step to which value, by rank: the share of
   // the exposure's histogram samples below each step's index. Measure places
   // the steps at the same shares of a moved picture's histogram, into
@@ -151,7 +153,8 @@ bool SettledAllows(const Settled &start, const Settled &end, int w, int h);
 // those contours and gains a few tenths of a percent there, while the
 // settled samples, the scene away from its level boundaries, agree worse.
 // A real misplacement is mended on the settled samples too. They are read
-// only for a move that passed on every sample.
+// only for a move that passed on every sample and gained less than a
+// percent there (tripod frames' moves won up to 0.0054).
 bool Accept(const WorkAreas &areas, int w, int h, float start, float end);
 // Engine thread count, 1..64.
 int Threads();

@@ -506,8 +506,9 @@ void MP_MTBLevelTable(const uint32_t *histogram, int64_t count, int levels, unsi
 float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *bitmap, const unsigned short *master,
                            const unsigned char *masterTable, const unsigned short *image,
                            const unsigned char *imageTable, int width, int height, int64_t *settled,
-                           bool gridOnly) {
+                           bool gridOnly, int64_t *equalCount) {
   if (settled) *settled = 0;
+  if (equalCount) *equalCount = 0;
   if (!reference || !bitmap || !master || !masterTable || !image || !imageTable || width <= 0 || height <= 0)
     return 0.0f;
   const LumWeights weights = IntegerWeights();
@@ -526,6 +527,7 @@ float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *
     }
   }
   if (settled) *settled = samples;
+  if (equalCount) *equalCount = equal;
   return samples > 0 ? static_cast<float>(equal) / static_cast<float>(samples) : 0.0f;
 }
 

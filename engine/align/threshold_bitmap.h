@@ -91,12 +91,13 @@ constexpr int kMTBSettledMargin = 4 * 64;
 // in both pictures: the reference bitmap's master through `masterTable`,
 // the bitmap's picture through `imageTable`. With `gridOnly` the bitmap
 // holds only the grid's samples, row by row ((width + 3) / 4 a row). The
-// number of such samples into *settled; 0 when there are none or an
-// argument is null.
+// number of such samples into *settled and of the equal ones among them
+// into *equal (each when not null); 0 when there are none or an argument
+// is null.
 float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *bitmap, const unsigned short *master,
                            const unsigned char *masterTable, const unsigned short *image,
                            const unsigned char *imageTable, int width, int height, int64_t *settled,
-                           bool gridOnly = false);
+                           bool gridOnly = false, int64_t *equal = nullptr);
 // Fraction of equal bytes over all pixels; 0 for a null bitmap.
 float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height);
 // Builds the image's bitmap into `work`, smooths it (r = 2, `scratch` as
