@@ -245,10 +245,9 @@ void SettledBand(TaskFuncParams p) {
   const int y0 = 4 * p.firstRow, rows = std::min(job.h, 4 * p.endRow) - y0;
   int64_t *counts = job.counts[p.jobIndex];
   const size_t at = static_cast<size_t>(y0) * job.w, gridAt = static_cast<size_t>(p.firstRow) * ((job.w + 3) / 4);
-  MP_CompareMTBSettled(a.reference + at, a.startGrid.data() + gridAt, a.master + 3 * at, a.referenceTable,
-                       a.image + 3 * at, a.exposureTable, job.w, rows, &counts[0], true, &counts[1]);
-  MP_CompareMTBSettled(a.reference + at, a.bitmap + at, a.master + 3 * at, a.referenceTable,
-                       a.measuredImage + 3 * at, a.movedTable.data(), job.w, rows, &counts[2], false, &counts[3]);
+  const MTBSettledSide sides[2] = {{a.startGrid.data() + gridAt, a.image + 3 * at, a.exposureTable, true},
+                                   {a.bitmap + at, a.measuredImage + 3 * at, a.movedTable.data(), false}};
+  MP_CountMTBSettled(a.reference + at, a.master + 3 * at, a.referenceTable, sides, 2, job.w, rows, counts);
 }
 
 }  // namespace

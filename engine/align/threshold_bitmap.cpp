@@ -503,32 +503,41 @@ void MP_MTBLevelTable(const uint32_t *histogram, int64_t count, int levels, unsi
   LevelTable(histogram, count, levels, bins, table);
 }
 
+void MP_CountMTBSettled(const unsigned char *reference, const unsigned short *master, const unsigned char *masterTable,
+                        const MTBSettledSide *sides, int sideCount, int width, int height, int64_t *counts) {
+  if (!counts || sideCount < 1) return;
+  std::fill(counts, counts + 2 * sideCount, int64_t{0});
+  if (!reference || !master || !masterTable || !sides || width <= 0 || height <= 0) return;
+  for (int k = 0; k < sideCount; ++k)
+    if (!sides[k].bitmap || !sides[k].image || !sides[k].table) return;
+  const LumWeights weights = IntegerWeights();
+  const size_t gridColumns = static_cast<size_t>(width + 3) / 4;
+  for (int y = 0; y < height; y += 4) {
+    const size_t row = static_cast<size_t>(y) * width, gridRow = static_cast<size_t>(y / 4) * gridColumns;
+    for (int x = 0; x < width; x += 4) {
+      const size_t i = row + x;
+      if (!Settled(masterTable, LumIndex(master + 3 * i, weights))) continue;
+      for (int k = 0; k < sideCount; ++k) {
+        const MTBSettledSide &side = sides[k];
+        if (!Settled(side.table, LumIndex(side.image + 3 * i, weights))) continue;
+        const unsigned char b = side.gridOnly ? side.bitmap[gridRow + x / 4] : side.bitmap[i];
+        ++counts[2 * k];
+        counts[2 * k + 1] += reference[i] == b;
+      }
+    }
+  }
+}
+
 float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *bitmap, const unsigned short *master,
                            const unsigned char *masterTable, const unsigned short *image,
                            const unsigned char *imageTable, int width, int height, int64_t *settled,
                            bool gridOnly, int64_t *equalCount) {
-  if (settled) *settled = 0;
-  if (equalCount) *equalCount = 0;
-  if (!reference || !bitmap || !master || !masterTable || !image || !imageTable || width <= 0 || height <= 0)
-    return 0.0f;
-  const LumWeights weights = IntegerWeights();
-  const size_t gridColumns = static_cast<size_t>(width + 3) / 4;
-  int64_t equal = 0, samples = 0;
-  for (int y = 0; y < height; y += 4) {
-    const size_t row = static_cast<size_t>(y) * width;
-    const unsigned char *bitmapRow = gridOnly ? bitmap + static_cast<size_t>(y / 4) * gridColumns : bitmap + row;
-    for (int x = 0; x < width; x += 4) {
-      const size_t i = row + x;
-      if (!Settled(masterTable, LumIndex(master + 3 * i, weights)) ||
-          !Settled(imageTable, LumIndex(image + 3 * i, weights)))
-        continue;
-      equal += reference[i] == bitmapRow[gridOnly ? x / 4 : x];
-      ++samples;
-    }
-  }
-  if (settled) *settled = samples;
-  if (equalCount) *equalCount = equal;
-  return samples > 0 ? static_cast<float>(equal) / static_cast<float>(samples) : 0.0f;
+  const MTBSettledSide side{bitmap, image, imageTable, gridOnly};
+  int64_t counts[2] = {0, 0};
+  MP_CountMTBSettled(reference, master, masterTable, &side, 1, width, height, counts);
+  if (settled) *settled = counts[0];
+  if (equalCount) *equalCount = counts[1];
+  return counts[0] > 0 ? static_cast<float>(counts[1]) / static_cast<float>(counts[0]) : 0.0f;
 }
 
 float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height) {

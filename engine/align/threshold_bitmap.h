@@ -98,6 +98,20 @@ float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *
                            const unsigned char *masterTable, const unsigned short *image,
                            const unsigned char *imageTable, int width, int height, int64_t *settled,
                            bool gridOnly = false, int64_t *equal = nullptr);
+// One picture of MP_CountMTBSettled: its bitmap (with `gridOnly` only the
+// grid's samples, as above), the picture and its level table.
+struct MTBSettledSide {
+  const unsigned char *bitmap;
+  const unsigned short *image;
+  const unsigned char *table;
+  bool gridOnly;
+};
+// The counts of MP_CompareMTBSettled for `sideCount` pictures against one
+// reference at once, each master pixel read once: for side k the settled
+// samples into counts[2 k] and the equal ones among them into
+// counts[2 k + 1]. Nothing counted when an argument is null.
+void MP_CountMTBSettled(const unsigned char *reference, const unsigned short *master, const unsigned char *masterTable,
+                        const MTBSettledSide *sides, int sideCount, int width, int height, int64_t *counts);
 // Fraction of equal bytes over all pixels; 0 for a null bitmap.
 float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height);
 // Builds the image's bitmap into `work`, smooths it (r = 2, `scratch` as
