@@ -132,7 +132,7 @@ float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h
 // An end agreement that beats the start by the least improvement and
 // reaches the least equality.
 bool Accept(float start, float end);
-// An agreement on the settled samples (MP_CompareMTBSettled) and the
+// An agreement on the settled samples (MP_CountMTBSettled) and the
 // number of such samples.
 struct Settled {
   float agreement = 0.0f;

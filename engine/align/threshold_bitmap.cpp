@@ -528,18 +528,6 @@ void MP_CountMTBSettled(const unsigned char *reference, const unsigned short *ma
   }
 }
 
-float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *bitmap, const unsigned short *master,
-                           const unsigned char *masterTable, const unsigned short *image,
-                           const unsigned char *imageTable, int width, int height, int64_t *settled,
-                           bool gridOnly, int64_t *equalCount) {
-  const MTBSettledSide side{bitmap, image, imageTable, gridOnly};
-  int64_t counts[2] = {0, 0};
-  MP_CountMTBSettled(reference, master, masterTable, &side, 1, width, height, counts);
-  if (settled) *settled = counts[0];
-  if (equalCount) *equalCount = counts[1];
-  return counts[0] > 0 ? static_cast<float>(counts[1]) / static_cast<float>(counts[0]) : 0.0f;
-}
-
 float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height) {
   if (!reference || !bitmap || width <= 0 || height <= 0) return 0.0f;
   const size_t n = static_cast<size_t>(width) * height;

@@ -86,30 +86,22 @@ void MP_MTBLevelTable(const uint32_t *histogram, int64_t count, int levels, unsi
 // grain of a JPEG, a picture style's other bend or a clipped edge's glow
 // decide the level as much as the scene does.
 constexpr int kMTBSettledMargin = 4 * 64;
-// Fraction of equal bytes on the grid of MP_CompareMTB, counting only the
-// samples whose luminance lies settled (kMTBSettledMargin) within its level
-// in both pictures: the reference bitmap's master through `masterTable`,
-// the bitmap's picture through `imageTable`. With `gridOnly` the bitmap
-// holds only the grid's samples, row by row ((width + 3) / 4 a row). The
-// number of such samples into *settled and of the equal ones among them
-// into *equal (each when not null); 0 when there are none or an argument
-// is null.
-float MP_CompareMTBSettled(const unsigned char *reference, const unsigned char *bitmap, const unsigned short *master,
-                           const unsigned char *masterTable, const unsigned short *image,
-                           const unsigned char *imageTable, int width, int height, int64_t *settled,
-                           bool gridOnly = false, int64_t *equal = nullptr);
 // One picture of MP_CountMTBSettled: its bitmap (with `gridOnly` only the
-// grid's samples, as above), the picture and its level table.
+// grid's samples, row by row, (width + 3) / 4 a row), the picture and its
+// level table.
 struct MTBSettledSide {
   const unsigned char *bitmap;
   const unsigned short *image;
   const unsigned char *table;
   bool gridOnly;
 };
-// The counts of MP_CompareMTBSettled for `sideCount` pictures against one
-// reference at once, each master pixel read once: for side k the settled
-// samples into counts[2 k] and the equal ones among them into
-// counts[2 k + 1]. Nothing counted when an argument is null.
+// On the grid of MP_CompareMTB, the samples whose luminance lies settled
+// (kMTBSettledMargin) within its level both in the reference bitmap's
+// master (through `masterTable`) and in a side's picture (through its
+// table), for `sideCount` pictures against one reference at once, each
+// master pixel read once: for side k the number of such samples into
+// counts[2 k] and of the equal ones among them into counts[2 k + 1].
+// Nothing counted when an argument is null.
 void MP_CountMTBSettled(const unsigned char *reference, const unsigned short *master, const unsigned char *masterTable,
                         const MTBSettledSide *sides, int sideCount, int width, int height, int64_t *counts);
 // Fraction of equal bytes over all pixels; 0 for a null bitmap.

@@ -301,21 +301,19 @@ TEST_F(ThresholdBitmapTest, TheSettledComparisonLeavesOutSamplesNearALevelBounda
     std::fill_n(image.begin() + 3 * i, 3, static_cast<uint16_t>(4 * s.image));
     bitmap[i] = s.equal ? 0 : 1;
   }
-  int64_t settled = -1;
-  EXPECT_FLOAT_EQ(MP_CompareMTBSettled(reference.data(), bitmap.data(), master.data(), table.data(), image.data(),
-                                       table.data(), w, h, &settled),
-                  0.5f);
-  EXPECT_EQ(settled, 2);
+  // As the stages read them: the samples settled in both pictures, and the
+  // equal ones among them.
+  const auto settled = [&](const Image &m, const unsigned char *masterTable) {
+    const MTBSettledSide side{bitmap.data(), image.data(), table.data(), false};
+    std::array<int64_t, 2> counts{-1, -1};
+    MP_CountMTBSettled(reference.data(), m.data(), masterTable, &side, 1, w, h, counts.data());
+    return counts;
+  };
+  EXPECT_EQ(settled(master, table.data()), (std::array<int64_t, 2>{2, 1}));  // agreement 0.5
   // Nothing settled, or nothing to compare.
   Image boundary(w * h * 3, 4 * 8000);
-  EXPECT_EQ(MP_CompareMTBSettled(reference.data(), bitmap.data(), boundary.data(), table.data(), image.data(),
-                                 table.data(), w, h, &settled),
-            0.0f);
-  EXPECT_EQ(settled, 0);
-  EXPECT_EQ(MP_CompareMTBSettled(reference.data(), bitmap.data(), master.data(), nullptr, image.data(), table.data(),
-                                 w, h, &settled),
-            0.0f);
-  EXPECT_EQ(settled, 0);
+  EXPECT_EQ(settled(boundary, table.data()), (std::array<int64_t, 2>{0, 0}));
+  EXPECT_EQ(settled(master, nullptr), (std::array<int64_t, 2>{0, 0}));
 }
 
 TEST_F(ThresholdBitmapTest, CompareBitmapsAlsoAgainstTheHalfTurn) {
