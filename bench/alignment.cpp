@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "engine/align/master_cache.h"
 #include "engine/engine.h"
 #include "tests/support/synthetic_series.h"
 
@@ -104,6 +105,8 @@ void AlignSeries(std::vector<Image> &exposures, const Series &s) {
   for (int i = 0; i < static_cast<int>(exposures.size()); ++i)
     if (i != s.master) order.push_back(i);
   const int jobs = std::min<int>(MP_CalcMaxParallelJobs(s.w, s.h, 8), static_cast<int>(order.size()));
+  // As the series model does for a pass: the master stands still.
+  const MasterCacheScope masterCache(static_cast<int>(order.size()));
   std::atomic<size_t> next{0};
   std::vector<std::unique_ptr<QThread>> threads;
   for (int j = 0; j < jobs; ++j) {

@@ -31,6 +31,7 @@
 #include "services/progress.h"
 #include "engine/align/align_settings.h"
 #include "engine/align/global_align.h"
+#include "engine/align/master_cache.h"
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/params.h"
 #include "engine/core/platform.h"
@@ -580,12 +581,18 @@ bool AlignmentRun::Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bo
     m_right = s.Width;
     m_bottom = s.Height;
 
-    for (int stage = 0; stage < eSTAGE_COUNT; ++stage) {
-      averages[stage] = 0.0f;
-      bool runs = enabled[stage];
-      if (stage == eDETAIL || stage == eMIKRO) runs = runs && !m_exhausted[stage] && pass >= firstDetailPass;
-      if (runs) averages[stage] = runStage(static_cast<EStage>(stage), pass);
-      if (cancelled()) break;
+    {
+      // The master stands still through the pass's stages (it is cropped
+      // after them): what they derive from it is built once for all of
+      // them, one matched bitmap per exposure at most.
+      const MasterCacheScope masterCache(bufferCount);
+      for (int stage = 0; stage < eSTAGE_COUNT; ++stage) {
+        averages[stage] = 0.0f;
+        bool runs = enabled[stage];
+        if (stage == eDETAIL || stage == eMIKRO) runs = runs && !m_exhausted[stage] && pass >= firstDetailPass;
+        if (runs) averages[stage] = runStage(static_cast<EStage>(stage), pass);
+        if (cancelled()) break;
+      }
     }
     if (m_cancelled) break;
 

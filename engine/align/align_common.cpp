@@ -10,6 +10,7 @@
 #include "engine/align/align_bands.h"
 #include "engine/align/align_settings.h"
 #include "engine/align/global_align.h"
+#include "engine/align/master_cache.h"
 #include "engine/align/threshold_bitmap.h"
 #include "engine/core/alloc.h"
 #include "engine/core/settings.h"
@@ -68,10 +69,29 @@ unsigned short *CandidateTurn::TakeFor(bool moves, int w, int h, int *result) {
 
 namespace {
 
+// Samples of MP_CompareMTB's grid: every 4th column of every 4th row.
+size_t GridSamples(int w, int h) { return static_cast<size_t>((w + 3) / 4) * ((h + 3) / 4); }
+
+struct GridCopyJob {
+  const unsigned char *bitmap;
+  unsigned char *grid;
+  int w;
+};
+
+void GridCopyBand(TaskFuncParams p) {
+  const GridCopyJob &job = *static_cast<const GridCopyJob *>(p.context);
+  const size_t columns = static_cast<size_t>(job.w + 3) / 4;
+  for (int gy = p.firstRow; gy < p.endRow; ++gy) {
+    const unsigned char *from = job.bitmap + static_cast<size_t>(gy) * 4 * job.w;
+    unsigned char *to = job.grid + static_cast<size_t>(gy) * columns;
+    for (size_t gx = 0; gx < columns; ++gx) to[gx] = from[4 * gx];
+  }
+}
+
 // The exposure's bitmap, unsmoothed, from its sampled histogram: where the
 // percentile levels cannot split the exposure and the master alike, through
 // the matched tables of MP_MatchMTBLevels, with the master's bitmap for them
-// in areas.matched; otherwise the builders' own, compared with the caller's
+// in areas.kept; otherwise the builders' own, compared with the caller's
 // reference. Either way with the two tables for the settled samples.
 int MapPair(int g, const unsigned short *image, WorkAreas &areas, int w, int h, const uint32_t *histogram,
             int64_t count, const unsigned char *reference) {
@@ -82,11 +102,9 @@ int MapPair(int g, const unsigned short *image, WorkAreas &areas, int w, int h, 
   const bool matched = MP_MatchMTBLevels(histogram, count, masterHistogram.data(), masterCount, levels,
                                          exposureTable.data(), masterTable.data());
   if (matched) {
-    areas.matched = {static_cast<unsigned char *>(MP_AllocPixels(w, h, 1)), std::free};
-    if (!areas.matched) return MP_ALIGN_OUTOFMEMORY;
-    MP_MapMTB(g, areas.master, areas.matched.get(), w, h, masterTable.data());
-    MP_BoxBlurBitmap(g, 2, w, h, areas.matched.get(), areas.scratch);
-    areas.reference = areas.matched.get();
+    areas.kept = MasterCache::MatchedBitmap(g, areas.master, w, h, masterTable.data(), areas.scratch);
+    if (!areas.kept) return MP_ALIGN_OUTOFMEMORY;
+    areas.reference = areas.kept.get();
   } else {
     areas.reference = reference;
     MP_MTBLevelTable(masterHistogram.data(), masterCount, levels, masterTable.data());
@@ -97,7 +115,8 @@ int MapPair(int g, const unsigned short *image, WorkAreas &areas, int w, int h, 
   areas.masterTable = std::move(masterTable);
   areas.referenceTable = areas.masterTable.data();
   areas.exposureTable = own.data();
-  MP_MapMTB(g, image, areas.bitmap, w, h, areas.exposureTable);
+  areas.startIndices = std::make_unique_for_overwrite<uint16_t[]>(GridSamples(w, h));
+  MP_MapMTB(g, image, areas.bitmap, w, h, areas.exposureTable, areas.startIndices.get());
   return MP_ALIGN_OK;
 }
 
@@ -154,14 +173,15 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
   areas.master = master && master != image ? master : nullptr;
   areas.crowded = false;
   areas.matched.reset();
+  areas.kept.reset();
   areas.masterTable.clear();
   areas.ownTable.clear();
   areas.levels.clear();
   areas.referenceTable = areas.exposureTable = nullptr;
-  areas.image = image;
   areas.group = g;
-  areas.startGrid.clear();
-  areas.measuredImage = nullptr;
+  areas.startGrid.reset();
+  areas.startIndices.reset();
+  areas.movedIndices.reset();
   areas.measured = false;
   const int levels = MP_UI_GetAlignMTBSize();
   std::vector<uint32_t> exposureHistogram;
@@ -186,37 +206,35 @@ int BuildBitmap(int g, const unsigned short *image, WorkAreas &areas, int w, int
     if (mapped != MP_ALIGN_OK) return mapped;
   }
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
-  if (areas.master && !areas.levels.empty()) RankSteps(areas, exposureHistogram.data(), exposureCount);
+  if (areas.master) {
+    // The exposure's grid samples, for its settled agreement: the stage's
+    // candidates are measured into the same bitmap.
+    areas.startGrid = std::make_unique_for_overwrite<unsigned char[]>(GridSamples(w, h));
+    GridCopyJob job{areas.bitmap, areas.startGrid.get(), w};
+    AlignBands::Run(GridCopyBand, &job, (h + 3) / 4, g);
+    if (!areas.levels.empty()) RankSteps(areas, exposureHistogram.data(), exposureCount);
+  }
   return MP_ALIGN_OK;
 }
 
 float Measure(int g, const unsigned short *image, WorkAreas &areas, int w, int h) {
   if (areas.master && areas.exposureTable) {
-    if (!areas.measured) {
-      // The exposure's grid samples, for its settled agreement.
-      areas.startGrid.resize(static_cast<size_t>((w + 3) / 4) * ((h + 3) / 4));
-      unsigned char *to = areas.startGrid.data();
-      for (int y = 0; y < h; y += 4)
-        for (int x = 0; x < w; x += 4) *to++ = areas.bitmap[static_cast<size_t>(y) * w + x];
-    }
     std::vector<uint32_t> histogram(16384);
     const int levels = MP_UI_GetAlignMTBSize();
-    const int64_t count = MP_MTBHistogram(image, w, h, levels, histogram.data());
+    const int64_t count = MP_MTBHistogram(g, image, w, h, levels, histogram.data());
     if (areas.levels.empty()) {
       areas.movedTable.resize(16384);
       MP_MTBLevelTable(histogram.data(), count, levels, areas.movedTable.data());
     } else {
       TableAtRanks(areas, histogram.data(), count);
     }
-    MP_MapMTB(g, image, areas.bitmap, w, h, areas.movedTable.data());
+    if (!areas.movedIndices) areas.movedIndices = std::make_unique_for_overwrite<uint16_t[]>(GridSamples(w, h));
+    MP_MapMTB(g, image, areas.bitmap, w, h, areas.movedTable.data(), areas.movedIndices.get());
   } else {
     MP_CreateMTB(g, image, areas.bitmap, w, h, nullptr, nullptr, nullptr);
   }
   MP_BoxBlurBitmap(g, 2, w, h, areas.bitmap, areas.scratch);
-  if (areas.master && areas.exposureTable) {
-    areas.measuredImage = image;
-    areas.measured = true;
-  }
+  if (areas.master && areas.exposureTable) areas.measured = true;
   return MP_CompareMTB(areas.reference, areas.bitmap, w, h);
 }
 
@@ -235,6 +253,7 @@ constexpr float kRealMove = 0.01f;
 // grid is the whole picture's.
 struct SettledJob {
   const WorkAreas *areas;
+  const uint16_t *masterIndices;
   int w, h;
   int64_t counts[64][4];  // per band: start settled, start equal, end settled, end equal
 };
@@ -245,9 +264,10 @@ void SettledBand(TaskFuncParams p) {
   const int y0 = 4 * p.firstRow, rows = std::min(job.h, 4 * p.endRow) - y0;
   int64_t *counts = job.counts[p.jobIndex];
   const size_t at = static_cast<size_t>(y0) * job.w, gridAt = static_cast<size_t>(p.firstRow) * ((job.w + 3) / 4);
-  const MTBSettledSide sides[2] = {{a.startGrid.data() + gridAt, a.image + 3 * at, a.exposureTable, true},
-                                   {a.bitmap + at, a.measuredImage + 3 * at, a.movedTable.data(), false}};
-  MP_CountMTBSettled(a.reference + at, a.master + 3 * at, a.referenceTable, sides, 2, job.w, rows, counts);
+  const MTBSettledSide sides[2] = {
+      {a.startGrid.get() + gridAt, a.startIndices.get() + gridAt, a.exposureTable, true},
+      {a.bitmap + at, a.movedIndices.get() + gridAt, a.movedTable.data(), false}};
+  MP_CountMTBSettled(a.reference + at, job.masterIndices + gridAt, a.referenceTable, sides, 2, job.w, rows, counts);
 }
 
 }  // namespace
@@ -255,8 +275,12 @@ void SettledBand(TaskFuncParams p) {
 std::pair<Settled, Settled> SettledAgreements(const WorkAreas &areas, int w, int h) {
   Settled start, end;
   if (!areas.measured || w <= 0 || h <= 0) return {start, end};
+  if (!areas.startGrid || !areas.startIndices || !areas.movedIndices) return {start, end};
+  const std::shared_ptr<const uint16_t> masterIndices = MasterCache::GridIndices(areas.group, areas.master, w, h);
+  if (!masterIndices) return {start, end};
   auto job = std::make_unique<SettledJob>();
   job->areas = &areas;
+  job->masterIndices = masterIndices.get();
   job->w = w;
   job->h = h;
   for (auto &band : job->counts) std::fill(band, band + 4, 0);

@@ -28,9 +28,12 @@ class WorkAreas {
 
   // The bitmap the exposure is compared with: the caller's reference, or
   // the master's bitmap built with levels matched to this exposure (see
-  // BuildBitmap), held in `matched`.
+  // BuildBitmap), held in `kept` (or, for the crowded stages, `matched`).
   const unsigned char *reference = nullptr;
   std::unique_ptr<unsigned char, void (*)(void *)> matched{nullptr, nullptr};
+  // Or the master's bitmap from MasterCache, which may be shared with other
+  // stages.
+  std::shared_ptr<const unsigned char> kept;
   // The exposure's level table while `matched` is in use.
   std::vector<unsigned char> levels;
   // All three of the exposure's thresholds fall into one luminance index
@@ -45,13 +48,14 @@ class WorkAreas {
   std::vector<unsigned char> masterTable, ownTable;
   const unsigned char *referenceTable = nullptr;
   const unsigned char *exposureTable = nullptr;
-  // For the settled agreements (see SettledAgreements): the exposure as
-  // BuildBitmap found it and its bitmap's grid samples, kept by the first
-  // Measure before it builds the moved picture's; the picture Measure
-  // measured last; `measured` once Measure ran.
-  const unsigned short *image = nullptr;
-  std::vector<unsigned char> startGrid;
-  const unsigned short *measuredImage = nullptr;
+  // For the settled agreements (see SettledAgreements): the grid samples
+  // of the exposure's bitmap as BuildBitmap built it and the luminance
+  // indices of its grid; those of the picture Measure measured last;
+  // `measured` once Measure ran.
+  // Each holds the stage's (w + 3) / 4 x (h + 3) / 4 grid samples once
+  // written (the mappings write every one, so they start uninitialised).
+  std::unique_ptr<unsigned char[]> startGrid;
+  std::unique_ptr<uint16_t[]> startIndices, movedIndices;
   bool measured = false;
   // The task group BuildBitmap ran on.
   int group = -1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/align/align_bands.h"
@@ -84,6 +85,7 @@ struct MapJob {
   int width;
   LumWeights weights;
   const unsigned char *levels;
+  uint16_t *grid = nullptr;  // the grid samples' indices, when wanted
   LevelSteps steps = StepsOf(levels);
 };
 
@@ -102,8 +104,13 @@ MP_MAP_CLONES void MapBand(TaskFuncParams p) {
   for (int y = p.firstRow; y < p.endRow; ++y) {
     const unsigned short *src = job.image + static_cast<size_t>(y) * w * 3;
     unsigned char *dst = job.bitmap + static_cast<size_t>(y) * w;
+    uint16_t *grid = job.grid && y % 4 == 0 ? job.grid + static_cast<size_t>(y / 4) * ((w + 3) / 4) : nullptr;
     if (!narrow) {
-      for (size_t x = 0; x < w; ++x, src += 3) dst[x] = job.levels[LumIndex(src, lw)];
+      for (size_t x = 0; x < w; ++x, src += 3) {
+        const int v = LumIndex(src, lw);
+        dst[x] = job.levels[v];
+        if (grid && x % 4 == 0) grid[x / 4] = static_cast<uint16_t>(v);
+      }
       continue;
     }
     for (size_t x0 = 0; x0 < w; x0 += kChunk) {
@@ -113,6 +120,10 @@ MP_MAP_CLONES void MapBand(TaskFuncParams p) {
         const uint32_t v = (s[3 * i] * wr + s[3 * i + 1] * wg + s[3 * i + 2] * wb) >> 16;
         index[i] = v < static_cast<uint32_t>(kBins) ? v : static_cast<uint32_t>(kBins - 1);
       }
+      // A chunk starts on a multiple of four: its grid samples are every
+      // fourth from its first.
+      if (grid)
+        for (size_t i = 0; i < n; i += 4) grid[(x0 + i) / 4] = static_cast<uint16_t>(index[i]);
       if (steps.count < 0) {
         for (size_t i = 0; i < n; ++i) dst[x0 + i] = job.levels[index[i]];
         continue;
@@ -144,23 +155,55 @@ void FindPercentileBins(const uint32_t *hist, int64_t count, const int *percenti
   }
 }
 
-int64_t SampleHistogram(const unsigned short *image, int width, int height, int levels, const LumWeights &weights,
-                        uint32_t *hist) {
-  std::fill(hist, hist + kBins, 0u);
-  int sx = 1, sy = 1;
+// The sampling steps of the builders' histogram: every pixel for two
+// levels, else about 400 x 400 samples.
+void HistogramSteps(int width, int height, int levels, int *sx, int *sy) {
+  *sx = *sy = 1;
   if (levels != 2 && (width / 400 > 1 || height / 400 > 1)) {
-    sx = std::max(1, width / 400);
-    sy = std::max(1, height / 400);
+    *sx = std::max(1, width / 400);
+    *sy = std::max(1, height / 400);
   }
+}
+
+// Adds the samples of sampled rows firstRow..endRow - 1 (row k is picture
+// row k * sy) to `hist`; returns their count.
+int64_t SampleRows(const unsigned short *image, int width, int sx, int sy, int firstRow, int endRow,
+                   const LumWeights &weights, uint32_t *hist) {
   int64_t count = 0;
-  for (int y = 0; y < height; y += sy) {
-    const unsigned short *row = image + static_cast<size_t>(y) * width * 3;
+  for (int k = firstRow; k < endRow; ++k) {
+    const unsigned short *row = image + static_cast<size_t>(k) * sy * width * 3;
     for (int x = 0; x < width; x += sx) {
       ++hist[LumIndex(row + static_cast<size_t>(x) * 3, weights)];
       ++count;
     }
   }
   return count;
+}
+
+int64_t SampleHistogram(const unsigned short *image, int width, int height, int levels, const LumWeights &weights,
+                        uint32_t *hist) {
+  std::fill(hist, hist + kBins, 0u);
+  int sx = 1, sy = 1;
+  HistogramSteps(width, height, levels, &sx, &sy);
+  return SampleRows(image, width, sx, sy, 0, (height + sy - 1) / sy, weights, hist);
+}
+
+// The sampled histogram in bands of sampled rows, each band into its own
+// counters, added up once: the same counts as SampleHistogram.
+struct HistogramJob {
+  const unsigned short *image;
+  int width, sx, sy;
+  LumWeights weights;
+  std::vector<uint32_t> bands[64];
+  int64_t counts[64] = {};
+};
+
+void HistogramBand(TaskFuncParams p) {
+  HistogramJob &job = *static_cast<HistogramJob *>(p.context);
+  std::vector<uint32_t> &hist = job.bands[p.jobIndex];
+  hist.assign(kBins, 0u);
+  job.counts[p.jobIndex] =
+      SampleRows(job.image, job.width, job.sx, job.sy, p.firstRow, p.endRow, job.weights, hist.data());
 }
 
 const int kP2[3] = {17, 50, 95};
@@ -392,6 +435,26 @@ int64_t MP_MTBHistogram(const unsigned short *image, int width, int height, int 
   return SampleHistogram(image, width, height, levels, IntegerWeights(), histogram);
 }
 
+int64_t MP_MTBHistogram(int g, const unsigned short *image, int width, int height, int levels, uint32_t *histogram) {
+  if (g < 0) return MP_MTBHistogram(image, width, height, levels, histogram);
+  if (!histogram) return 0;
+  std::fill(histogram, histogram + kBins, 0u);
+  if (!image || width <= 0 || height <= 0) return 0;
+  auto job = std::make_unique<HistogramJob>();
+  job->image = image;
+  job->width = width;
+  HistogramSteps(width, height, levels, &job->sx, &job->sy);
+  job->weights = IntegerWeights();
+  AlignBands::Run(HistogramBand, job.get(), (height + job->sy - 1) / job->sy, g);
+  int64_t count = 0;
+  for (int k = 0; k < 64; ++k) {
+    if (job->bands[k].empty()) continue;
+    for (int e = 0; e < kBins; ++e) histogram[e] += job->bands[k][e];
+    count += job->counts[k];
+  }
+  return count;
+}
+
 void MP_MTBThresholds(const uint32_t *histogram, int64_t count, int levels, float *low, float *middle, float *high) {
   if (!histogram) return;
   int bins[5] = {0, 0, 0, 0, 0};
@@ -462,10 +525,37 @@ bool MP_MatchMTBLevels(const uint32_t *exposureHistogram, int64_t exposureCount,
 }
 
 void MP_MapMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
-               const unsigned char *table) {
+               const unsigned char *table, uint16_t *gridIndices) {
   if (!image || !bitmap || !table || width <= 0 || height <= 0) return;
-  MapJob job{image, bitmap, width, IntegerWeights(), table};
+  MapJob job{image, bitmap, width, IntegerWeights(), table, gridIndices};
   AlignBands::Run(MapBand, &job, height, g);
+}
+
+namespace {
+
+struct GridIndexJob {
+  const unsigned short *image;
+  int width;
+  LumWeights weights;
+  uint16_t *grid;
+};
+
+void GridIndexBand(TaskFuncParams p) {
+  const GridIndexJob &job = *static_cast<const GridIndexJob *>(p.context);
+  const size_t columns = static_cast<size_t>(job.width + 3) / 4;
+  for (int gy = p.firstRow; gy < p.endRow; ++gy) {
+    const unsigned short *row = job.image + static_cast<size_t>(gy) * 4 * job.width * 3;
+    uint16_t *to = job.grid + static_cast<size_t>(gy) * columns;
+    for (size_t gx = 0; gx < columns; ++gx) to[gx] = static_cast<uint16_t>(LumIndex(row + gx * 12, job.weights));
+  }
+}
+
+}  // namespace
+
+void MP_MTBGridIndices(int g, const unsigned short *image, int width, int height, uint16_t *gridIndices) {
+  if (!image || !gridIndices || width <= 0 || height <= 0) return;
+  GridIndexJob job{image, width, IntegerWeights(), gridIndices};
+  AlignBands::Run(GridIndexBand, &job, (height + 3) / 4, g);
 }
 
 void MP_BoxBlurBitmap(int g, int radius, int width, int height, unsigned char *bitmap, unsigned char *scratch) {
@@ -503,24 +593,23 @@ void MP_MTBLevelTable(const uint32_t *histogram, int64_t count, int levels, unsi
   LevelTable(histogram, count, levels, bins, table);
 }
 
-void MP_CountMTBSettled(const unsigned char *reference, const unsigned short *master, const unsigned char *masterTable,
+void MP_CountMTBSettled(const unsigned char *reference, const uint16_t *masterIndices, const unsigned char *masterTable,
                         const MTBSettledSide *sides, int sideCount, int width, int height, int64_t *counts) {
   if (!counts || sideCount < 1) return;
   std::fill(counts, counts + 2 * sideCount, int64_t{0});
-  if (!reference || !master || !masterTable || !sides || width <= 0 || height <= 0) return;
+  if (!reference || !masterIndices || !masterTable || !sides || width <= 0 || height <= 0) return;
   for (int k = 0; k < sideCount; ++k)
-    if (!sides[k].bitmap || !sides[k].image || !sides[k].table) return;
-  const LumWeights weights = IntegerWeights();
-  const size_t gridColumns = static_cast<size_t>(width + 3) / 4;
+    if (!sides[k].bitmap || !sides[k].indices || !sides[k].table) return;
+  const size_t columns = static_cast<size_t>(width + 3) / 4;
   for (int y = 0; y < height; y += 4) {
-    const size_t row = static_cast<size_t>(y) * width, gridRow = static_cast<size_t>(y / 4) * gridColumns;
-    for (int x = 0; x < width; x += 4) {
-      const size_t i = row + x;
-      if (!Settled(masterTable, LumIndex(master + 3 * i, weights))) continue;
+    const size_t row = static_cast<size_t>(y) * width, gridRow = static_cast<size_t>(y / 4) * columns;
+    for (size_t gx = 0; gx < columns; ++gx) {
+      const size_t i = row + 4 * gx, gi = gridRow + gx;
+      if (!Settled(masterTable, masterIndices[gi])) continue;
       for (int k = 0; k < sideCount; ++k) {
         const MTBSettledSide &side = sides[k];
-        if (!Settled(side.table, LumIndex(side.image + 3 * i, weights))) continue;
-        const unsigned char b = side.gridOnly ? side.bitmap[gridRow + x / 4] : side.bitmap[i];
+        if (!Settled(side.table, side.indices[gi])) continue;
+        const unsigned char b = side.gridOnly ? side.bitmap[gi] : side.bitmap[i];
         ++counts[2 * k];
         counts[2 * k + 1] += reference[i] == b;
       }

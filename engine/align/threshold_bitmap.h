@@ -34,6 +34,9 @@ void MP_CreateMTB(int g, const unsigned short *image, unsigned char *bitmap, int
 // The sampled luminance histogram of the builders for `levels` levels
 // (16384 counters, cleared first); returns the sample count.
 int64_t MP_MTBHistogram(const unsigned short *image, int width, int height, int levels, uint32_t *histogram);
+// The same counts in bands of rows on task group g (on the calling thread
+// for g < 0).
+int64_t MP_MTBHistogram(int g, const unsigned short *image, int width, int height, int levels, uint32_t *histogram);
 // The low, middle and high thresholds the builder for `levels` levels
 // returns for a picture of this sampled histogram.
 void MP_MTBThresholds(const uint32_t *histogram, int64_t count, int levels, float *low, float *middle, float *high);
@@ -47,9 +50,13 @@ void MP_MTBThresholds(const uint32_t *histogram, int64_t count, int levels, floa
 // true.
 bool MP_MatchMTBLevels(const uint32_t *exposureHistogram, int64_t exposureCount, const uint32_t *masterHistogram,
                        int64_t masterCount, int levels, unsigned char *exposureTable, unsigned char *masterTable);
-// Builds a bitmap through a level table (bitmap = table[luminance index]).
+// Builds a bitmap through a level table (bitmap = table[luminance index]);
+// with `gridIndices`, also writes the luminance index of every sample of
+// MP_CompareMTB's grid there ((width + 3) / 4 a row, (height + 3) / 4 rows).
 void MP_MapMTB(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
-               const unsigned char *table);
+               const unsigned char *table, uint16_t *gridIndices = nullptr);
+// The luminance indices of the grid samples alone, as MP_MapMTB writes them.
+void MP_MTBGridIndices(int g, const unsigned short *image, int width, int height, uint16_t *gridIndices);
 
 // Two levels split at the 95th percentile (thresholds 17th, 50th, 95th).
 void MP_CreateMTB2(int g, const unsigned short *image, unsigned char *bitmap, int width, int height,
@@ -87,22 +94,23 @@ void MP_MTBLevelTable(const uint32_t *histogram, int64_t count, int levels, unsi
 // decide the level as much as the scene does.
 constexpr int kMTBSettledMargin = 4 * 64;
 // One picture of MP_CountMTBSettled: its bitmap (with `gridOnly` only the
-// grid's samples, row by row, (width + 3) / 4 a row), the picture and its
-// level table.
+// grid's samples, row by row, (width + 3) / 4 a row), the luminance indices
+// of its grid samples (MP_MapMTB, MP_MTBGridIndices) and its level table.
 struct MTBSettledSide {
   const unsigned char *bitmap;
-  const unsigned short *image;
+  const uint16_t *indices;
   const unsigned char *table;
   bool gridOnly;
 };
 // On the grid of MP_CompareMTB, the samples whose luminance lies settled
 // (kMTBSettledMargin) within its level both in the reference bitmap's
-// master (through `masterTable`) and in a side's picture (through its
-// table), for `sideCount` pictures against one reference at once, each
-// master pixel read once: for side k the number of such samples into
-// counts[2 k] and of the equal ones among them into counts[2 k + 1].
-// Nothing counted when an argument is null.
-void MP_CountMTBSettled(const unsigned char *reference, const unsigned short *master, const unsigned char *masterTable,
+// master (its grid indices through `masterTable`) and in a side's picture
+// (through its table), for `sideCount` pictures against one reference at
+// once: for side k the number of such samples into counts[2 k] and of the
+// equal ones among them into counts[2 k + 1]. Nothing counted when an
+// argument is null. The pictures' indices come from the mappings that build
+// their bitmaps, so the comparison reads none of the pictures again.
+void MP_CountMTBSettled(const unsigned char *reference, const uint16_t *masterIndices, const unsigned char *masterTable,
                         const MTBSettledSide *sides, int sideCount, int width, int height, int64_t *counts);
 // Fraction of equal bytes over all pixels; 0 for a null bitmap.
 float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -112,6 +113,49 @@ inline float AgreementOf(const Image &image, const Bitmap &reference, int w, int
 }
 
 using TestPictures::Uniform;
+
+// An exposure of the full synthetic scene (eight stops from left to right)
+// at `ev`, moved by (dx, dy) and turned by `degrees`.
+inline Image SceneExposure(const TestSupport::SyntheticScene &scene, double ev, double dx = 0, double dy = 0,
+                           double degrees = 0) {
+  TestSupport::ExposureSetup setup;
+  setup.ev = ev;
+  setup.shiftX = dx;
+  setup.shiftY = dy;
+  setup.rotationDeg = degrees;
+  return TestSupport::RenderExposure(scene, setup, 16).rgb48;
+}
+
+// What one pass of the series alignment gives for one exposure.
+struct PassOutcome {
+  std::array<int, 5> codes{};
+  std::array<float, 5> ends{};
+  std::array<int, 4> rect{};
+  Image image;
+};
+
+// One pass of the series alignment for one w x h exposure: rotation,
+// shift, zoom, detail and micro alignment, on task group g with its own
+// work buffer.
+inline PassOutcome AlignPass(Image image, int g, const Image &master, const Bitmap &reference, int w, int h) {
+  PassOutcome o;
+  std::vector<unsigned char> work(static_cast<size_t>(w) * h * 2);
+  float start = 0;
+  int l = 0, t = 0, r = w, b = h;
+  o.codes[0] = AlignRotate(1, g, work.data(), master.data(), image.data(), w, h, 1, 1, 0.1f, 0.9f, &start,
+                           &o.ends[0], &l, &t, &r, &b, reference.data());
+  o.codes[1] = AlignScroll(g, work.data(), master.data(), image.data(), w, h, 1, 1.0f, &start, &o.ends[1], &l, &t,
+                           &r, &b, reference.data());
+  o.codes[2] = AlignZoom(1, g, work.data(), master.data(), image.data(), w, h, 1, 1, 0.1f, 0.9f, &start, &o.ends[2],
+                         &l, &t, &r, &b, reference.data());
+  o.codes[3] = AlignDetail(g, work.data(), master.data(), image.data(), w, h, 1, 1.0f, 1.0f, 64, 0.9f, &start,
+                           &o.ends[3], reference.data());
+  o.codes[4] = AlignMikro(g, work.data(), master.data(), image.data(), w, h, 1, &start, &o.ends[4],
+                          reference.data());
+  o.rect = {l, t, r, b};
+  o.image = std::move(image);
+  return o;
+}
 
 // Engine started as at program start, quality 1, logging off.
 class AlignFixture : public EngineFixture {

@@ -18,19 +18,6 @@ using namespace AlignTest;
 
 constexpr int W = 480, H = 360;
 
-// An exposure of the full eight-stop scene: at +2 EV against the master's
-// -1 EV most of the picture is clipped white, at -5 EV the darkest stops
-// sink into a few low codes.
-Image Exposure(const TestSupport::SyntheticScene &scene, double ev, double dx = 0, double dy = 0,
-               double degrees = 0) {
-  TestSupport::ExposureSetup setup;
-  setup.ev = ev;
-  setup.shiftX = dx;
-  setup.shiftY = dy;
-  setup.rotationDeg = degrees;
-  return TestSupport::RenderExposure(scene, setup, 16).rgb48;
-}
-
 // An 8-bit camera's codes (in the top byte, as the loader stores them).
 Image EightBit(Image image) {
   for (uint16_t &v : image) v = static_cast<uint16_t>(((v + 128) >> 8 > 255 ? 255 : (v + 128) >> 8) << 8);
@@ -60,10 +47,13 @@ Matched MatchedAgreement(const Image &exposure, const Image &master) {
   return m;
 }
 
+// Exposures of the full eight-stop scene (SceneExposure): at +2 EV against
+// the master's -1 EV most of the picture is clipped white, at -5 EV the
+// darkest stops sink into a few low codes.
 class ClippedExposureAlignTest : public AlignFixture {
  protected:
   TestSupport::SyntheticScene scene{W, H, 7};
-  Image master = Exposure(scene, -1.0);
+  Image master = SceneExposure(scene, -1.0);
   Bitmap reference = ReferenceOf(master, W, H);
 };
 
@@ -73,8 +63,8 @@ TEST_F(ClippedExposureAlignTest, MatchedLevelsMakeAClippedExposureAgreeWithTheMa
     Image exposure;
   };
   const Case cases[] = {
-      {"+2 EV, three quarters clipped white", Exposure(scene, 2.0)},
-      {"-5 EV in 8-bit codes, shadows in a few codes", EightBit(Exposure(scene, -5.0))},
+      {"+2 EV, three quarters clipped white", SceneExposure(scene, 2.0)},
+      {"-5 EV in 8-bit codes, shadows in a few codes", EightBit(SceneExposure(scene, -5.0))},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,7 +87,7 @@ TEST_F(ClippedExposureAlignTest, MatchedLevelsMakeAClippedExposureAgreeWithTheMa
 // no more of it clips and every pixel keeps its rank), so they lie where
 // it lies and agree as it does.
 TEST_F(ClippedExposureAlignTest, AMovedExposureIsJudgedAtTheRanksOfItsOwnHistogram) {
-  const Image exposure = Exposure(scene, 2.0);
+  const Image exposure = SceneExposure(scene, 2.0);
   AlignCommon::WorkAreas areas;
   ASSERT_TRUE(areas.Acquire(nullptr, W, H));
   ASSERT_EQ(AlignCommon::BuildBitmap(-1, exposure.data(), areas, W, H, false, master.data(), reference.data()),
@@ -187,7 +177,7 @@ TEST_F(ClippedExposureAlignTest, ShiftStageAlignsExposuresFarFromTheMastersBrigh
   const Case cases[] = {{2.0, 5, -4, false}, {2.0, -6, 3, true}, {-5.0, 4, 6, true}, {-5.0, -3, -5, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "ev " << c.ev << " shift " << c.dx << "," << c.dy << (c.eightBit ? " 8-bit" : ""));
-    Image image = Exposure(scene, c.ev, c.dx, c.dy);
+    Image image = SceneExposure(scene, c.ev, c.dx, c.dy);
     if (c.eightBit) image = EightBit(image);
     float start = -1, end = -1;
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -214,7 +204,7 @@ TEST_F(ClippedExposureAlignTest, MostlyClippedExposuresAreShiftedOnTheScenesShar
   const Case cases[] = {{3.0, 5, -4}, {3.5, -3, 6}, {4.0, 5, -4}, {4.5, 5, -4}};
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "ev " << c.ev << " shift " << c.dx << "," << c.dy);
-    const Image shifted = EightBit(Exposure(scene, c.ev, c.dx, c.dy));
+    const Image shifted = EightBit(SceneExposure(scene, c.ev, c.dx, c.dy));
     for (const bool zoom : {false, true}) {
       Image image = shifted;
       float start = -1, end = -1;
@@ -261,8 +251,8 @@ TEST_F(ClippedExposureAlignTest, AMostlyClippedExposureIsTurnedOnTheScenesSharpE
   // Four stops above the master, turned by the third angle step (0.45
   // degrees at this quality) about the middle: the rotation stage, judging
   // on the discs' edges alone, brings it closer to the unturned exposure.
-  const Image upright = EightBit(Exposure(scene, 3.5));
-  const Image turned = EightBit(Exposure(scene, 3.5, 0, 0, 0.45));
+  const Image upright = EightBit(SceneExposure(scene, 3.5));
+  const Image turned = EightBit(SceneExposure(scene, 3.5, 0, 0, 0.45));
   auto offBy = [&](const Image &image) {
     double sum = 0;
     for (size_t i = 0; i < image.size(); ++i) sum += std::abs(static_cast<double>(image[i]) - upright[i]);
@@ -285,7 +275,7 @@ TEST_F(ClippedExposureAlignTest, TurnsAndScalesDoNotStandInForAShift) {
   // does better, so both stages leave the exposure to the shift stage.
   for (const double ev : {-1.0, 2.0}) {
     SCOPED_TRACE(testing::Message() << "ev " << ev);
-    const Image shifted = Exposure(scene, ev, 6, -5);
+    const Image shifted = SceneExposure(scene, ev, 6, -5);
     for (const bool zoom : {false, true}) {
       SCOPED_TRACE(zoom ? "zoom" : "rotation");
       Image image = shifted;
@@ -311,7 +301,7 @@ TEST_F(ClippedExposureAlignTest, BlackNoiseAndWhiteExposuresAreRefusedWithoutMov
     v = static_cast<uint16_t>(state >> 16);
   }
   // Six stops above the master: all but a five-hundredth clipped white.
-  const Image white = EightBit(Exposure(scene, 5.0, 5, -4));
+  const Image white = EightBit(SceneExposure(scene, 5.0, 5, -4));
   struct Case {
     const char *name;
     const Image &picture;

@@ -303,10 +303,17 @@ TEST_F(ThresholdBitmapTest, TheSettledComparisonLeavesOutSamplesNearALevelBounda
   }
   // As the stages read them: the samples settled in both pictures, and the
   // equal ones among them.
+  const auto indices = [&](const Image &picture) {
+    std::vector<uint16_t> grid(((w + 3) / 4) * ((h + 3) / 4));
+    MP_MTBGridIndices(-1, picture.data(), w, h, grid.data());
+    return grid;
+  };
+  const std::vector<uint16_t> imageIndices = indices(image);
   const auto settled = [&](const Image &m, const unsigned char *masterTable) {
-    const MTBSettledSide side{bitmap.data(), image.data(), table.data(), false};
+    const MTBSettledSide side{bitmap.data(), imageIndices.data(), table.data(), false};
     std::array<int64_t, 2> counts{-1, -1};
-    MP_CountMTBSettled(reference.data(), m.data(), masterTable, &side, 1, w, h, counts.data());
+    const std::vector<uint16_t> masterIndices = indices(m);
+    MP_CountMTBSettled(reference.data(), masterIndices.data(), masterTable, &side, 1, w, h, counts.data());
     return counts;
   };
   EXPECT_EQ(settled(master, table.data()), (std::array<int64_t, 2>{2, 1}));  // agreement 0.5
@@ -314,6 +321,55 @@ TEST_F(ThresholdBitmapTest, TheSettledComparisonLeavesOutSamplesNearALevelBounda
   Image boundary(w * h * 3, 4 * 8000);
   EXPECT_EQ(settled(boundary, table.data()), (std::array<int64_t, 2>{0, 0}));
   EXPECT_EQ(settled(master, nullptr), (std::array<int64_t, 2>{0, 0}));
+}
+
+// The mapping writes the luminance index of every grid sample as it maps
+// them, and the histogram in bands counts what the one on the calling
+// thread counts: on the calling thread and in bands, at sizes whose last
+// grid column and row are short, with weights the vector path takes and
+// with weights it leaves to the scalar one.
+TEST_F(ThresholdBitmapTest, TheMappingWritesItsGridIndicesAndTheBandsCountTheHistogramAlike) {
+  std::vector<unsigned char> table(16384);
+  for (int i = 0; i < 16384; ++i) table[i] = static_cast<unsigned char>(i / 4096);
+  struct Weights {
+    float r, g, b;
+  };
+  float r0 = 0, g0 = 0, b0 = 0;
+  MP_UI_GetLuminanceWeights(&r0, &g0, &b0);
+  for (const Weights weights : {Weights{r0, g0, b0}, Weights{0.6f, 0.5f, -0.1f}}) {
+    MP_UI_SetLuminanceWeights(weights.r, weights.g, weights.b);
+    for (const auto &[w, h] : {std::pair{37, 23}, std::pair{1203, 801}, std::pair{4, 4}, std::pair{1, 9}}) {
+      SCOPED_TRACE(testing::Message() << w << " x " << h << ", red weight " << weights.r);
+      Image picture(static_cast<size_t>(w) * h * 3);
+      for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint16_t>((i * 2654435761u) >> 16);
+      const size_t columns = (w + 3) / 4, rows = (h + 3) / 4;
+      // By hand: the index of the luminance in 1/16384 of the range.
+      const int wr = static_cast<int>(weights.r * 16384.0f), wg = static_cast<int>(weights.g * 16384.0f),
+                wb = static_cast<int>(weights.b * 16384.0f);
+      std::vector<uint16_t> expected(columns * rows);
+      for (size_t gy = 0; gy < rows; ++gy)
+        for (size_t gx = 0; gx < columns; ++gx) {
+          const uint16_t *px = &picture[((gy * 4) * w + gx * 4) * 3];
+          const int64_t v = (int64_t{px[0]} * wr + int64_t{px[1]} * wg + int64_t{px[2]} * wb) >> 16;
+          expected[gy * columns + gx] = static_cast<uint16_t>(std::clamp<int64_t>(v, 0, 16383));
+        }
+      for (const int g : {-1, 3}) {
+        std::vector<uint16_t> mapped(columns * rows, 7), alone(columns * rows, 7);
+        Bitmap bitmap(static_cast<size_t>(w) * h);
+        MP_MapMTB(g, picture.data(), bitmap.data(), w, h, table.data(), mapped.data());
+        MP_MTBGridIndices(g, picture.data(), w, h, alone.data());
+        EXPECT_EQ(mapped, expected);
+        EXPECT_EQ(alone, expected);
+        for (const int levels : {2, 4}) {
+          std::vector<uint32_t> serial(16384), banded(16384, 7);
+          const int64_t n = MP_MTBHistogram(picture.data(), w, h, levels, serial.data());
+          EXPECT_EQ(MP_MTBHistogram(g, picture.data(), w, h, levels, banded.data()), n);
+          EXPECT_EQ(banded, serial);
+        }
+      }
+    }
+  }
+  MP_UI_SetLuminanceWeights(r0, g0, b0);
 }
 
 TEST_F(ThresholdBitmapTest, CompareBitmapsAlsoAgainstTheHalfTurn) {
