@@ -60,10 +60,16 @@ float hat(float m) {
 
 bool ghost(const SRadianceInput &in, int i) { return in.ghostCurve != nullptr && in.ghostWeights[i] != nullptr; }
 
-// The exposure's weight at a pixel, 65536 the whole: its merge weight (all
-// equal without one), moved by its ghost weight as the fusion moves it.
+// The exposure's merge weight at a pixel, 65536 the whole (all equal
+// without merge weights).
+int ownWeight(const SRadianceInput &in, int i, size_t pixel) {
+  return in.weights[i] != nullptr ? in.weights[i][pixel] + 1 : 65536 / in.count;
+}
+
+// The exposure's weight at a pixel, 65536 the whole: its merge weight,
+// moved by its ghost weight as the fusion moves it.
 float mergeWeight(const SRadianceInput &in, int i, size_t pixel) {
-  const int w = in.weights[i] != nullptr ? in.weights[i][pixel] + 1 : 65536 / in.count;
+  const int w = ownWeight(in, i, pixel);
   if (!ghost(in, i)) return static_cast<float>(w);
   return static_cast<float>(std::max(32, w + 2 * in.ghostCurve[in.ghostWeights[i][pixel] + 32768]));
 }
@@ -112,6 +118,9 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
   float weightSum = 0.0f;
   float darkSum[3] = {0.0f, 0.0f, 0.0f};
   float darkWeightSum = 0.0f;
+  // The well-exposed and the near-black samples' weight before the ghost
+  // weights moved it.
+  float unmovedWeightSum = 0.0f, darkUnmovedWeightSum = 0.0f;
   bool anyBright = false;
   int n = 0;
   for (int i = 0; i < in.count; ++i) {
@@ -126,8 +135,14 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
     if (m >= kClipped) anyBright = true;
     float w = hat(m);
     if (w <= 0.0f) continue;
-    if (!kRecord && (in.weights[i] != nullptr || ghost(in, i))) w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
     const bool dark = m < kNearBlack;
+    float &unmoved = dark ? darkUnmovedWeightSum : unmovedWeightSum;
+    if (!kRecord && (in.weights[i] != nullptr || ghost(in, i))) {
+      unmoved += w * (static_cast<float>(ownWeight(in, i, pixel)) * (1.0f / 65536.0f));
+      w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
+    } else {
+      unmoved += w;
+    }
     float *to = dark ? darkSum : sum;
     float light[3];
     for (int k = 0; k < 3; ++k) {
@@ -148,6 +163,20 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
     for (int k = 0; k < 3; ++k) sum[k] = darkSum[k];
     weightSum = darkWeightSum;
     n = 0;
+  } else if (weightSum < unmovedWeightSum && darkWeightSum > 0.0f) {
+    // Near-black samples count where no exposure has a better one, and a
+    // well-exposed sample the ghost weights push out (a moving object's)
+    // is none: the near-black samples take the share of the well-exposed
+    // weight the ghost weights took, as far as the ghost weights keep them
+    // (beside a moving object in the frame it is kept from, they are
+    // pushed out too). Through a style that crushes the shadows, the plank
+    // gaps a walker covered in one frame are near black in all the others,
+    // and the walker's light, pushed out to a 400th of its weight, stood
+    // there alone.
+    const float kept = weightSum / unmovedWeightSum;
+    const float stand = (1.0f - kept) * std::min(1.0f, darkWeightSum / darkUnmovedWeightSum);
+    for (int k = 0; k < 3; ++k) sum[k] = kept * (sum[k] / weightSum) + stand * (darkSum[k] / darkWeightSum);
+    weightSum = kept + stand;
   }
   if (weightSum > 1e-6f) {
     for (int k = 0; k < 3; ++k) o[k] = sum[k] / weightSum;

@@ -14,7 +14,11 @@
 // leaves out stays out of the radiance too. Near black (brightest channel below 0.03) a sample counts
 // only where no exposure saw the pixel better: there a step of an 8-bit
 // value is a tenth of the light or more, and in the sRGB toe a shadow would
-// take its level from a few grains of noise. A pixel that is clipped in
+// take its level from a few grains of noise. A better sample the ghost
+// weights push out is none: the near-black samples take the share of the
+// better samples' weight the ghost weights took, as far as the ghost
+// weights keep them (their mean and the better samples' mean mixed by
+// those shares). A pixel that is clipped in
 // every exposure takes the exposure with the smallest factor; one without
 // any weight otherwise (black everywhere) the exposure with the largest.
 // Where the exposures were written with a curve other than the one they are

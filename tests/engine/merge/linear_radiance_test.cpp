@@ -189,6 +189,51 @@ TEST_F(LinearRadiance, NearBlackSamplesCountOnlyWhereNothingBetterSawThePixel) {
   EXPECT_NEAR(MP_RadianceExposureRatio(dark.data(), bright.data(), w, h, kGamma, 1, MP_RADIANCE_SRGB), 4.0f, 0.01f);
 }
 
+// A well-exposed sample the ghost weights push out is no better sample:
+// where a walker covered a dark plank gap in one frame that every other
+// frame shows near black, the near-black light takes the share the ghost
+// weights took from the walker's, as far as they keep the near-black one.
+TEST_F(LinearRadiance, AWellExposedSampleTheGhostWeightsPushOutLeavesThePixelToTheNearBlackOnes) {
+  // One pixel: the gap at 0.0003 (v 0.025, near black) in the still frame,
+  // the walker at 0.2 (v 0.48) in the other, at the same exposure.
+  const unsigned short gap = Encoded(0.0003), walker = Encoded(0.2);
+  const std::vector<unsigned short> still = {gap, gap, gap}, moved = {walker, walker, walker};
+  // The ghost curve adds twice the ghost weight to the merge weight (32768
+  // of 65536 each); the weight stays 32 at the least.
+  std::vector<short> curve(65536);
+  for (int m = 0; m < 65536; ++m) curve[m] = static_cast<short>(m - 32768);
+  const double gapLight = Decoded(gap), walkerLight = Decoded(walker);
+  const struct {
+    const char *name;
+    short walkerGhost, stillGhost;  // the frames' ghost weights
+    double walkerKept, stillKept;   // the shares of their weights these leave
+  } cases[] = {{"not pushed out: the near-black sample does not count", 0, 0, 1.0, 1.0},
+               {"pushed out by half", -8192, 0, 0.5, 1.0},
+               {"pushed out whole: 32 of 32768 kept", -32768, 0, 32.0 / 32768.0, 1.0},
+               {"the still frame pushed out by a quarter too", -32768, -4096, 32.0 / 32768.0, 0.75}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const short none = c.stillGhost, ghost = c.walkerGhost;
+    SRadianceInput in{};
+    in.width = 1;
+    in.height = 1;
+    in.count = 2;
+    in.images[0] = still.data();
+    in.images[1] = moved.data();
+    in.ghostWeights[0] = &none;
+    in.ghostWeights[1] = &ghost;
+    in.ghostCurve = curve.data();
+    in.factors[0] = in.factors[1] = 1.0f;
+    in.gamma = kGamma;
+    in.encoding = MP_RADIANCE_GAMMA;
+    std::vector<float> out(3, 7.0f);
+    ASSERT_TRUE(MP_MergeLinearRadiance(&in, out.data(), 3));
+    const double stand = (1.0 - c.walkerKept) * c.stillKept;
+    const double expected = (c.walkerKept * walkerLight + stand * gapLight) / (c.walkerKept + stand);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(out[k] / expected, 1.0, 1e-4) << out[k] << " against " << expected;
+  }
+}
+
 // Which curve a bracket was written with: the right one keeps the ratio of
 // two shots steady from the shadows to the mid-tones; a flat picture cannot
 // tell.
