@@ -106,7 +106,7 @@ void AlignSeries(std::vector<Image> &exposures, const Series &s) {
     if (i != s.master) order.push_back(i);
   const int jobs = std::min<int>(MP_CalcMaxParallelJobs(s.w, s.h, 8), static_cast<int>(order.size()));
   // As the series model does for a pass: the master stands still.
-  const MasterCacheScope masterCache(static_cast<int>(order.size()));
+  const MasterCacheScope masterCache(jobs);
   std::atomic<size_t> next{0};
   std::vector<std::unique_ptr<QThread>> threads;
   for (int j = 0; j < jobs; ++j) {

@@ -584,8 +584,9 @@ bool AlignmentRun::Run(int firstDetailPass, const bool enabled[eSTAGE_COUNT], bo
     {
       // The master stands still through the pass's stages (it is cropped
       // after them): what they derive from it is built once for all of
-      // them, one matched bitmap per exposure at most.
-      const MasterCacheScope masterCache(bufferCount);
+      // them. At most as many matched bitmaps are kept as exposures are
+      // aligned at once, the number the memory allows.
+      const MasterCacheScope masterCache(std::min(bufferCount, m_suggestedThreads));
       for (int stage = 0; stage < eSTAGE_COUNT; ++stage) {
         averages[stage] = 0.0f;
         bool runs = enabled[stage];
