@@ -79,7 +79,7 @@ TEST_F(StagingMarkTest, TheTextNamesTheProgramAndNothingElseReadsAsOne) {
 
   // An entry reads with the item's identity or, as earlier versions wrote
   // it, without; a mark never holds one.
-  const SStagingItem item{66306, 18446744073709551615ull, 1000};
+  const SStagingItem item{66306, 18446744073709551615ull, 1000, std::nullopt};
   const QByteArray bound = MP_StagingText(record, item);
   const std::optional<SStagingEntry> entry = MP_ParseStagingEntry(bound);
   ASSERT_TRUE(entry);
@@ -499,7 +499,7 @@ TEST_F(StagingMarkTest, AnItemIsTakenOnlyWhereItsEntryBindsIt) {
 TEST_F(StagingMarkTest, AnEntryCutShortWhileItWasBoundLeavesTheOlderOneToProveTheItem) {
   const QString item = home.data() + QStringLiteral("/notes.txt.Ab12Cd");
   const SStagingRecord record{QStringLiteral("file"), home.data() + QStringLiteral("/notes.txt"), item};
-  const QByteArray whole = MP_StagingText(record, SStagingItem{1, 2, 3});
+  const QByteArray whole = MP_StagingText(record, SStagingItem{1, 2, 3, std::nullopt});
   const qsizetype itemLine = whole.indexOf("item=");
   for (const qsizetype cut : {itemLine, itemLine + 1, itemLine + 7, whole.size() - 1}) {
     SCOPED_TRACE(cut);
