@@ -248,68 +248,107 @@ namespace {
 // the settled samples.
 constexpr float kRealMove = 0.01f;
 
-// Both settled comparisons of SettledAgreements over bands of grid rows:
-// each band a strip of the pictures starting on a grid row, so that its
-// grid is the whole picture's.
+// Both settled comparisons of CompareSettled over bands of grid rows: each
+// band a strip of the pictures starting on a grid row, so that its grid is
+// the whole picture's, counted in the thirds of the picture it crosses.
 struct SettledJob {
   const WorkAreas *areas;
   const uint16_t *masterIndices;
   int w, h;
-  int64_t counts[64][4];  // per band: start settled, start equal, end settled, end equal
+  // Per band and ninth of the picture: start settled, start equal, end
+  // settled, end equal.
+  int64_t counts[64][9][4];
 };
+
+// The grid rows and columns of a third of the picture: a third rounded up.
+int Third(int n) { return std::max(1, (n + 2) / 3); }
 
 void SettledBand(TaskFuncParams p) {
   SettledJob &job = *static_cast<SettledJob *>(p.context);
   const WorkAreas &a = *job.areas;
-  const int y0 = 4 * p.firstRow, rows = std::min(job.h, 4 * p.endRow) - y0;
-  int64_t *counts = job.counts[p.jobIndex];
-  const size_t at = static_cast<size_t>(y0) * job.w, gridAt = static_cast<size_t>(p.firstRow) * ((job.w + 3) / 4);
-  const MTBSettledSide sides[2] = {
-      {a.startGrid.get() + gridAt, a.startIndices.get() + gridAt, a.exposureTable, true},
-      {a.bitmap + at, a.movedIndices.get() + gridAt, a.movedTable.data(), false}};
-  MP_CountMTBSettled(a.reference + at, job.masterIndices + gridAt, a.referenceTable, sides, 2, job.w, rows, counts);
+  const int columns = (job.w + 3) / 4, rowsPerThird = Third((job.h + 3) / 4), columnsPerThird = Third(columns);
+  for (int gy = p.firstRow; gy < p.endRow;) {
+    const int third = gy / rowsPerThird, gyEnd = std::min(p.endRow, (third + 1) * rowsPerThird);
+    const int y0 = 4 * gy, rows = std::min(job.h, 4 * gyEnd) - y0;
+    const size_t at = static_cast<size_t>(y0) * job.w, gridAt = static_cast<size_t>(gy) * columns;
+    const MTBSettledSide sides[2] = {
+        {a.startGrid.get() + gridAt, a.startIndices.get() + gridAt, a.exposureTable, true},
+        {a.bitmap + at, a.movedIndices.get() + gridAt, a.movedTable.data(), false}};
+    int64_t counts[3][4];
+    MP_CountMTBSettled(a.reference + at, job.masterIndices + gridAt, a.referenceTable, sides, 2, job.w, rows, &counts[0][0],
+                       columnsPerThird);
+    for (int t = 0; t < 3; ++t)
+      for (int k = 0; k < 4; ++k) job.counts[p.jobIndex][3 * third + t][k] += counts[t][k];
+    gy = gyEnd;
+  }
 }
 
 }  // namespace
 
-std::pair<Settled, Settled> SettledAgreements(const WorkAreas &areas, int w, int h) {
-  Settled start, end;
-  if (!areas.measured || w <= 0 || h <= 0) return {start, end};
-  if (!areas.startGrid || !areas.startIndices || !areas.movedIndices) return {start, end};
+SettledComparison CompareSettled(const WorkAreas &areas, int w, int h) {
+  SettledComparison c;
+  if (!areas.measured || w <= 0 || h <= 0) return c;
+  if (!areas.startGrid || !areas.startIndices || !areas.movedIndices) return c;
   const std::shared_ptr<const uint16_t> masterIndices = MasterCache::GridIndices(areas.group, areas.master, w, h);
-  if (!masterIndices) return {start, end};
+  if (!masterIndices) return c;
   auto job = std::make_unique<SettledJob>();
   job->areas = &areas;
   job->masterIndices = masterIndices.get();
   job->w = w;
   job->h = h;
-  for (auto &band : job->counts) std::fill(band, band + 4, 0);
+  for (auto &band : job->counts)
+    for (auto &ninth : band) std::fill(ninth, ninth + 4, 0);
   AlignBands::Run(SettledBand, job.get(), (h + 3) / 4, areas.group);
   int64_t sum[4] = {0, 0, 0, 0};
   for (const auto &band : job->counts)
-    for (int k = 0; k < 4; ++k) sum[k] += band[k];
+    for (int r = 0; r < 9; ++r) {
+      for (int k = 0; k < 4; ++k) sum[k] += band[r][k];
+      c.startMisses[r] += band[r][0] - band[r][1];
+      c.endMisses[r] += band[r][2] - band[r][3];
+    }
   const auto share = [](int64_t equal, int64_t samples) {
     return samples > 0 ? static_cast<float>(static_cast<double>(equal) / static_cast<double>(samples)) : 0.0f;
   };
-  start = {share(sum[1], sum[0]), sum[0]};
-  end = {share(sum[3], sum[2]), sum[2]};
-  return {start, end};
+  c.start = {share(sum[1], sum[0]), sum[0]};
+  c.end = {share(sum[3], sum[2]), sum[2]};
+  return c;
 }
 
-bool SettledAllows(const Settled &start, const Settled &end, int w, int h) {
+namespace {
+
+// Whether either picture shows fewer than a hundredth of the grid's samples
+// settled: then every sample decides alone.
+bool TooFewSettled(const Settled &start, const Settled &end, int w, int h) {
   const int64_t grid = static_cast<int64_t>((std::max(w, 0) + 3) / 4) * ((std::max(h, 0) + 3) / 4);
   const int64_t least = std::max<int64_t>(1, grid / 100);
-  if (start.samples < least || end.samples < least) return true;
+  return start.samples < least || end.samples < least;
+}
+
+}  // namespace
+
+bool SettledAllows(const Settled &start, const Settled &end, int w, int h) {
+  if (TooFewSettled(start, end, w, h)) return true;
   return end.agreement >= start.agreement;
 }
 
-bool Accept(const WorkAreas &areas, int w, int h, float start, float end) {
+bool SettledHoldsEverywhere(const SettledComparison &settled, int w, int h) {
+  if (TooFewSettled(settled.start, settled.end, w, h)) return true;
+  for (int r = 0; r < 9; ++r) {
+    const int64_t before = settled.startMisses[r], after = settled.endMisses[r], more = after - before;
+    if (more > 0 && static_cast<double>(more) * static_cast<double>(more) > 9.0 * static_cast<double>(before + after))
+      return false;
+  }
+  return true;
+}
+
+bool Accept(const WorkAreas &areas, int w, int h, float start, float end, bool scaled) {
   if (!Accept(start, end)) return false;
   // A percent of every sample is a real misplacement mended: the contours
   // a tripod frame's move shifts win a few tenths of a percent at most.
   if (!areas.measured || end >= start + kRealMove) return true;
-  const auto [startSettled, endSettled] = SettledAgreements(areas, w, h);
-  return SettledAllows(startSettled, endSettled, w, h);
+  const SettledComparison settled = CompareSettled(areas, w, h);
+  if (!SettledAllows(settled.start, settled.end, w, h)) return false;
+  return !scaled || SettledHoldsEverywhere(settled, w, h);
 }
 
 int Threads() {

@@ -48,7 +48,7 @@ class WorkAreas {
   std::vector<unsigned char> masterTable, ownTable;
   const unsigned char *referenceTable = nullptr;
   const unsigned char *exposureTable = nullptr;
-  // For the settled agreements (see SettledAgreements): the grid samples
+  // For the settled comparison (see CompareSettled): the grid samples
   // of the exposure's bitmap as BuildBitmap built it and the luminance
   // indices of its grid; those of the picture Measure measured last;
   // `measured` once Measure ran.
@@ -142,13 +142,26 @@ struct Settled {
   float agreement = 0.0f;
   int64_t samples = 0;
 };
-// The settled agreements of the exposure as BuildBitmap found it and of the
-// picture Measure measured last; none before Measure ran.
-std::pair<Settled, Settled> SettledAgreements(const WorkAreas &areas, int w, int h);
+// The settled samples of the exposure as BuildBitmap found it (`start`) and
+// of the picture Measure measured last (`end`), and how many of them
+// disagree with the master in each third of the picture's width and height
+// (row by row, the grid's rows and columns split at multiples of a third,
+// rounded up); nothing before Measure ran.
+struct SettledComparison {
+  Settled start, end;
+  int64_t startMisses[9] = {}, endMisses[9] = {};
+};
+SettledComparison CompareSettled(const WorkAreas &areas, int w, int h);
 // Whether a move from `start` to `end` on the settled samples may be taken:
 // when they agree at least as well as before, or when either picture shows
 // fewer than a hundredth of the grid's samples settled.
 bool SettledAllows(const Settled &start, const Settled &end, int w, int h);
+// Whether a move leaves every ninth of the picture (SettledComparison)
+// without clearly more disagreeing settled samples than before: more by
+// over three standard deviations of the two counts (their sum's square
+// root). Taken too when either picture shows fewer than a hundredth of the
+// grid's samples settled.
+bool SettledHoldsEverywhere(const SettledComparison &settled, int w, int h);
 // Accept(start, end) for the picture Measure measured last, which must also
 // leave the settled samples agreeing at least as well as before
 // (SettledAllows). On a tripod the frames of a JPEG camera disagree by some
@@ -159,7 +172,18 @@ bool SettledAllows(const Settled &start, const Settled &end, int w, int h);
 // A real misplacement is mended on the settled samples too. They are read
 // only for a move that passed on every sample and gained less than a
 // percent there (tripod frames' moves won up to 0.0054).
-bool Accept(const WorkAreas &areas, int w, int h, float start, float end);
+//
+// With `scaled`, for a scale about a point of the stage's choosing, the
+// settled samples must also hold everywhere (SettledHoldsEverywhere). Such a
+// scale moves the content by its distance from that point. About a point
+// inside a dark house on a tripod frame's clipped snow it widens the house,
+// whose edges the clipped exposure's bitmap draws a little apart from the
+// master's, and moves the forest at the far side of the picture by 15 to 20
+// pixels: the house's edges agree better, the forest's clearly worse, and
+// the sum still gained. A shift or a turn that mends part of a real
+// misplacement may leave a part of the picture worse for a later stage to
+// mend, so they keep the sum's rule alone.
+bool Accept(const WorkAreas &areas, int w, int h, float start, float end, bool scaled = false);
 // Engine thread count, 1..64.
 int Threads();
 // "<label> %f -> %f | Time:%9.2f ms \r\n" while logging is on, with the

@@ -1155,7 +1155,8 @@ int AlignZoom(int pass, int g, unsigned char *work, const unsigned short *master
           std::free(table);
           const float endValue = self ? found.agreement : AlignCommon::Measure(g, candidate, areas, w, h);
           if (end) *end = endValue;
-          if (AlignCommon::Accept(areas, w, h, startValue, endValue) && BeatsShift(g, image, areas, w, h, endValue)) {
+          if (AlignCommon::Accept(areas, w, h, startValue, endValue, true) &&
+              BeatsShift(g, image, areas, w, h, endValue)) {
             MP_MT_CopyRGB48InGroup(AlignCommon::Threads(), g, w, h, candidate, image);
             if (k > 1.0f) {
               if (left) *left = static_cast<int>(-x0);

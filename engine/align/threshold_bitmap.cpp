@@ -594,24 +594,28 @@ void MP_MTBLevelTable(const uint32_t *histogram, int64_t count, int levels, unsi
 }
 
 void MP_CountMTBSettled(const unsigned char *reference, const uint16_t *masterIndices, const unsigned char *masterTable,
-                        const MTBSettledSide *sides, int sideCount, int width, int height, int64_t *counts) {
+                        const MTBSettledSide *sides, int sideCount, int width, int height, int64_t *counts,
+                        int tileColumns) {
   if (!counts || sideCount < 1) return;
-  std::fill(counts, counts + 2 * sideCount, int64_t{0});
+  const size_t columns = static_cast<size_t>(std::max(width, 0) + 3) / 4;
+  const size_t tile = tileColumns > 0 ? static_cast<size_t>(tileColumns) : std::max<size_t>(columns, 1);
+  const size_t tiles = std::max<size_t>((columns + tile - 1) / tile, 1);
+  std::fill(counts, counts + 2 * sideCount * tiles, int64_t{0});
   if (!reference || !masterIndices || !masterTable || !sides || width <= 0 || height <= 0) return;
   for (int k = 0; k < sideCount; ++k)
     if (!sides[k].bitmap || !sides[k].indices || !sides[k].table) return;
-  const size_t columns = static_cast<size_t>(width + 3) / 4;
   for (int y = 0; y < height; y += 4) {
     const size_t row = static_cast<size_t>(y) * width, gridRow = static_cast<size_t>(y / 4) * columns;
     for (size_t gx = 0; gx < columns; ++gx) {
       const size_t i = row + 4 * gx, gi = gridRow + gx;
       if (!Settled(masterTable, masterIndices[gi])) continue;
+      int64_t *tileCounts = counts + 2 * sideCount * (gx / tile);
       for (int k = 0; k < sideCount; ++k) {
         const MTBSettledSide &side = sides[k];
         if (!Settled(side.table, side.indices[gi])) continue;
         const unsigned char b = side.gridOnly ? side.bitmap[gi] : side.bitmap[i];
-        ++counts[2 * k];
-        counts[2 * k + 1] += reference[i] == b;
+        ++tileCounts[2 * k];
+        tileCounts[2 * k + 1] += reference[i] == b;
       }
     }
   }

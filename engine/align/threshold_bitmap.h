@@ -107,11 +107,14 @@ struct MTBSettledSide {
 // master (its grid indices through `masterTable`) and in a side's picture
 // (through its table), for `sideCount` pictures against one reference at
 // once: for side k the number of such samples into counts[2 k] and of the
-// equal ones among them into counts[2 k + 1]. Nothing counted when an
-// argument is null. The pictures' indices come from the mappings that build
-// their bitmaps, so the comparison reads none of the pictures again.
+// equal ones among them into counts[2 k + 1]. With tileColumns > 0 the
+// grid's columns are counted in tiles of that many, tile t's pair of side k
+// at counts[2 (t sideCount + k)]. Nothing counted when an argument is null.
+// The pictures' indices come from the mappings that build their bitmaps, so
+// the comparison reads none of the pictures again.
 void MP_CountMTBSettled(const unsigned char *reference, const uint16_t *masterIndices, const unsigned char *masterTable,
-                        const MTBSettledSide *sides, int sideCount, int width, int height, int64_t *counts);
+                        const MTBSettledSide *sides, int sideCount, int width, int height, int64_t *counts,
+                        int tileColumns = 0);
 // Fraction of equal bytes over all pixels; 0 for a null bitmap.
 float MP_CompareMTBFull(const unsigned char *reference, const unsigned char *bitmap, int width, int height);
 // Builds the image's bitmap into `work`, smooths it (r = 2, `scratch` as

@@ -103,10 +103,11 @@ TEST_F(ClippedExposureAlignTest, AMovedExposureIsJudgedAtTheRanksOfItsOwnHistogr
   // The frame itself measures its start again, on every sample and on the
   // settled ones.
   EXPECT_EQ(AlignCommon::Measure(-1, exposure.data(), areas, W, H), start);
-  const auto [startSettled, endSettled] = AlignCommon::SettledAgreements(areas, W, H);
-  EXPECT_GT(startSettled.samples, 0);
-  EXPECT_EQ(endSettled.agreement, startSettled.agreement);
-  EXPECT_EQ(endSettled.samples, startSettled.samples);
+  const AlignCommon::SettledComparison settled = AlignCommon::CompareSettled(areas, W, H);
+  EXPECT_GT(settled.start.samples, 0);
+  EXPECT_EQ(settled.end.agreement, settled.start.agreement);
+  EXPECT_EQ(settled.end.samples, settled.start.samples);
+  for (int r = 0; r < 9; ++r) EXPECT_EQ(settled.endMisses[r], settled.startMisses[r]) << "ninth " << r;
 }
 
 // A move that passed on every sample must leave the settled ones agreeing
@@ -135,6 +136,91 @@ TEST(AlignAcceptance, AMoveThatMakesTheSettledSamplesAgreeWorseIsRefused) {
   const AlignCommon::WorkAreas unmeasured;
   EXPECT_TRUE(AlignCommon::Accept(unmeasured, w, h, 0.950f, 0.960f));
   EXPECT_FALSE(AlignCommon::Accept(unmeasured, w, h, 0.950f, 0.9505f)) << "short of the least improvement";
+}
+
+// A scale must leave no ninth of the picture with clearly more disagreeing
+// settled samples: more by over three standard deviations of the two counts.
+// The figures of the first cases are those of the +2 EV frame of a tripod
+// bracket on snow at 3000 x 2000 (750 x 500 grid samples, 29,687 settled),
+// which a scale by 0.85 % about a point inside its house took before.
+TEST(AlignAcceptance, AScaleMustLeaveEveryNinthOfThePictureAgreeingAboutAsWell) {
+  const int w = 3000, h = 2000;
+  struct Case {
+    const char *name;
+    int ninth;
+    int64_t before, after;  // disagreeing settled samples in that ninth
+    bool holds;
+  };
+  const Case cases[] = {
+      {"the far side's forest moved by 15 pixels", 3, 10, 148, false},
+      {"the house mended", 5, 178, 15, true},
+      {"a ninth a little worse", 7, 85, 87, true},
+      {"just within three standard deviations", 0, 100, 147, true},  // 47^2 = 2209 <= 9 x 247
+      {"just beyond them", 0, 100, 148, false},                      // 48^2 = 2304 > 9 x 248
+      {"a ninth that had none", 8, 0, 10, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    AlignCommon::SettledComparison settled;
+    settled.start = {0.99f, 29687};
+    settled.end = {0.99f, 29303};
+    settled.startMisses[c.ninth] = c.before;
+    settled.endMisses[c.ninth] = c.after;
+    EXPECT_EQ(AlignCommon::SettledHoldsEverywhere(settled, w, h), c.holds);
+    // With fewer than a hundredth of the grid settled every sample decides.
+    settled.end.samples = 3749;
+    EXPECT_TRUE(AlignCommon::SettledHoldsEverywhere(settled, w, h));
+  }
+}
+
+// The ninths of the settled comparison on real pictures: a frame a pixel
+// off and mended agrees better in every ninth; a candidate that mends the
+// right half of a frame and moves its left half by three pixels leaves the
+// left ninths clearly worse, though the right ones agree better.
+TEST_F(ClippedExposureAlignTest, TheSettledNinthsShowWhereACandidateAgreesWorse) {
+  const SceneView view(W, H, 5);
+  const Image still = view.Moved(1.0, 0, 0), off = view.Moved(1.0, 1.0, 0), far = view.Moved(1.0, 3.0, 0);
+  const Image viewMaster = view.Moved(0.0, 0, 0);
+  const Bitmap viewReference = ReferenceOf(viewMaster, W, H);
+  // Left half from `left`, right half from `right`.
+  const auto halves = [](const Image &left, const Image &right) {
+    Image out = left;
+    for (int y = 0; y < H; ++y)
+      std::copy_n(right.begin() + (static_cast<size_t>(y) * W + W / 2) * 3, (W / 2) * 3,
+                  out.begin() + (static_cast<size_t>(y) * W + W / 2) * 3);
+    return out;
+  };
+  struct Case {
+    const char *name;
+    Image start, candidate;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"a pixel off, mended", off, still, true},
+      {"the right half mended, the left moved three pixels", halves(still, off), halves(far, still), false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    AlignCommon::WorkAreas areas;
+    ASSERT_TRUE(areas.Acquire(nullptr, W, H));
+    ASSERT_EQ(AlignCommon::BuildBitmap(-1, c.start.data(), areas, W, H, false, viewMaster.data(),
+                                       viewReference.data()),
+              MP_ALIGN_OK);
+    AlignCommon::Measure(-1, c.candidate.data(), areas, W, H);
+    const AlignCommon::SettledComparison settled = AlignCommon::CompareSettled(areas, W, H);
+    // The ninths hold every disagreeing settled sample.
+    int64_t startMisses = 0, endMisses = 0;
+    for (int r = 0; r < 9; ++r) {
+      startMisses += settled.startMisses[r];
+      endMisses += settled.endMisses[r];
+    }
+    EXPECT_EQ(startMisses, std::llround((1.0 - settled.start.agreement) * static_cast<double>(settled.start.samples)));
+    EXPECT_EQ(endMisses, std::llround((1.0 - settled.end.agreement) * static_cast<double>(settled.end.samples)));
+    EXPECT_EQ(AlignCommon::SettledHoldsEverywhere(settled, W, H), c.holds)
+        << "left ninths " << settled.startMisses[0] << " -> " << settled.endMisses[0] << ", "
+        << settled.startMisses[3] << " -> " << settled.endMisses[3] << ", " << settled.startMisses[6] << " -> "
+        << settled.endMisses[6] << "; right " << settled.startMisses[2] << " -> " << settled.endMisses[2];
+  }
 }
 
 TEST_F(ClippedExposureAlignTest, ExposuresThatSplitAlikeKeepTheBuildersOwnLevels) {

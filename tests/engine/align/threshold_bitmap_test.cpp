@@ -317,6 +317,15 @@ TEST_F(ThresholdBitmapTest, TheSettledComparisonLeavesOutSamplesNearALevelBounda
     return counts;
   };
   EXPECT_EQ(settled(master, table.data()), (std::array<int64_t, 2>{2, 1}));  // agreement 0.5
+  // In tiles of one grid column: the left column's samples (one settled,
+  // unequal) and the right column's (one settled, equal) apart.
+  {
+    const MTBSettledSide side{bitmap.data(), imageIndices.data(), table.data(), false};
+    const std::vector<uint16_t> masterIndices = indices(master);
+    std::array<int64_t, 4> tiles{-1, -1, -1, -1};
+    MP_CountMTBSettled(reference.data(), masterIndices.data(), table.data(), &side, 1, w, h, tiles.data(), 1);
+    EXPECT_EQ(tiles, (std::array<int64_t, 4>{1, 0, 1, 1}));
+  }
   // Nothing settled, or nothing to compare.
   Image boundary(w * h * 3, 4 * 8000);
   EXPECT_EQ(settled(boundary, table.data()), (std::array<int64_t, 2>{0, 0}));

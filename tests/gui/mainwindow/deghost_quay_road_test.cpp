@@ -160,7 +160,9 @@ class QuayRoadLight : public QuayRoad {
     const auto saved = [&](const QString &name) {
       auto s = std::make_unique<SavedPicture>(ResultPathOnDisk(scratch(name)), w, h);
       EXPECT_TRUE(s->fits()) << name.toStdString();
-      if (s->fits()) EXPECT_EQ(FreeImage_GetImageType(s->bitmap), FIT_RGBF) << name.toStdString();
+      if (s->fits()) {
+        EXPECT_EQ(FreeImage_GetImageType(s->bitmap), FIT_RGBF) << name.toStdString();
+      }
       return s;
     };
     openQuay(request, false);

@@ -127,7 +127,9 @@ TEST_F(ProjectFixture, ADamagedPartIsRefusedWithItsNameAndCauseAndNothingWaits) 
            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
            whole += qUncompress(file.readAll());
            file.close();
-           if (k > 0) ASSERT_TRUE(QFile::remove(part));
+           if (k > 0) {
+             ASSERT_TRUE(QFile::remove(part));
+           }
          }
          ASSERT_FALSE(whole.isEmpty());
          writeBytes(first, qCompress(whole.left(whole.size() / 2)));

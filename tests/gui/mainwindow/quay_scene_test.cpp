@@ -1008,7 +1008,11 @@ INSTANTIATE_TEST_SUITE_P(Quay, StillBracket,
 // alignment shifted the skier's bracket by a pixel and then scaled it,
 // cutting 26 columns off, for a few tenths of a percent more agreement won
 // where the levels' boundaries cross the clipped snow's soft edge; on the
-// samples away from those boundaries both moves agreed worse.
+// samples away from those boundaries both moves agreed worse. The vivid one
+// from such JPEGs at 3000 x 2000, where the brightest frames of both brackets
+// were scaled by 0.85 % about a point inside the house: the house's edges
+// agreed better, the forest at the other side, moved by 15 to 20 pixels,
+// clearly worse, and the crop took 25 columns.
 struct SnowCase {
   const char *size;
   const char *cameraCurve;  // a picture style of the script, "" for none
@@ -1052,7 +1056,7 @@ INSTANTIATE_TEST_SUITE_P(Snow, SnowScene,
                                            SnowCase{"1200x800", "shoulder"}, SnowCase{"1200x800", "toe"},
                                            SnowCase{"1200x800", "channels"}, SnowCase{"1200x800", "random:23"},
                                            SnowCase{"3000x2000", "shoulder"}, SnowCase{"3000x2000", "random:23"},
-                                           SnowCase{"1200x800", "", true}),
+                                           SnowCase{"1200x800", "", true}, SnowCase{"3000x2000", "shoulder", true}),
                          [](const ::testing::TestParamInfo<SnowCase> &info) {
                            std::string name = std::string("Snow") + info.param.size;
                            for (const char *c = info.param.cameraCurve; *c; ++c)
