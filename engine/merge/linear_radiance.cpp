@@ -9,6 +9,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/state.h"
 #include "engine/core/taskpool.h"
 #include "engine/merge/moved_light.h"
@@ -47,7 +51,7 @@ struct RadianceJob {
   // Per sample of a grid of every `stillStep`-th pixel of every
   // `stillStep`-th row (`stillColumns` a row): whether every pair of
   // neighbouring exposures keeps there how their levels map onto each other
-  // (StillSamples); null: every pixel.
+  // (StillPlaces); null: every pixel.
   const unsigned char *still = nullptr;
   int stillStep = 1;
   size_t stillColumns = 0;
@@ -79,6 +83,17 @@ void recordedSamples(const RadianceJob &c, int i, const unsigned short *p, float
   for (int k = 0; k < 3; ++k) recorded[k] = std::clamp(c.low[i][k] + p[k] * c.span[i][k], 0.0f, 65535.0f);
 }
 
+// The brightest recorded channel of a stored pixel of exposure i (0..1),
+// its recorded samples into `recorded`.
+[[gnu::always_inline]] inline float brightestLevel(const RadianceJob &c, int i, const unsigned short *p,
+                                                   float recorded[3]) {
+  recordedSamples(c, i, p, recorded);
+  const unsigned short top = std::max(p[0], std::max(p[1], p[2]));
+  // A stored white is at or above the stretch's top: clipped too.
+  return top >= kClipped * 65535.0f ? 1.0f
+                                    : std::max(recorded[0], std::max(recorded[1], recorded[2])) * (1.0f / 65535.0f);
+}
+
 // The factor of exposure i's channel k at a recorded level, between the
 // bins' centres.
 [[gnu::always_inline]] inline float agreementAt(const RadianceJob &c, int i, int k, float recorded) {
@@ -96,6 +111,46 @@ inline float exposureLight(const RadianceJob &c, int i, int k, float recorded) {
   return c.linear[static_cast<int>(recorded + 0.5f)] / c.input->factors[i] * agreementAt(c, i, k, recorded);
 }
 
+// The light of a pixel from its well-exposed and its near-black samples'
+// sums into o; `unmoved` and `darkUnmoved` the two kinds' weight before the
+// ghost weights moved it. False where no sample has weight: the caller
+// takes the pixel from one exposure.
+[[gnu::always_inline]] inline bool mergedLight(float sum[3], float weightSum, const float darkSum[3],
+                                               float darkWeightSum, float unmoved, float darkUnmoved, float o[3]) {
+  if (weightSum <= 1e-6f) {
+    for (int k = 0; k < 3; ++k) sum[k] = darkSum[k];
+    weightSum = darkWeightSum;
+  } else if (weightSum < unmoved && darkWeightSum > 0.0f) {
+    // Near-black samples count where no exposure has a better one, and a
+    // well-exposed sample the ghost weights push out (a moving object's)
+    // is none: the near-black samples take the share of the well-exposed
+    // weight the ghost weights took, as far as the ghost weights keep them
+    // (beside a moving object in the frame it is kept from, they are
+    // pushed out too). Through a style that crushes the shadows, the plank
+    // gaps a walker covered in one frame are near black in all the others,
+    // and the walker's light, pushed out to a 400th of its weight, stood
+    // there alone.
+    const float kept = weightSum / unmoved;
+    const float stand = (1.0f - kept) * std::min(1.0f, darkWeightSum / darkUnmoved);
+    for (int k = 0; k < 3; ++k) sum[k] = kept * (sum[k] / weightSum) + stand * (darkSum[k] / darkWeightSum);
+    weightSum = kept + stand;
+  }
+  if (!(weightSum > 1e-6f)) return false;
+  for (int k = 0; k < 3; ++k) o[k] = sum[k] / weightSum;
+  return true;
+}
+
+// The light of a pixel no sample has weight in, `images` the exposures'
+// samples and `pixel` the pixel's index in them: clipped everywhere, the
+// shortest exposure says the least wrong; dark everywhere, the longest.
+void unweighedLight(const RadianceJob &c, bool anyBright, const unsigned short *const *images, size_t pixel,
+                    float o[3]) {
+  const int i = anyBright ? c.darkest : c.brightest;
+  float recorded[3];
+  recordedSamples(c, i, images[i] + pixel * 3, recorded);
+  for (int k = 0; k < 3; ++k) o[k] = c.linear[static_cast<int>(recorded[k] + 0.5f)] / c.input->factors[i];
+}
+
 // What one exposure brings to a pixel: its weight and its light, by its
 // recorded levels.
 struct Contribution {
@@ -104,15 +159,19 @@ struct Contribution {
   float light[3];
 };
 
-// The radiance of one pixel into o; with kRecord each well-exposed
-// exposure's contribution (not the near-black ones) into `contributions`,
-// their number returned (the merge itself needs neither), and the pixel as
-// the bracket itself shows it: without the merge and ghost weights, for how
-// the exposures map onto each other is the same wherever the merge takes
-// its light from (weighed, a place one exposure is pushed out of would move
-// the other exposures' agreement, and the light of that place with it).
+// The radiance of one pixel into o, `images` the exposures' samples and
+// `pixel` the pixel's index in them (the pictures', or a grid's copy of
+// them). With kRecord each well-exposed exposure's contribution (not the
+// near-black ones) into `contributions`, their number returned (the merge
+// itself needs neither), and the pixel as the bracket itself shows it:
+// without the merge and ghost weights, for how the exposures map onto each
+// other is the same wherever the merge takes its light from (weighed, a
+// place one exposure is pushed out of would move the other exposures'
+// agreement, and the light of that place with it). Unweighed, no weight is
+// moved, and the share the ghost weights took is none.
 template <bool kRecord>
-int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *contributions) {
+int mergePixel(const RadianceJob &c, const unsigned short *const *images, size_t pixel, float o[3],
+               Contribution *contributions) {
   const SRadianceInput &in = *c.input;
   float sum[3] = {0.0f, 0.0f, 0.0f};
   float weightSum = 0.0f;
@@ -124,24 +183,21 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
   bool anyBright = false;
   int n = 0;
   for (int i = 0; i < in.count; ++i) {
-    const unsigned short *p = in.images[i] + pixel * 3;
+    const unsigned short *p = images[i] + pixel * 3;
     float recorded[3];
-    recordedSamples(c, i, p, recorded);
-    const unsigned short top = std::max(p[0], std::max(p[1], p[2]));
-    // A stored white is at or above the stretch's top: clipped too.
-    const float m = top >= kClipped * 65535.0f
-                        ? 1.0f
-                        : std::max(recorded[0], std::max(recorded[1], recorded[2])) * (1.0f / 65535.0f);
+    const float m = brightestLevel(c, i, p, recorded);
     if (m >= kClipped) anyBright = true;
     float w = hat(m);
     if (w <= 0.0f) continue;
     const bool dark = m < kNearBlack;
-    float &unmoved = dark ? darkUnmovedWeightSum : unmovedWeightSum;
-    if (!kRecord && (in.weights[i] != nullptr || ghost(in, i))) {
-      unmoved += w * (static_cast<float>(ownWeight(in, i, pixel)) * (1.0f / 65536.0f));
-      w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
-    } else {
-      unmoved += w;
+    if constexpr (!kRecord) {
+      float &unmoved = dark ? darkUnmovedWeightSum : unmovedWeightSum;
+      if (in.weights[i] != nullptr || ghost(in, i)) {
+        unmoved += w * (static_cast<float>(ownWeight(in, i, pixel)) * (1.0f / 65536.0f));
+        w *= mergeWeight(in, i, pixel) * (1.0f / 65536.0f);
+      } else {
+        unmoved += w;
+      }
     }
     float *to = dark ? darkSum : sum;
     float light[3];
@@ -159,45 +215,180 @@ int mergePixel(const RadianceJob &c, size_t pixel, float o[3], Contribution *con
     }
     (dark ? darkWeightSum : weightSum) += w;
   }
-  if (weightSum <= 1e-6f) {
-    for (int k = 0; k < 3; ++k) sum[k] = darkSum[k];
-    weightSum = darkWeightSum;
-    n = 0;
-  } else if (weightSum < unmovedWeightSum && darkWeightSum > 0.0f) {
-    // Near-black samples count where no exposure has a better one, and a
-    // well-exposed sample the ghost weights push out (a moving object's)
-    // is none: the near-black samples take the share of the well-exposed
-    // weight the ghost weights took, as far as the ghost weights keep them
-    // (beside a moving object in the frame it is kept from, they are
-    // pushed out too). Through a style that crushes the shadows, the plank
-    // gaps a walker covered in one frame are near black in all the others,
-    // and the walker's light, pushed out to a 400th of its weight, stood
-    // there alone.
-    const float kept = weightSum / unmovedWeightSum;
-    const float stand = (1.0f - kept) * std::min(1.0f, darkWeightSum / darkUnmovedWeightSum);
-    for (int k = 0; k < 3; ++k) sum[k] = kept * (sum[k] / weightSum) + stand * (darkSum[k] / darkWeightSum);
-    weightSum = kept + stand;
+  if (weightSum <= 1e-6f) n = 0;
+  if constexpr (kRecord) {
+    unmovedWeightSum = weightSum;
+    darkUnmovedWeightSum = darkWeightSum;
   }
-  if (weightSum > 1e-6f) {
-    for (int k = 0; k < 3; ++k) o[k] = sum[k] / weightSum;
-  } else {
-    // Clipped everywhere: the shortest exposure says the least wrong;
-    // dark everywhere: the longest.
-    const int i = anyBright ? c.darkest : c.brightest;
-    float recorded[3];
-    recordedSamples(c, i, in.images[i] + pixel * 3, recorded);
-    for (int k = 0; k < 3; ++k) o[k] = c.linear[static_cast<int>(recorded[k] + 0.5f)] / in.factors[i];
-  }
+  if (!mergedLight(sum, weightSum, darkSum, darkWeightSum, unmovedWeightSum, darkUnmovedWeightSum, o))
+    unweighedLight(c, anyBright, images, pixel, o);
   return n;
 }
+
+#if defined(__SSE2__)
+// Four neighbouring pixels merged at once, one pixel a lane: the same
+// operations as mergePixel's in the same order, with masks where mergePixel
+// branches, so that each pixel's light is the same to the bit. A sample
+// that does not count (clipped or black, near black where the well-exposed
+// samples are summed, or the other way round) adds a 0, which leaves a sum
+// as it is: every sum is 0 or more. Taken pixel by pixel, mergePixel's
+// branches follow the picture's levels (clipped or not, below or above the
+// middle, near black or not); where the levels are mixed they are
+// mispredicted so often that they cost more than the rest of the merge.
+// std::max(a, b) is _mm_max_ps(b, a) and std::min(a, b) _mm_min_ps(b, a):
+// the instructions return their second operand where the comparison fails,
+// std::max and std::min their first.
+struct FourSums {
+  __m128 sum[3], darkSum[3];
+  __m128 weight, darkWeight, unmoved, darkUnmoved;
+  __m128 bright;
+};
+
+// Blends a where the mask is set, else b.
+inline __m128 blend(__m128 mask, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
+
+void mergeFour(const RadianceJob &c, size_t pixel, float *o) {
+  const SRadianceInput &in = *c.input;
+  const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), top = _mm_set1_ps(65535.0f);
+  const __m128 clippedStore = _mm_set1_ps(kClipped * 65535.0f), clipped = _mm_set1_ps(kClipped);
+  const __m128 half = _mm_set1_ps(0.5f), nearBlack = _mm_set1_ps(kNearBlack);
+  const __m128 toLevel = _mm_set1_ps(1.0f / 65535.0f), toShare = _mm_set1_ps(1.0f / 65536.0f);
+  FourSums s;
+  for (int k = 0; k < 3; ++k) s.sum[k] = s.darkSum[k] = zero;
+  s.weight = s.darkWeight = s.unmoved = s.darkUnmoved = s.bright = zero;
+  for (int i = 0; i < in.count; ++i) {
+    const unsigned short *p = in.images[i] + pixel * 3;
+    __m128 stored[3], recorded[3];
+    for (int k = 0; k < 3; ++k) {
+      stored[k] = _mm_cvtepi32_ps(_mm_setr_epi32(p[k], p[3 + k], p[6 + k], p[9 + k]));
+      const __m128 stretched =
+          _mm_add_ps(_mm_set1_ps(c.low[i][k]), _mm_mul_ps(stored[k], _mm_set1_ps(c.span[i][k])));
+      recorded[k] = _mm_min_ps(top, _mm_max_ps(zero, stretched));
+    }
+    const __m128 storedTop = _mm_max_ps(_mm_max_ps(stored[2], stored[1]), stored[0]);
+    const __m128 brightest = _mm_mul_ps(_mm_max_ps(_mm_max_ps(recorded[2], recorded[1]), recorded[0]), toLevel);
+    const __m128 m = blend(_mm_cmpge_ps(storedTop, clippedStore), one, brightest);
+    const __m128 isClipped = _mm_cmpge_ps(m, clipped);
+    s.bright = _mm_or_ps(s.bright, isClipped);
+    const __m128 level = _mm_andnot_ps(isClipped, blend(_mm_cmple_ps(m, half), m, _mm_sub_ps(one, m)));
+    // mergePixel leaves a sample out where its weight is 0 or less.
+    const __m128 counts = _mm_cmpnle_ps(level, zero), dark = _mm_cmplt_ps(m, nearBlack);
+    const __m128 lit = _mm_andnot_ps(dark, counts), dim = _mm_and_ps(dark, counts);
+    __m128 w = level, unmoved = level;
+    if (in.weights[i] != nullptr || ghost(in, i)) {
+      const unsigned short *own = in.weights[i] != nullptr ? in.weights[i] + pixel : nullptr;
+      const __m128i ownWeight = own != nullptr ? _mm_setr_epi32(own[0] + 1, own[1] + 1, own[2] + 1, own[3] + 1)
+                                               : _mm_set1_epi32(65536 / in.count);
+      unmoved = _mm_mul_ps(level, _mm_mul_ps(_mm_cvtepi32_ps(ownWeight), toShare));
+      __m128i merge = ownWeight;
+      if (ghost(in, i)) {
+        const short *moved = in.ghostWeights[i] + pixel, *curve = in.ghostCurve + 32768;
+        const __m128i shift = _mm_setr_epi32(curve[moved[0]], curve[moved[1]], curve[moved[2]], curve[moved[3]]);
+        merge = _mm_add_epi32(ownWeight, _mm_add_epi32(shift, shift));
+        const __m128i least = _mm_set1_epi32(32);
+        const __m128i below = _mm_cmpgt_epi32(least, merge);
+        merge = _mm_or_si128(_mm_and_si128(below, least), _mm_andnot_si128(below, merge));
+      }
+      w = _mm_mul_ps(level, _mm_mul_ps(_mm_cvtepi32_ps(merge), toShare));
+    }
+    for (int k = 0; k < 3; ++k) {
+      const float *table = c.lightTable + (static_cast<size_t>(i) * 3 + k) * 65536;
+      const __m128 light = _mm_setr_ps(table[p[k]], table[p[3 + k]], table[p[6 + k]], table[p[9 + k]]);
+      const __m128 weighted = _mm_mul_ps(light, w);
+      s.sum[k] = _mm_add_ps(s.sum[k], _mm_and_ps(lit, weighted));
+      s.darkSum[k] = _mm_add_ps(s.darkSum[k], _mm_and_ps(dim, weighted));
+    }
+    s.weight = _mm_add_ps(s.weight, _mm_and_ps(lit, w));
+    s.darkWeight = _mm_add_ps(s.darkWeight, _mm_and_ps(dim, w));
+    s.unmoved = _mm_add_ps(s.unmoved, _mm_and_ps(lit, unmoved));
+    s.darkUnmoved = _mm_add_ps(s.darkUnmoved, _mm_and_ps(dim, unmoved));
+  }
+  alignas(16) float sum[3][4], darkSum[3][4], weight[4], darkWeight[4], unmoved[4], darkUnmoved[4];
+  for (int k = 0; k < 3; ++k) {
+    _mm_store_ps(sum[k], s.sum[k]);
+    _mm_store_ps(darkSum[k], s.darkSum[k]);
+  }
+  _mm_store_ps(weight, s.weight);
+  _mm_store_ps(darkWeight, s.darkWeight);
+  _mm_store_ps(unmoved, s.unmoved);
+  _mm_store_ps(darkUnmoved, s.darkUnmoved);
+  const int bright = _mm_movemask_ps(s.bright);
+  for (int j = 0; j < 4; ++j, o += 3) {
+    float pixelSum[3] = {sum[0][j], sum[1][j], sum[2][j]};
+    const float pixelDark[3] = {darkSum[0][j], darkSum[1][j], darkSum[2][j]};
+    if (!mergedLight(pixelSum, weight[j], pixelDark, darkWeight[j], unmoved[j], darkUnmoved[j], o))
+      unweighedLight(c, (bright >> j) & 1, in.images, pixel + j, o);
+  }
+}
+#endif
 
 void radianceRows(TaskFuncParams tp) {
   const RadianceJob &c = *static_cast<const RadianceJob *>(tp.context);
   const size_t width = static_cast<size_t>(c.input->width);
   for (int y = tp.firstRow; y < tp.endRow; ++y) {
     float *o = c.firstRow + y * c.rowStride;
-    for (size_t x = 0; x < width; ++x, o += 3) mergePixel<false>(c, static_cast<size_t>(y) * width + x, o, nullptr);
+    const size_t row = static_cast<size_t>(y) * width;
+    size_t x = 0;
+#if defined(__SSE2__)
+    // The four-pixel merge reads the light table; without its memory each
+    // pixel computes its light.
+    if (c.lightTable != nullptr)
+      for (; x + 4 <= width; x += 4, o += 12) mergeFour(c, row + x, o);
+#endif
+    for (; x < width; ++x, o += 3) mergePixel<false>(c, c.input->images, row + x, o, nullptr);
   }
+}
+
+// The stored samples of every exposure at the pixels of a grid (every
+// `step`-th pixel of every `step`-th row), copied out of the pictures once:
+// in a picture the grid's pixels lie a cache line or so apart, and the
+// measurements read them again and again (the still places of each pair of
+// neighbouring exposures, both ways and channel by channel, and the
+// agreement's walks, three of them on the rough grid).
+struct GridSamples {
+  int step = 1;
+  int columns = 0;
+  int rows = 0;
+  std::vector<unsigned short> samples;
+  // Per exposure: its samples, RGB, row by row.
+  const unsigned short *images[MP_RADIANCE_MAX_IMAGES] = {};
+};
+
+// The grid step of about `gridPixels` pixels of the picture.
+int gridStep(const SRadianceInput &in, double gridPixels) {
+  return std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / gridPixels)));
+}
+
+struct GridCopyJob {
+  const SRadianceInput *input;
+  GridSamples *grid;
+};
+
+void gridCopyRows(TaskFuncParams tp) {
+  const GridCopyJob &job = *static_cast<const GridCopyJob *>(tp.context);
+  const SRadianceInput &in = *job.input;
+  GridSamples &g = *job.grid;
+  const size_t plane = static_cast<size_t>(g.columns) * g.rows * 3;
+  for (int i = 0; i < in.count; ++i)
+    for (int row = tp.firstRow; row < tp.endRow; ++row) {
+      const unsigned short *from = in.images[i] + static_cast<size_t>(row) * g.step * in.width * 3;
+      unsigned short *to = g.samples.data() + plane * i + static_cast<size_t>(row) * g.columns * 3;
+      for (int column = 0; column < g.columns; ++column, from += static_cast<size_t>(g.step) * 3, to += 3)
+        for (int k = 0; k < 3; ++k) to[k] = from[k];
+    }
+}
+
+void copyGrid(const SRadianceInput &in, int step, GridSamples &grid) {
+  grid.step = step;
+  grid.columns = (in.width + step - 1) / step;
+  grid.rows = (in.height + step - 1) / step;
+  const size_t plane = static_cast<size_t>(grid.columns) * grid.rows * 3;
+  grid.samples.resize(plane * in.count);
+  for (int i = 0; i < in.count; ++i) grid.images[i] = grid.samples.data() + plane * i;
+  GridCopyJob job{&in, &grid};
+  TaskFuncParams tp{};
+  tp.context = &job;
+  MP_RunBandsAlways(gridCopyRows, tp, grid.rows, std::min(grid.rows, 4 * std::max(1, MP_UI_GetThreadCount())));
 }
 
 // The light table of the merge, in rows of 4096 stored values of one
@@ -261,6 +452,7 @@ constexpr int kAgreementParts = 64;
 constexpr int kBinCells = 4096;
 struct AgreementJob {
   const RadianceJob *job;
+  const GridSamples *grid;
   int step;
   int gridRows;
   int partCount;
@@ -325,9 +517,10 @@ void agreementWalk(TaskFuncParams tp) {
     const int end = static_cast<int>(static_cast<long long>(a.gridRows) * (part + 1) / a.partCount);
     for (int row = first; row < end; ++row) {
       const int y = row * a.step;
-      for (int x = 0; x < in.width; x += a.step) {
+      size_t sample = static_cast<size_t>(row) * a.grid->columns;
+      for (int x = 0; x < in.width; x += a.step, ++sample) {
         float o[3];
-        const int n = mergePixel<true>(c, static_cast<size_t>(y) * in.width + x, o, contributions);
+        const int n = mergePixel<true>(c, a.grid->images, sample, o, contributions);
         if (n < 2) continue;
         size_t bins[MP_RADIANCE_MAX_IMAGES][3];
         for (int e = 0; e < n; ++e)
@@ -437,8 +630,8 @@ void smoothAgreement(const double measured[kAgreementBins], const double weights
 // with (a camera's contrast curve after the sRGB curve) reads the same light
 // brighter in one exposure than in the next, so that a place the merge takes
 // from fewer exposures (a moving object's, pushed out of the others by the
-// ghost weights) came out brighter or darker than its surroundings. On a
-// grid of about `gridPixels` pixels, each exposure's light against the merged
+// ghost weights) came out brighter or darker than its surroundings. On the
+// grid's pixels, each exposure's light against the merged
 // light where it takes part, by the level at which the exposure records
 // the merged light (agreementBin), per channel, weighed by the levels
 // alone (the merge and ghost weights left out), on the pixels where every
@@ -446,16 +639,16 @@ void smoothAgreement(const double measured[kAgreementBins], const double weights
 // other (the job's still grid); the factors, multiplied
 // into the agreement as it stands, a smooth curve through the bins with
 // enough weight (smoothAgreement).
-void measureAgreement(RadianceJob &c, double gridPixels) {
+void measureAgreement(RadianceJob &c, const GridSamples &grid) {
   const SRadianceInput &in = *c.input;
-  const int step =
-      std::max(1, static_cast<int>(std::sqrt(static_cast<double>(in.width) * in.height / gridPixels)));
-  const int gridRows = (in.height + step - 1) / step;
+  const int step = grid.step;
+  const int gridRows = grid.rows;
   const size_t size = static_cast<size_t>(in.count) * 3 * kAgreementBins;
   const int threads = 4 * std::max(1, MP_UI_GetThreadCount());
   TaskFuncParams tp{};
   AgreementJob job{};
   job.job = &c;
+  job.grid = &grid;
   job.step = step;
   job.gridRows = gridRows;
   job.partCount = kAgreementParts;
@@ -585,52 +778,127 @@ float mappingQuantile(const unsigned *counts, unsigned total, double q) {
   return static_cast<float>(kMappingLevels);
 }
 
+// Where the samples of a grid lie: sample (row, column) of exposure a's at
+// a[row * rowStride + column * columnStride] (RGB), and the same in b; in
+// a picture itself (every `step`-th pixel of every `step`-th row) or in a
+// grid's copy.
+struct SampleGrid {
+  const unsigned short *a;
+  const unsigned short *b;
+  int columns;
+  int rows;
+  size_t columnStride;
+  size_t rowStride;
+};
+
+// The levels of the other exposure a still place keeps, per level of `by`
+// (direction 0: a's levels, 1: b's), of channel k: within three standard
+// deviations (of the middle half's spread, at least kMappingFloor) of the
+// middle of the other exposure's levels at the places of the level.
+struct MappingBounds {
+  float low[kMappingLevels];
+  float high[kMappingLevels];
+};
+
+void mappingBounds(const SampleGrid &g, int direction, int k, MappingBounds &bounds) {
+  const unsigned short *by = direction == 0 ? g.a : g.b, *other = direction == 0 ? g.b : g.a;
+  std::vector<unsigned> counts(static_cast<size_t>(kMappingLevels) * kMappingLevels, 0u);
+  for (int row = 0; row < g.rows; ++row)
+    for (int column = 0; column < g.columns; ++column) {
+      const size_t at = row * g.rowStride + column * g.columnStride + k;
+      ++counts[static_cast<size_t>(by[at] >> 8) * kMappingLevels + (other[at] >> 8)];
+    }
+  for (int v = 0; v < kMappingLevels; ++v) {
+    const unsigned *level = counts.data() + static_cast<size_t>(v) * kMappingLevels;
+    unsigned total = 0;
+    for (int u = 0; u < kMappingLevels; ++u) total += level[u];
+    if (total < kMappingSamples) {
+      bounds.low[v] = -1.0f;
+      bounds.high[v] = static_cast<float>(kMappingLevels + 1);
+      continue;
+    }
+    const float q1 = mappingQuantile(level, total, 0.25), median = mappingQuantile(level, total, 0.5),
+                q3 = mappingQuantile(level, total, 0.75);
+    const float reach = std::max(kMappingFloor, 3.0f * (q3 - q1) / 1.349f);
+    bounds.low[v] = median - reach;
+    bounds.high[v] = median + reach;
+  }
+}
+
+// Clears the samples of the grid rows first .. end - 1 (`still` holds the
+// grid's samples row by row) whose level in the other exposure lies outside
+// the bounds of their level in `by`.
+void clearMovers(const SampleGrid &g, int direction, int k, const MappingBounds &bounds, int first, int end,
+                 unsigned char *still) {
+  const unsigned short *by = direction == 0 ? g.a : g.b, *other = direction == 0 ? g.b : g.a;
+  for (int row = first; row < end; ++row) {
+    unsigned char *s = still + static_cast<size_t>(row) * g.columns;
+    for (int column = 0; column < g.columns; ++column) {
+      const size_t at = row * g.rowStride + column * g.columnStride + k;
+      // The sample's level within its step, as the quantiles count it.
+      const float level = static_cast<float>(other[at] >> 8) + 0.5f;
+      const int v = by[at] >> 8;
+      if (level < bounds.low[v] || level > bounds.high[v]) s[column] = 0;
+    }
+  }
+}
+
 // Whether each sample of the grid (every `step`-th pixel of every `step`-th
 // row, row by row) keeps the mapping of a onto b and of b onto a in every
-// channel: within three standard deviations (of the middle half's spread,
-// at least kMappingFloor) of the middle of the samples of its level.
+// channel (MappingBounds).
 std::vector<unsigned char> StillSamples(const unsigned short *a, const unsigned short *b, int width, int height,
                                         int step) {
-  const unsigned short *from[2] = {a, b};
-  const size_t columns = static_cast<size_t>((width + step - 1) / step);
-  const size_t rows = static_cast<size_t>((height + step - 1) / step);
-  std::vector<unsigned char> still(columns * rows, 1);
-  std::vector<unsigned> counts(static_cast<size_t>(kMappingLevels) * kMappingLevels);
-  std::vector<float> low(kMappingLevels), high(kMappingLevels);
+  const SampleGrid g{a, b, (width + step - 1) / step, (height + step - 1) / step, static_cast<size_t>(step) * 3,
+                     static_cast<size_t>(step) * width * 3};
+  std::vector<unsigned char> still(static_cast<size_t>(g.columns) * g.rows, 1);
+  MappingBounds bounds;
   for (int direction = 0; direction < 2; ++direction)
     for (int k = 0; k < 3; ++k) {
-      const unsigned short *by = from[direction], *other = from[1 - direction];
-      std::fill(counts.begin(), counts.end(), 0u);
-      for (int y = 0; y < height; y += step)
-        for (int x = 0; x < width; x += step) {
-          const size_t at = (static_cast<size_t>(y) * width + x) * 3 + k;
-          ++counts[static_cast<size_t>(by[at] >> 8) * kMappingLevels + (other[at] >> 8)];
-        }
-      for (int v = 0; v < kMappingLevels; ++v) {
-        const unsigned *level = counts.data() + static_cast<size_t>(v) * kMappingLevels;
-        unsigned total = 0;
-        for (int u = 0; u < kMappingLevels; ++u) total += level[u];
-        if (total < kMappingSamples) {
-          low[v] = -1.0f;
-          high[v] = static_cast<float>(kMappingLevels + 1);
-          continue;
-        }
-        const float q1 = mappingQuantile(level, total, 0.25), median = mappingQuantile(level, total, 0.5),
-                    q3 = mappingQuantile(level, total, 0.75);
-        const float reach = std::max(kMappingFloor, 3.0f * (q3 - q1) / 1.349f);
-        low[v] = median - reach;
-        high[v] = median + reach;
-      }
-      size_t s = 0;
-      for (int y = 0; y < height; y += step)
-        for (int x = 0; x < width; x += step, ++s) {
-          const size_t at = (static_cast<size_t>(y) * width + x) * 3 + k;
-          // The sample's level within its step, as the quantiles count it.
-          const float level = static_cast<float>(other[at] >> 8) + 0.5f;
-          const int v = by[at] >> 8;
-          if (level < low[v] || level > high[v]) still[s] = 0;
-        }
+      mappingBounds(g, direction, k, bounds);
+      clearMovers(g, direction, k, bounds, 0, g.rows, still.data());
     }
+  return still;
+}
+
+// The still places of a whole bracket on a grid's copy: those every pair of
+// neighbouring exposures keeps the mapping of, both ways and in every
+// channel. The bounds of each pair, direction and channel are measured as
+// tasks of their own, then the grid's rows are judged in bands against all
+// of them.
+struct StillJob {
+  const GridSamples *grid;
+  int pairs;
+  std::vector<MappingBounds> bounds;  // pair by pair, direction by direction, channel by channel
+  unsigned char *still;
+};
+
+SampleGrid pairGrid(const GridSamples &grid, int pair) {
+  return {grid.images[pair], grid.images[pair + 1], grid.columns, grid.rows, 3, static_cast<size_t>(grid.columns) * 3};
+}
+
+void stillBounds(TaskFuncParams tp) {
+  StillJob &job = *static_cast<StillJob *>(tp.context);
+  for (int t = tp.firstRow; t < tp.endRow; ++t)
+    mappingBounds(pairGrid(*job.grid, t / 6), t / 3 % 2, t % 3, job.bounds[t]);
+}
+
+void stillRows(TaskFuncParams tp) {
+  const StillJob &job = *static_cast<const StillJob *>(tp.context);
+  for (int t = 0; t < job.pairs * 6; ++t)
+    clearMovers(pairGrid(*job.grid, t / 6), t / 3 % 2, t % 3, job.bounds[t], tp.firstRow, tp.endRow, job.still);
+}
+
+// The still places of the grid, row by row; empty for a single exposure.
+std::vector<unsigned char> StillPlaces(const GridSamples &grid, int count) {
+  if (count < 2) return {};
+  StillJob job{&grid, count - 1, std::vector<MappingBounds>(static_cast<size_t>(count - 1) * 6), nullptr};
+  std::vector<unsigned char> still(static_cast<size_t>(grid.columns) * grid.rows, 1);
+  job.still = still.data();
+  TaskFuncParams tp{};
+  tp.context = &job;
+  const int tasks = job.pairs * 6;
+  MP_RunBandsAlways(stillBounds, tp, tasks, tasks);
+  MP_RunBandsAlways(stillRows, tp, grid.rows, std::min(grid.rows, 4 * std::max(1, MP_UI_GetThreadCount())));
   return still;
 }
 
@@ -739,13 +1007,11 @@ double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short
 
 bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long long rowStride) {
   if (firstRow == nullptr || !usable(input)) return false;
-  std::vector<float> linear(65536);
-  for (int v = 0; v < 65536; ++v)
-    linear[v] = static_cast<float>(MP_RadianceDecode(v / 65535.0, input->encoding, input->gamma));
   auto jobStorage = std::make_unique<RadianceJob>();
   RadianceJob &job = *jobStorage;
   job.input = input;
-  job.linear = linear.data();
+  // The curve's table, kept per encoding and gamma.
+  job.linear = MP_MovedLightTable(input->encoding, input->gamma);
   job.firstRow = firstRow;
   job.rowStride = rowStride;
   std::fill(&job.agreement[0][0][0], &job.agreement[0][0][0] + sizeof job.agreement / sizeof(float), 1.0f);
@@ -779,25 +1045,22 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
     job.lightTable = lightTable.get();
   };
   tabulate();
+  // The measurement's grid and the rough one, copied out of the pictures
+  // once for every walk over them.
+  GridSamples grid, roughGrid;
+  copyGrid(*input, gridStep(*input, kGridPixels), grid);
+  copyGrid(*input, gridStep(*input, kRoughGridPixels), roughGrid);
   // The places where the neighbouring exposures keep how their levels map
   // onto each other, on the measurement's grid: only they vote in the
   // exposures' agreement.
-  const int stillStep =
-      std::max(1, static_cast<int>(std::sqrt(static_cast<double>(input->width) * input->height / kGridPixels)));
-  std::vector<unsigned char> still;
-  for (int i = 1; i < input->count; ++i) {
-    const std::vector<unsigned char> pair =
-        StillSamples(input->images[i - 1], input->images[i], input->width, input->height, stillStep);
-    if (still.empty()) still = pair;
-    for (size_t s = 0; s < still.size(); ++s) still[s] = still[s] & pair[s];
-  }
+  const std::vector<unsigned char> still = StillPlaces(grid, input->count);
   if (!still.empty()) {
     job.still = still.data();
-    job.stillStep = stillStep;
-    job.stillColumns = static_cast<size_t>((input->width + stillStep - 1) / stillStep);
+    job.stillStep = grid.step;
+    job.stillColumns = static_cast<size_t>(grid.columns);
   }
   for (int pass = 0; pass < kAgreementPasses; ++pass) {
-    measureAgreement(job, pass + 1 < kAgreementPasses ? kRoughGridPixels : kGridPixels);
+    measureAgreement(job, pass + 1 < kAgreementPasses ? roughGrid : grid);
     tabulate();
   }
   TaskFuncParams tp{};

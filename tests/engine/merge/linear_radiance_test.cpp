@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/merge/linear_radiance.h"
@@ -231,6 +232,68 @@ TEST_F(LinearRadiance, AWellExposedSampleTheGhostWeightsPushOutLeavesThePixelToT
     const double stand = (1.0 - c.walkerKept) * c.stillKept;
     const double expected = (c.walkerKept * walkerLight + stand * gapLight) / (c.walkerKept + stand);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(out[k] / expected, 1.0, 1e-4) << out[k] << " against " << expected;
+  }
+}
+
+// The merge takes four pixels of a row at once where it can and the rest
+// of the row one by one: pixels with the same samples, merge weights and
+// ghost weights get the same light to the bit wherever they lie in a row.
+// Every row holds one scene level in every column, from near black in all
+// four exposures to clipped in all of them, with merge weights (one
+// exposure without), ghost weights pushing exposures out and in, and one
+// exposure's recorded levels stretched beyond 0 .. 1.
+TEST_F(LinearRadiance, PixelsOfTheSameSamplesGetTheSameLightAnywhereInARow) {
+  constexpr int kHeight = 48, kCount = 4;
+  const float factors[kCount] = {0.25f, 1.0f, 4.0f, 16.0f};
+  std::vector<short> curve(65536);
+  for (int m = 0; m < 65536; ++m) curve[m] = static_cast<short>(m - 32768);
+  for (const int width : {6, 9}) {
+    SCOPED_TRACE(width);
+    const size_t pixels = static_cast<size_t>(width) * kHeight;
+    std::vector<unsigned short> frames[kCount], weights[kCount];
+    std::vector<short> ghosts[kCount];
+    SRadianceInput in{};
+    in.width = width;
+    in.height = kHeight;
+    in.count = kCount;
+    in.gamma = kGamma;
+    in.encoding = MP_RADIANCE_GAMMA;
+    in.ghostCurve = curve.data();
+    for (int i = 0; i < kCount; ++i) {
+      frames[i].resize(pixels * 3);
+      weights[i].resize(pixels);
+      ghosts[i].resize(pixels);
+      for (int y = 0; y < kHeight; ++y) {
+        const double light = 0.00002 * std::pow(1.35, y);
+        // Pushed out where the frame holds a moving object, pulled in
+        // where it is the one kept, untouched elsewhere.
+        const short ghost = y % 4 == 0 && i >= 2 ? -32768 : (y % 4 == 1 ? (i == 1 ? -16000 : 12000) : 0);
+        for (int x = 0; x < width; ++x) {
+          const size_t at = static_cast<size_t>(y) * width + x;
+          for (int k = 0; k < 3; ++k) frames[i][at * 3 + k] = Encoded(light * factors[i] * (0.85 + 0.15 * k));
+          weights[i][at] = static_cast<unsigned short>((y * 5003 + i * 20011) % 65536);
+          ghosts[i][at] = ghost;
+        }
+      }
+      in.images[i] = frames[i].data();
+      in.weights[i] = i == 1 ? nullptr : weights[i].data();
+      in.ghostWeights[i] = ghosts[i].data();
+      in.factors[i] = factors[i];
+    }
+    for (int k = 0; k < 3; ++k) {
+      in.recordedLow[3][k] = -0.02f;
+      in.recordedHigh[3][k] = 0.97f;
+    }
+    std::vector<float> out(pixels * 3, -1.0f);
+    ASSERT_TRUE(MP_MergeLinearRadiance(&in, out.data(), width * 3));
+    for (int y = 0; y < kHeight; ++y) {
+      const float *row = out.data() + static_cast<size_t>(y) * width * 3;
+      for (int k = 0; k < 3; ++k) EXPECT_GE(row[k], 0.0f) << "row " << y;
+      for (int x = 1; x < width; ++x)
+        EXPECT_EQ(std::memcmp(row + x * 3, row, 3 * sizeof(float)), 0)
+            << "row " << y << ", column " << x << ": " << row[x * 3] << " " << row[x * 3 + 1] << " "
+            << row[x * 3 + 2] << " against " << row[0] << " " << row[1] << " " << row[2];
+    }
   }
 }
 
