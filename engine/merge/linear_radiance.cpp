@@ -28,6 +28,12 @@ constexpr float kNearBlack = 0.03f;
 // Levels per bin of the exposures' agreement (64 bins over 0..65535).
 constexpr int kAgreementShift = 10;
 constexpr int kAgreementBins = 65536 >> kAgreementShift;
+// A light beyond every bin of the agreement: the end of the last one.
+constexpr float kNoLight = 1e30f;
+// The factors an exposure may have: a hundred stops either way hold any
+// bracket (19 shots 4 EV apart span 72) and keep every sum of lights a
+// number.
+const float kLeastFactor = std::ldexp(1.0f, -100), kMostFactor = std::ldexp(1.0f, 100);
 
 struct RadianceJob {
   const SRadianceInput *input;
@@ -482,7 +488,11 @@ struct AgreementJob {
 // camera's compressed highlights) would sort its samples a few bins away
 // from the levels at which the factor is then applied.
 inline int agreementBin(const AgreementJob &a, int i, int k, float merged) {
-  const float light = merged * a.job->input->factors[i];
+  float light = merged * a.job->input->factors[i];
+  // A light no bin's start reaches (an exposure's tiny factor overflows the
+  // merged light) counts in the last bin, and one that is no number in the
+  // first: the walks below would run past the bins.
+  if (!(light < kNoLight)) return std::isnan(light) ? 0 : kAgreementBins - 1;
   const float cell = std::sqrt(std::max(light, 0.0f)) * static_cast<float>(kBinCells);
   int bin = a.cellBins[static_cast<int>(std::min(cell, static_cast<float>(kBinCells)))];
   while (light >= a.edges[bin + 1]) ++bin;
@@ -496,7 +506,7 @@ inline int agreementBin(const AgreementJob &a, int i, int k, float merged) {
 void binLookup(const float *linear, float edges[kAgreementBins + 1], unsigned char cellBins[kBinCells + 1]) {
   edges[0] = -1.0f;
   for (int b = 1; b < kAgreementBins; ++b) edges[b] = linear[b << kAgreementShift];
-  edges[kAgreementBins] = 1e30f;
+  edges[kAgreementBins] = kNoLight;
   int bin = 0;
   for (int t = 0; t <= kBinCells; ++t) {
     const float cell = static_cast<float>(t) / kBinCells;
@@ -660,7 +670,7 @@ void measureAgreement(RadianceJob &c, const GridSamples &grid) {
       agreed[0] = -1.0f;
       for (int b = 1; b < kAgreementBins; ++b)
         agreed[b] = exposureLight(c, i, k, static_cast<float>(b << kAgreementShift)) * in.factors[i];
-      agreed[kAgreementBins] = 1e30f;
+      agreed[kAgreementBins] = kNoLight;
     }
   tp.context = &job;
   // The parts and their total after them. Without the memory for the parts
@@ -717,7 +727,7 @@ bool usable(const SRadianceInput *in) {
   if (!(in->gamma > 0.0f) || !std::isfinite(in->gamma)) return false;
   if (in->encoding != MP_RADIANCE_GAMMA && in->encoding != MP_RADIANCE_SRGB) return false;
   for (int i = 0; i < in->count; ++i)
-    if (in->images[i] == nullptr || !(in->factors[i] > 0.0f) || !std::isfinite(in->factors[i])) return false;
+    if (in->images[i] == nullptr || !(in->factors[i] >= kLeastFactor && in->factors[i] <= kMostFactor)) return false;
   return true;
 }
 
@@ -1018,7 +1028,9 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
   for (int i = 0; i < input->count; ++i)
     for (int k = 0; k < 3; ++k) {
       const float low = input->recordedLow[i][k], high = input->recordedHigh[i][k];
-      const bool stretched = high > low && std::isfinite(low) && std::isfinite(high);
+      // A stretch whose span or start overflows gives no number for any
+      // level: the stored levels stand as they are.
+      const bool stretched = high > low && std::isfinite(low * 65535.0f) && std::isfinite((high - low) * 65535.0f);
       job.low[i][k] = stretched ? low * 65535.0f : 0.0f;
       job.span[i][k] = stretched ? high - low : 1.0f;
     }
@@ -1047,21 +1059,28 @@ bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long l
   tabulate();
   // The measurement's grid and the rough one, copied out of the pictures
   // once for every walk over them.
-  GridSamples grid, roughGrid;
-  copyGrid(*input, gridStep(*input, kGridPixels), grid);
-  copyGrid(*input, gridStep(*input, kRoughGridPixels), roughGrid);
-  // The places where the neighbouring exposures keep how their levels map
-  // onto each other, on the measurement's grid: only they vote in the
-  // exposures' agreement.
-  const std::vector<unsigned char> still = StillPlaces(grid, input->count);
-  if (!still.empty()) {
-    job.still = still.data();
-    job.stillStep = grid.step;
-    job.stillColumns = static_cast<size_t>(grid.columns);
-  }
-  for (int pass = 0; pass < kAgreementPasses; ++pass) {
-    measureAgreement(job, pass + 1 < kAgreementPasses ? roughGrid : grid);
-    tabulate();
+  // Without the memory for the measurement nothing is written.
+  try {
+    GridSamples grid, roughGrid;
+    copyGrid(*input, gridStep(*input, kGridPixels), grid);
+    copyGrid(*input, gridStep(*input, kRoughGridPixels), roughGrid);
+    // The places where the neighbouring exposures keep how their levels map
+    // onto each other, on the measurement's grid: only they vote in the
+    // exposures' agreement.
+    const std::vector<unsigned char> still = StillPlaces(grid, input->count);
+    if (!still.empty()) {
+      job.still = still.data();
+      job.stillStep = grid.step;
+      job.stillColumns = static_cast<size_t>(grid.columns);
+    }
+    for (int pass = 0; pass < kAgreementPasses; ++pass) {
+      measureAgreement(job, pass + 1 < kAgreementPasses ? roughGrid : grid);
+      tabulate();
+    }
+    // The still places are read only while the agreement is measured.
+    job.still = nullptr;
+  } catch (const std::bad_alloc &) {
+    return false;
   }
   TaskFuncParams tp{};
   tp.context = &job;

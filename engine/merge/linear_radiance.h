@@ -110,6 +110,7 @@ double MP_RadianceEncodingMismatch(const unsigned short *a, const unsigned short
 // cancel flag up the rows are done on the calling thread (a save is no
 // computation to cancel). Returns false, nothing written, for a null
 // argument, an empty size, a count outside 1..MP_RADIANCE_MAX_IMAGES, a
-// missing image, an unknown encoding or a factor or gamma that is not a
-// positive number.
+// missing image, an unknown encoding, a gamma that is not a positive number
+// or a factor outside 2^-100 .. 2^100, and without the memory to measure
+// the exposures' agreement.
 bool MP_MergeLinearRadiance(const SRadianceInput *input, float *firstRow, long long rowStride);

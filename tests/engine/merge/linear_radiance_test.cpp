@@ -405,6 +405,8 @@ TEST_F(LinearRadiance, UnusableInputWritesNothing) {
       {"no image", [](SRadianceInput &in) { in.images[0] = nullptr; }},
       {"factor 0", [](SRadianceInput &in) { in.factors[0] = 0.0f; }},
       {"factor NaN", [](SRadianceInput &in) { in.factors[0] = std::nanf(""); }},
+      {"factor beyond any bracket, small", [](SRadianceInput &in) { in.factors[0] = 2e-38f; }},
+      {"factor beyond any bracket, large", [](SRadianceInput &in) { in.factors[0] = 1e35f; }},
       {"gamma 0", [](SRadianceInput &in) { in.gamma = 0.0f; }},
       {"unknown encoding", [](SRadianceInput &in) { in.encoding = 2; }},
       {"empty", [](SRadianceInput &in) { in.width = 0; }},
@@ -422,6 +424,58 @@ TEST_F(LinearRadiance, UnusableInputWritesNothing) {
   EXPECT_FALSE(MP_MergeLinearRadiance(&good, nullptr, 3));
   ASSERT_TRUE(MP_MergeLinearRadiance(&good, out.data(), 3));
   EXPECT_NEAR(out[0], Decoded(30000), 1e-6);
+}
+
+// Lights at the ends of what the merge takes: two exposures at the least
+// and the largest factor it takes, two hundred stops apart, bring lights
+// beyond every bin of the agreement (the bins' walks ran past their ends
+// and counted into the sums of another exposure, or past the last), and
+// recorded levels
+// whose stretch overflows give no number for any level (the stored levels
+// then stand as they are).
+TEST_F(LinearRadiance, LightsBeyondEveryBinAndStretchesThatOverflowAreTakenSafely) {
+  const int w = 64, h = 16;
+  std::vector<unsigned short> a(static_cast<size_t>(w) * h * 3), b(a.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int k = 0; k < 3; ++k) {
+        const size_t i = (static_cast<size_t>(y) * w + x) * 3 + k;
+        const double linear = 0.002 + 0.6 * x / (w - 1.0) + 0.01 * k;
+        a[i] = Encoded(std::min(1.0, linear));
+        b[i] = Encoded(std::min(1.0, 4.0 * linear));
+      }
+  SRadianceInput in{};
+  in.width = w;
+  in.height = h;
+  in.count = 2;
+  in.gamma = kGamma;
+  in.encoding = MP_RADIANCE_GAMMA;
+  in.images[0] = a.data();
+  in.images[1] = b.data();
+  in.factors[0] = 1.0f;
+  in.factors[1] = 4.0f;
+  for (int i = 0; i < 2; ++i)
+    for (int k = 0; k < 3; ++k) {
+      in.recordedLow[i][k] = 0.0f;
+      in.recordedHigh[i][k] = 1.0f;
+    }
+  std::vector<float> plain(static_cast<size_t>(w) * h * 3);
+  ASSERT_TRUE(MP_MergeLinearRadiance(&in, plain.data(), w * 3));
+
+  SRadianceInput far = in;
+  far.factors[0] = std::ldexp(1.0f, -100);
+  far.factors[1] = std::ldexp(1.0f, 100);
+  std::vector<float> out(plain.size(), -1.0f);
+  ASSERT_TRUE(MP_MergeLinearRadiance(&far, out.data(), w * 3));
+  EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return std::isfinite(v) && v >= 0.0f; }));
+
+  SRadianceInput overflowing = in;
+  for (int k = 0; k < 3; ++k) {
+    overflowing.recordedLow[1][k] = -3e38f;
+    overflowing.recordedHigh[1][k] = 3e38f;
+  }
+  ASSERT_TRUE(MP_MergeLinearRadiance(&overflowing, out.data(), w * 3));
+  EXPECT_EQ(out, plain);
 }
 
 }  // namespace
