@@ -217,7 +217,16 @@ bool SeriesRadianceIntoFloatBitmap(const CExposureSeries &series, bool preview, 
   // the 16-bit merge.
   MP_calcSignedCurveTable(CurrentMergeSettings().DeGhostBlend);
   input.ghostCurve = MP_GetSignedCurveTable();
-  return MP_MergeLinearRadiance(&input, firstRow, stride);
+  if (MP_MergeLinearRadiance(&input, firstRow, stride)) return true;
+  // A file widened from the 16-bit picture would only look like one that
+  // holds the light.
+  if (refusal != nullptr)
+    *refusal = QCoreApplication::translate("CExposureSeries",
+                                           "Das Licht der Belichtungsreihe ließ sich nicht zusammenführen: zu wenig "
+                                           "Speicher, oder die Helligkeit einer Belichtung liegt mehr als 100 "
+                                           "Blendenstufen von der der anderen entfernt. Es wurde keine 32-Bit-Datei "
+                                           "geschrieben.");
+  return false;
 }
 
 namespace {

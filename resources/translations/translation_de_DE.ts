@@ -1274,6 +1274,10 @@ Der Angleich entfernt allmähliche Helligkeitsverläufe im Bild, etwa Vignettier
         <translation>%1 ist %2 x %3 Pixel groß, die Belichtungsreihe %4 x %5: die Bilder einer Belichtungsreihe müssen gleich groß sein, es wurde keine 32-Bit-Datei geschrieben.</translation>
     </message>
     <message>
+        <source>Das Licht der Belichtungsreihe ließ sich nicht zusammenführen: zu wenig Speicher, oder die Helligkeit einer Belichtung liegt mehr als 100 Blendenstufen von der der anderen entfernt. Es wurde keine 32-Bit-Datei geschrieben.</source>
+        <translation>Das Licht der Belichtungsreihe ließ sich nicht zusammenführen: zu wenig Speicher, oder die Helligkeit einer Belichtung liegt mehr als 100 Blendenstufen von der der anderen entfernt. Es wurde keine 32-Bit-Datei geschrieben.</translation>
+    </message>
+    <message>
         <source>unbekannte Ursache</source>
         <translation>unbekannte Ursache</translation>
     </message>

@@ -1274,6 +1274,10 @@ Evening out removes gradual changes of brightness across the picture, such as vi
         <translation>%1 is %2 x %3 pixels, the bracket %4 x %5: the pictures of a bracket must be of one size; no 32-bit file was written.</translation>
     </message>
     <message>
+        <source>Das Licht der Belichtungsreihe ließ sich nicht zusammenführen: zu wenig Speicher, oder die Helligkeit einer Belichtung liegt mehr als 100 Blendenstufen von der der anderen entfernt. Es wurde keine 32-Bit-Datei geschrieben.</source>
+        <translation>The light of the bracket could not be merged: too little memory, or the brightness of an exposure lies more than 100 stops from that of the others. No 32-bit file was written.</translation>
+    </message>
+    <message>
         <source>unbekannte Ursache</source>
         <translation>unknown cause</translation>
     </message>
