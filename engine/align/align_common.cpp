@@ -344,8 +344,9 @@ bool SettledHoldsEverywhere(const SettledComparison &settled, int w, int h) {
 bool Accept(const WorkAreas &areas, int w, int h, float start, float end, bool scaled) {
   if (!Accept(start, end)) return false;
   // A percent of every sample is a real misplacement mended: the contours
-  // a tripod frame's move shifts win a few tenths of a percent at most.
-  if (!areas.measured || end >= start + kRealMove) return true;
+  // a tripod frame's shift or turn moves win a few tenths of a percent at
+  // most. A scale about a point of its choosing won 1.4 % there.
+  if (!areas.measured || (end >= start + kRealMove && !scaled)) return true;
   const SettledComparison settled = CompareSettled(areas, w, h);
   if (!SettledAllows(settled.start, settled.end, w, h)) return false;
   return !scaled || SettledHoldsEverywhere(settled, w, h);

@@ -171,10 +171,12 @@ bool SettledHoldsEverywhere(const SettledComparison &settled, int w, int h);
 // settled samples, the scene away from its level boundaries, agree worse.
 // A real misplacement is mended on the settled samples too. They are read
 // only for a move that passed on every sample and gained less than a
-// percent there (tripod frames' moves won up to 0.0054).
+// percent there (tripod frames' shifts and turns won up to 0.0054).
 //
 // With `scaled`, for a scale about a point of the stage's choosing, the
-// settled samples must also hold everywhere (SettledHoldsEverywhere). Such a
+// settled samples are read whatever the gain (a tripod frame's scale won
+// 0.0137 on every sample while its settled samples agreed worse), and they
+// must also hold everywhere (SettledHoldsEverywhere). Such a
 // scale moves the content by its distance from that point. About a point
 // inside a dark house on a tripod frame's clipped snow it widens the house,
 // whose edges the clipped exposure's bitmap draws a little apart from the

@@ -176,7 +176,8 @@ TEST(AlignAcceptance, AScaleMustLeaveEveryNinthOfThePictureAgreeingAboutAsWell) 
 // The ninths of the settled comparison on real pictures: a frame a pixel
 // off and mended agrees better in every ninth; a candidate that mends the
 // right half of a frame and moves its left half by three pixels leaves the
-// left ninths clearly worse, though the right ones agree better.
+// left ninths clearly worse, though the right ones agree better. A scale is
+// judged so whatever it gains on every sample.
 TEST_F(ClippedExposureAlignTest, TheSettledNinthsShowWhereACandidateAgreesWorse) {
   const SceneView view(W, H, 5);
   const Image still = view.Moved(1.0, 0, 0), off = view.Moved(1.0, 1.0, 0), far = view.Moved(1.0, 3.0, 0);
@@ -220,6 +221,10 @@ TEST_F(ClippedExposureAlignTest, TheSettledNinthsShowWhereACandidateAgreesWorse)
         << "left ninths " << settled.startMisses[0] << " -> " << settled.endMisses[0] << ", "
         << settled.startMisses[3] << " -> " << settled.endMisses[3] << ", " << settled.startMisses[6] << " -> "
         << settled.endMisses[6] << "; right " << settled.startMisses[2] << " -> " << settled.endMisses[2];
+    // A gain of five percent on every sample takes a shift or a turn as it
+    // is; a scale still answers to the settled samples.
+    EXPECT_TRUE(AlignCommon::Accept(areas, W, H, 0.90f, 0.95f));
+    EXPECT_EQ(AlignCommon::Accept(areas, W, H, 0.90f, 0.95f, true), c.holds);
   }
 }
 

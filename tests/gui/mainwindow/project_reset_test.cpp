@@ -385,7 +385,9 @@ TEST_F(ProjectFixture, ResetOptionsDecideWhichAreasGoBackToDefaults) {
     // entry, as a start without the model shows it.
     EXPECT_EQ(hdr->m_pHDRPresetComboBox->currentIndex(), c.algorithms ? 0 : 10);
     EXPECT_EQ(hdr->getCurrentOperatorIndex(), c.algorithms ? 0 : 3);
-    if (c.algorithms) EXPECT_EQ(hdr->operatorSlider(0, 2)->valueRel(), 0.0f);
+    if (c.algorithms) {
+      EXPECT_EQ(hdr->operatorSlider(0, 2)->valueRel(), 0.0f);
+    }
     EXPECT_EQ(hdr->m_pBWCheckBox->isChecked(), c.algorithms);
     EXPECT_EQ(hdr->m_pFusionProfileComboBox->currentIndex() == 0, c.algorithms);
     EXPECT_EQ(finish->m_pGrainFraktalButton->isChecked(), !c.grain);
