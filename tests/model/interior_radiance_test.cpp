@@ -321,88 +321,70 @@ TEST_F(InteriorRadiance, DeghostingKeepsTheRollingBallsCopiesOutOfTheFloatFileAn
   FreeImage_Unload(read);
 }
 
-// A bracket whose pictures differ in size cannot be merged pixel by pixel
-// (the loader keeps a picture far from the bracket's size at its own): the
-// radiance names the picture and leaves the bitmap as it was, and the
-// writer reports that as an error and writes no file.
-TEST_F(InteriorRadiance, PicturesOfDifferentSizesAreRefusedAndNothingIsWritten) {
-  CExposureSeries series;
-  SetSize(series, 64, 48);
-  series.Exposures << ExposureFrom(Grey(64, 48, 20000), 64, 48) << ExposureFrom(Grey(32, 24, 40000), 32, 24);
-  series.Exposures[1]->FileName = QStringLiteral("odd.jpg");
-  FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, 64, 48);
-  ASSERT_NE(bitmap, nullptr);
-  for (unsigned y = 0; y < 48; ++y) {
-    auto *line = reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bitmap, y));
-    for (unsigned x = 0; x < 64; ++x) line[x] = {7.0f, 7.0f, 7.0f};
-  }
-  QString refusal;
-  EXPECT_FALSE(SeriesRadianceIntoFloatBitmap(series, false, bitmap, &refusal));
-  EXPECT_TRUE(refusal.contains(QStringLiteral("odd.jpg"))) << refusal.toStdString();
-  EXPECT_TRUE(refusal.contains(QStringLiteral("32 x 24"))) << refusal.toStdString();
-  EXPECT_EQ(reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bitmap, 47))[63].red, 7.0f);
-  FreeImage_Unload(bitmap);
-
-  QTemporaryDir dir(QDir::home().filePath(QStringLiteral("interior-XXXXXX")));
-  ASSERT_TRUE(dir.isValid());
-  const std::vector<uint16_t> picture = Grey(64, 48, 30000);
-  SResultWriteRequest request;
-  request.path = dir.filePath(QStringLiteral("odd.exr"));
-  request.image = picture.data();
-  request.width = 64;
-  request.height = 48;
-  request.hdrSourceAllowed = true;
-  SResultWriteHooks hooks;
-  QStringList errors;
-  hooks.report = [&](const QString &text, int type, float) {
-    if (type == 2) errors << text;
+// Brackets the radiance cannot come from: pictures that differ in size
+// cannot be merged pixel by pixel (the loader keeps a picture far from the
+// bracket's size at its own), and a black and a white frame share no sample
+// to measure their ratio by while their exposure times lie 130 stops apart,
+// beyond what the merge takes. The radiance gives the cause and leaves the
+// bitmap as it was, and the writer reports that as an error and writes no
+// file (none widened from the 16-bit picture either).
+TEST_F(InteriorRadiance, BracketsTheRadianceCannotComeFromAreRefusedWithTheirCauseAndNothingIsWritten) {
+  struct Case {
+    const char *name;
+    void (*fill)(CExposureSeries &);
+    QStringList says;
   };
-  hooks.fuseHdr = [&](FIBITMAP *b, QString *why) { return SeriesRadianceIntoFloatBitmap(series, false, b, why); };
-  EXPECT_FALSE(WriteResultImage(request, SResultWriteOptions(), hooks));
-  EXPECT_EQ(errors, QStringList{refusal});
-  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-}
-
-// A bracket whose light the merge cannot take: a black and a white frame
-// share no sample to measure their ratio by, and their exposure times lie
-// 130 stops apart. The radiance says so and leaves the bitmap as it was,
-// and the writer writes no file widened from the 16-bit picture.
-TEST_F(InteriorRadiance, ABracketWhoseLightCannotBeMergedIsRefusedWithItsCause) {
-  CExposureSeries series;
-  SetSize(series, 64, 48);
-  series.Exposures << ExposureFrom(Grey(64, 48, 0), 64, 48) << ExposureFrom(Grey(64, 48, 65535), 64, 48);
-  series.Exposures[0]->ExposureSeconds = 1e-20f;
-  series.Exposures[1]->ExposureSeconds = 1e19f;
-  FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, 64, 48);
-  ASSERT_NE(bitmap, nullptr);
-  for (unsigned y = 0; y < 48; ++y) {
-    auto *line = reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bitmap, y));
-    for (unsigned x = 0; x < 64; ++x) line[x] = {7.0f, 7.0f, 7.0f};
-  }
-  QString refusal;
-  EXPECT_FALSE(SeriesRadianceIntoFloatBitmap(series, false, bitmap, &refusal));
-  EXPECT_TRUE(refusal.contains(QStringLiteral("32-Bit"))) << refusal.toStdString();
-  EXPECT_EQ(reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bitmap, 47))[63].red, 7.0f);
-  FreeImage_Unload(bitmap);
-
-  QTemporaryDir dir(QDir::home().filePath(QStringLiteral("interior-XXXXXX")));
-  ASSERT_TRUE(dir.isValid());
-  const std::vector<uint16_t> picture = Grey(64, 48, 30000);
-  SResultWriteRequest request;
-  request.path = dir.filePath(QStringLiteral("far.exr"));
-  request.image = picture.data();
-  request.width = 64;
-  request.height = 48;
-  request.hdrSourceAllowed = true;
-  SResultWriteHooks hooks;
-  QStringList errors;
-  hooks.report = [&](const QString &text, int type, float) {
-    if (type == 2) errors << text;
+  const Case cases[] = {
+      {"pictures of different sizes",
+       [](CExposureSeries &series) {
+         series.Exposures << ExposureFrom(Grey(64, 48, 20000), 64, 48) << ExposureFrom(Grey(32, 24, 40000), 32, 24);
+         series.Exposures[1]->FileName = QStringLiteral("odd.jpg");
+       },
+       {QStringLiteral("odd.jpg"), QStringLiteral("32 x 24")}},
+      {"exposures 130 stops apart",
+       [](CExposureSeries &series) {
+         series.Exposures << ExposureFrom(Grey(64, 48, 0), 64, 48) << ExposureFrom(Grey(64, 48, 65535), 64, 48);
+         series.Exposures[0]->ExposureSeconds = 1e-20f;
+         series.Exposures[1]->ExposureSeconds = 1e19f;
+       },
+       {QStringLiteral("100"), QStringLiteral("32-Bit")}},
   };
-  hooks.fuseHdr = [&](FIBITMAP *b, QString *why) { return SeriesRadianceIntoFloatBitmap(series, false, b, why); };
-  EXPECT_FALSE(WriteResultImage(request, SResultWriteOptions(), hooks));
-  EXPECT_EQ(errors, QStringList{refusal});
-  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    CExposureSeries series;
+    SetSize(series, 64, 48);
+    c.fill(series);
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, 64, 48);
+    ASSERT_NE(bitmap, nullptr);
+    for (unsigned y = 0; y < 48; ++y) {
+      auto *line = reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bitmap, y));
+      for (unsigned x = 0; x < 64; ++x) line[x] = {7.0f, 7.0f, 7.0f};
+    }
+    QString refusal;
+    EXPECT_FALSE(SeriesRadianceIntoFloatBitmap(series, false, bitmap, &refusal));
+    for (const QString &part : c.says) EXPECT_TRUE(refusal.contains(part)) << refusal.toStdString();
+    EXPECT_EQ(reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bitmap, 47))[63].red, 7.0f);
+    FreeImage_Unload(bitmap);
+
+    QTemporaryDir dir(QDir::home().filePath(QStringLiteral("interior-XXXXXX")));
+    ASSERT_TRUE(dir.isValid());
+    const std::vector<uint16_t> picture = Grey(64, 48, 30000);
+    SResultWriteRequest request;
+    request.path = dir.filePath(QStringLiteral("refused.exr"));
+    request.image = picture.data();
+    request.width = 64;
+    request.height = 48;
+    request.hdrSourceAllowed = true;
+    SResultWriteHooks hooks;
+    QStringList errors;
+    hooks.report = [&](const QString &text, int type, float) {
+      if (type == 2) errors << text;
+    };
+    hooks.fuseHdr = [&](FIBITMAP *b, QString *why) { return SeriesRadianceIntoFloatBitmap(series, false, b, why); };
+    EXPECT_FALSE(WriteResultImage(request, SResultWriteOptions(), hooks));
+    EXPECT_EQ(errors, QStringList{refusal});
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  }
 }
 
 }  // namespace
