@@ -274,9 +274,10 @@ void SettledBand(TaskFuncParams p) {
     const MTBSettledSide sides[2] = {
         {a.startGrid.get() + gridAt, a.startIndices.get() + gridAt, a.exposureTable, true},
         {a.bitmap + at, a.movedIndices.get() + gridAt, a.movedTable.data(), false}};
-    int64_t counts[3][4];
-    MP_CountMTBSettled(a.reference + at, job.masterIndices + gridAt, a.referenceTable, sides, 2, job.w, rows, &counts[0][0],
-                       columnsPerThird);
+    // A picture narrower than 9 pixels has fewer than three tiles.
+    int64_t counts[3][4] = {};
+    MP_CountMTBSettled(a.reference + at, job.masterIndices + gridAt, a.referenceTable, sides, 2, job.w, rows,
+                       &counts[0][0], columnsPerThird);
     for (int t = 0; t < 3; ++t)
       for (int k = 0; k < 4; ++k) job.counts[p.jobIndex][3 * third + t][k] += counts[t][k];
     gy = gyEnd;
