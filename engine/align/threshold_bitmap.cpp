@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/align/align_bands.h"
@@ -189,21 +190,20 @@ int64_t SampleHistogram(const unsigned short *image, int width, int height, int 
 }
 
 // The sampled histogram in bands of sampled rows, each band into its own
-// counters, added up once: the same counts as SampleHistogram.
+// counters (kBins a band, cleared, allocated by the caller so that no worker
+// thread allocates), added up once: the same counts as SampleHistogram.
 struct HistogramJob {
   const unsigned short *image;
   int width, sx, sy;
   LumWeights weights;
-  std::vector<uint32_t> bands[64];
+  uint32_t *bands;
   int64_t counts[64] = {};
 };
 
 void HistogramBand(TaskFuncParams p) {
   HistogramJob &job = *static_cast<HistogramJob *>(p.context);
-  std::vector<uint32_t> &hist = job.bands[p.jobIndex];
-  hist.assign(kBins, 0u);
-  job.counts[p.jobIndex] =
-      SampleRows(job.image, job.width, job.sx, job.sy, p.firstRow, p.endRow, job.weights, hist.data());
+  job.counts[p.jobIndex] = SampleRows(job.image, job.width, job.sx, job.sy, p.firstRow, p.endRow, job.weights,
+                                      job.bands + static_cast<size_t>(p.jobIndex) * kBins);
 }
 
 const int kP2[3] = {17, 50, 95};
@@ -440,16 +440,21 @@ int64_t MP_MTBHistogram(int g, const unsigned short *image, int width, int heigh
   if (!histogram) return 0;
   std::fill(histogram, histogram + kBins, 0u);
   if (!image || width <= 0 || height <= 0) return 0;
-  auto job = std::make_unique<HistogramJob>();
+  const int threads = std::clamp(MP_UI_GetThreadCount(), 1, 64);
+  std::unique_ptr<uint32_t[]> bands(new (std::nothrow) uint32_t[static_cast<size_t>(threads) * kBins]());
+  auto job = std::unique_ptr<HistogramJob>(new (std::nothrow) HistogramJob{});
+  // Without the memory for the bands' counters the calling thread counts.
+  if (!bands || !job) return MP_MTBHistogram(image, width, height, levels, histogram);
   job->image = image;
   job->width = width;
   HistogramSteps(width, height, levels, &job->sx, &job->sy);
   job->weights = IntegerWeights();
-  AlignBands::Run(HistogramBand, job.get(), (height + job->sy - 1) / job->sy, g);
+  job->bands = bands.get();
+  AlignBands::Run(HistogramBand, job.get(), (height + job->sy - 1) / job->sy, g, threads);
   int64_t count = 0;
-  for (int k = 0; k < 64; ++k) {
-    if (job->bands[k].empty()) continue;
-    for (int e = 0; e < kBins; ++e) histogram[e] += job->bands[k][e];
+  for (int k = 0; k < threads; ++k) {
+    const uint32_t *band = bands.get() + static_cast<size_t>(k) * kBins;
+    for (int e = 0; e < kBins; ++e) histogram[e] += band[e];
     count += job->counts[k];
   }
   return count;

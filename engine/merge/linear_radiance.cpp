@@ -810,16 +810,22 @@ struct MappingBounds {
   float high[kMappingLevels];
 };
 
-void mappingBounds(const SampleGrid &g, int direction, int k, MappingBounds &bounds) {
+// The counters of one mappingBounds call: a level of `by` by a level of the
+// other exposure.
+constexpr size_t kMappingCounters = static_cast<size_t>(kMappingLevels) * kMappingLevels;
+
+// `counts` is mappingBounds' work space of kMappingCounters entries, given
+// by the caller so that no worker thread allocates.
+void mappingBounds(const SampleGrid &g, int direction, int k, MappingBounds &bounds, unsigned *counts) {
   const unsigned short *by = direction == 0 ? g.a : g.b, *other = direction == 0 ? g.b : g.a;
-  std::vector<unsigned> counts(static_cast<size_t>(kMappingLevels) * kMappingLevels, 0u);
+  std::fill(counts, counts + kMappingCounters, 0u);
   for (int row = 0; row < g.rows; ++row)
     for (int column = 0; column < g.columns; ++column) {
       const size_t at = row * g.rowStride + column * g.columnStride + k;
       ++counts[static_cast<size_t>(by[at] >> 8) * kMappingLevels + (other[at] >> 8)];
     }
   for (int v = 0; v < kMappingLevels; ++v) {
-    const unsigned *level = counts.data() + static_cast<size_t>(v) * kMappingLevels;
+    const unsigned *level = counts + static_cast<size_t>(v) * kMappingLevels;
     unsigned total = 0;
     for (int u = 0; u < kMappingLevels; ++u) total += level[u];
     if (total < kMappingSamples) {
@@ -862,9 +868,10 @@ std::vector<unsigned char> StillSamples(const unsigned short *a, const unsigned 
                      static_cast<size_t>(step) * width * 3};
   std::vector<unsigned char> still(static_cast<size_t>(g.columns) * g.rows, 1);
   MappingBounds bounds;
+  std::vector<unsigned> counts(kMappingCounters);
   for (int direction = 0; direction < 2; ++direction)
     for (int k = 0; k < 3; ++k) {
-      mappingBounds(g, direction, k, bounds);
+      mappingBounds(g, direction, k, bounds, counts.data());
       clearMovers(g, direction, k, bounds, 0, g.rows, still.data());
     }
   return still;
@@ -880,6 +887,8 @@ struct StillJob {
   int pairs;
   std::vector<MappingBounds> bounds;  // pair by pair, direction by direction, channel by channel
   unsigned char *still;
+  // mappingBounds' work space, kMappingCounters per band of stillBounds.
+  std::vector<unsigned> counts;
 };
 
 SampleGrid pairGrid(const GridSamples &grid, int pair) {
@@ -889,7 +898,8 @@ SampleGrid pairGrid(const GridSamples &grid, int pair) {
 void stillBounds(TaskFuncParams tp) {
   StillJob &job = *static_cast<StillJob *>(tp.context);
   for (int t = tp.firstRow; t < tp.endRow; ++t)
-    mappingBounds(pairGrid(*job.grid, t / 6), t / 3 % 2, t % 3, job.bounds[t]);
+    mappingBounds(pairGrid(*job.grid, t / 6), t / 3 % 2, t % 3, job.bounds[t],
+                  job.counts.data() + kMappingCounters * static_cast<size_t>(tp.jobIndex));
 }
 
 void stillRows(TaskFuncParams tp) {
@@ -901,13 +911,14 @@ void stillRows(TaskFuncParams tp) {
 // The still places of the grid, row by row; empty for a single exposure.
 std::vector<unsigned char> StillPlaces(const GridSamples &grid, int count) {
   if (count < 2) return {};
-  StillJob job{&grid, count - 1, std::vector<MappingBounds>(static_cast<size_t>(count - 1) * 6), nullptr};
+  StillJob job{&grid, count - 1, std::vector<MappingBounds>(static_cast<size_t>(count - 1) * 6), nullptr, {}};
   std::vector<unsigned char> still(static_cast<size_t>(grid.columns) * grid.rows, 1);
   job.still = still.data();
   TaskFuncParams tp{};
   tp.context = &job;
-  const int tasks = job.pairs * 6;
-  MP_RunBandsAlways(stillBounds, tp, tasks, tasks);
+  const int tasks = job.pairs * 6, bands = std::min(tasks, std::max(1, MP_UI_GetThreadCount()));
+  job.counts.resize(kMappingCounters * static_cast<size_t>(bands));
+  MP_RunBandsAlways(stillBounds, tp, tasks, bands);
   MP_RunBandsAlways(stillRows, tp, grid.rows, std::min(grid.rows, 4 * std::max(1, MP_UI_GetThreadCount())));
   return still;
 }
